@@ -1,0 +1,16 @@
+// Quorvane: the program entry.
+
+#include <QApplication>
+
+#include "platform/Dialogs.h"
+#include "ui/U_Quorvane.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    SetApplicationTitle(QStringLiteral("Quorvane"));
+    Tdomi window;
+    window.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The application's title and its modal message box.
+
+#include <QString>
+#include <functional>
+
+// The title names the program in the task bar and captions every message box.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// A modal box with the text, the application title as caption, one "OK" button
+// and no icon, centred on the screen; returns when it is closed.
+void ShowMessage(const QString& text);
+
+// Lets a test take the place of the box: while set, ShowMessage calls it instead.
+using MessageHook = std::function<void(const QString& text)>;
+void SetMessageHook(MessageHook hook);

@@ -1,0 +1,42 @@
+#pragma once
+// A list box whose entries carry an integer tag, optionally kept in byte-wise
+// text order, that the model can fill through DominoList.
+
+#include <QListWidget>
+#include <functional>
+#include <string>
+
+#include "model/Labels.h"
+
+class TListBox final : public QListWidget, public DominoList {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // In sorted mode every new entry goes to its place in ascending byte order of
+    // the UTF-8 text; no locale takes part.
+    bool Sorted = false;
+    // Every entry is this many pixels high.
+    int ItemHeight = 13;
+
+    int Count() const override { return count(); }
+    std::string Text(int index) const override;
+    void Clear() override;
+    void Append(const std::string& text) override { AddTagged(text, 0); }
+    // Adds an entry with its tag and returns the position it went to.
+    int AddTagged(const std::string& text, int tag);
+    int Tag(int index) const;
+    void SetTag(int index, int tag);
+    void SetText(int index, const std::string& text);
+    void Delete(int index);
+    // The selected entry, or -1.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    // The user picked an entry with the mouse or the keyboard.
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,97 @@
+#include "platform/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+TShiftState ShiftOf(Qt::MouseButtons buttons)
+{
+    TShiftState state = 0;
+    if (buttons & Qt::LeftButton)
+        state |= ssLeft;
+    if (buttons & Qt::RightButton)
+        state |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        state |= ssMiddle;
+    return state;
+}
+
+TMouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+// Picture pixels are whole numbers; floor keeps points left of or above the
+// picture negative instead of rounding them onto its first row or column.
+int PixelOf(qreal coordinate)
+{
+    return static_cast<int>(std::floor(coordinate));
+}
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TImage::~TImage() = default;
+
+TCanvas& TImage::Canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>(width(), height(), devicePixelRatioF());
+        canvas_->OnChange = [this] {
+            if (!dirty_) {
+                dirty_ = true;
+                update();
+            }
+        };
+    }
+    return *canvas_;
+}
+
+void TImage::Flush()
+{
+    if (dirty_)
+        repaint();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    dirty_ = false;
+    QPainter painter(this);
+    if (canvas_)
+        painter.drawImage(event->rect(), canvas_->Image(),
+                          QRectF(event->rect().topLeft() * canvas_->Image().devicePixelRatio(),
+                                 event->rect().size() * canvas_->Image().devicePixelRatio()));
+    else
+        painter.fillRect(event->rect(), palette().window());
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown)
+        OnMouseDown(ButtonOf(event->button()), ShiftOf(event->buttons()), PixelOf(event->position().x()),
+                    PixelOf(event->position().y()));
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove)
+        OnMouseMove(ShiftOf(event->buttons()), PixelOf(event->position().x()), PixelOf(event->position().y()));
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnMouseUp)
+        OnMouseUp(ButtonOf(event->button()), ShiftOf(event->buttons()), PixelOf(event->position().x()),
+                  PixelOf(event->position().y()));
+}

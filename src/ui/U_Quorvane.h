@@ -1,0 +1,99 @@
+#pragma once
+// The main window: its controls, its commands, the board renderer and the
+// mouse play. It owns the whole state of the game.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+
+#include "model/Puzzle.h"
+#include "model/Random.h"
+#include "platform/ListBox.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+
+class TdomiProbe;
+
+class Tdomi final : public QWidget {
+    Q_OBJECT
+public:
+    // random, when given, replaces the clock-seeded generator for the whole
+    // life of the window (tests); it must outlive the window.
+    explicit Tdomi(Random* random = nullptr, QWidget* parent = nullptr);
+    ~Tdomi() override;
+
+    QWidget* Panel1 = nullptr;
+    QPushButton* CreateBtn = nullptr;
+    QPushButton* SolutionBtn = nullptr;
+    TRadioGroup* SizeGrp = nullptr;
+    QPushButton* RestartBtn = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    TListBox* AvailListBox = nullptr;
+    TListBox* AddedListBox = nullptr;
+    TImage* Image1 = nullptr;
+
+    void CreateBtnClick(QObject* Sender);
+    void SolutionBtnClick(QObject* Sender);
+    void Image1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FormCreate(QObject* Sender);
+    void Image1MouseMove(QObject* Sender, TShiftState Shift, int X, int Y);
+    void Image1MouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void RestartBtnClick(QObject* Sender);
+    void AddedListBoxClick(QObject* Sender);
+    void SizeGrpClick(QObject* Sender);
+    void FormResize(QObject* Sender);
+
+    // The window's outer frame on the screen, caption bar and border included.
+    int Left() const { return frameGeometry().x(); }
+    int Top() const { return frameGeometry().y(); }
+    int Width() const { return frameGeometry().width(); }
+    int Height() const { return frameGeometry().height(); }
+
+    // Another random source from now on (tests).
+    void SetRandom(Random& random) { Game.SetRandom(random); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    friend class TdomiProbe;
+
+    void BuildLayout();
+    void InitBoard();
+    void ClearBoard() { Game.ClearBoard(); }
+    bool PlaceDominoes(std::int32_t c, std::int32_t r, std::int32_t n) { return Game.PlaceDominoes(c, r, n); }
+    void DealNumbers() { Game.DealNumbers(); }
+    void FillDominoList(TListBox* list) { Game.FillDominoList(*list); }
+    void DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers);
+    // Carries out the window's pending repaint at once.
+    void Update();
+
+    ClockRandom Randomizer;
+    TPuzzle Game;
+
+    // The game's state lives in Game, so the model can be tested without a
+    // window; these names let the handlers read as the game's own steps.
+    std::int32_t& Cols = Game.Cols;
+    std::int32_t& Rows = Game.Rows;
+    std::int32_t& CellSize = Game.CellSize;
+    std::int32_t& HalfCell = Game.HalfCell;
+    TBoard& Board = Game.Board;
+    TBoard& Solution = Game.Solution;
+    std::vector<TDomino>& Dominoes = Game.Dominoes;
+    TColor& BackColor = Game.BackColor;
+
+    TPoint ImageSize;
+    std::int32_t DragCol = 0;
+    std::int32_t DragRow = 0;
+    TPoint DragFrom;
+    TPoint DragTo;
+    std::int32_t Placed = 0;
+
+    QSize resizedFor_;
+};
+
+// The program's one main window, set as soon as it starts being built.
+extern Tdomi* domi;
