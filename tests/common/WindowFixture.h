@@ -1,0 +1,93 @@
+#pragma once
+// Helpers for suites that drive the real window offscreen.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoverSolver.h"
+#include "TdomiProbe.h"
+#include "platform/Color.h"
+#include "platform/Pointer.h"
+
+// Counts the draws it passes on, so a test can tell whether anything was drawn.
+class CountingRandom final : public Random {
+public:
+    explicit CountingRandom(std::uint32_t seed) : inner_(seed) {}
+    int Next(int n) override
+    {
+        ++Draws;
+        return inner_.Next(n);
+    }
+    int Draws = 0;
+
+private:
+    ClockRandom inner_;
+};
+
+inline std::vector<std::string> Entries(const TListBox& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i)
+        texts.push_back(list.Text(i));
+    return texts;
+}
+
+inline std::vector<std::string> SortedLabels(int rows)
+{
+    std::vector<std::string> labels;
+    for (int a = 1; a <= rows; ++a)
+        for (int b = 1; b <= a; ++b)
+            labels.push_back(DominoLabel(a, b));
+    return labels;
+}
+
+// The shown numbers, as the player sees them.
+inline std::vector<std::vector<int>> ShownValues(TdomiProbe& probe)
+{
+    std::vector<std::vector<int>> values(static_cast<std::size_t>(probe.Cols() + 2),
+                                         std::vector<int>(static_cast<std::size_t>(probe.Rows() + 2), 0));
+    for (int c = 1; c <= probe.Cols(); ++c)
+        for (int r = 1; r <= probe.Rows(); ++r)
+            values[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = probe.Board()[c][r].Value;
+    return values;
+}
+
+inline QColor Pixel(Tdomi& window, int x, int y)
+{
+    const QImage& image = window.Image1->Canvas().Image();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+}
+
+// True when some pixel within one pixel of (x, y) is black: lines are one or two pixels wide.
+inline bool BlackNear(Tdomi& window, int x, int y)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (Pixel(window, x + dx, y + dy) == QColor(Qt::black))
+                return true;
+    return false;
+}
+
+inline QPoint CellCentre(TdomiProbe& probe, int c, int r)
+{
+    const TCell& cell = probe.Board()[c][r];
+    return {cell.Pos.X + probe.HalfCell(), cell.Pos.Y + probe.HalfCell()};
+}
+
+inline void Drag(Tdomi& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(window.Image1, button, {}, from);
+    QTest::mouseMove(window.Image1, to);
+    QTest::mouseRelease(window.Image1, button, {}, to);
+}
+
+inline void DragCells(Tdomi& window, TdomiProbe& probe, int c1, int r1, int c2, int r2)
+{
+    Drag(window, CellCentre(probe, c1, r1), CellCentre(probe, c2, r2));
+}

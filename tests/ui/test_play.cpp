@@ -1,0 +1,427 @@
+// Playing with the mouse: placing, refusing, removing, and finishing a game.
+
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "MessageRecorder.h"
+#include "WindowFixture.h"
+
+namespace {
+const QString NotAvailable = QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar");
+const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ClockRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<MessageRecorder> messages;
+    std::vector<QPoint> warps;
+
+    void Start(std::uint32_t seed, int sizeIndex = 1)
+    {
+        probe.reset();
+        window.reset();
+        random = std::make_unique<ClockRandom>(seed);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+        if (sizeIndex != window->SizeGrp->ItemIndex())
+            window->SizeGrp->SetItemIndex(sizeIndex);
+    }
+
+    // The seed of the first game, from `from` on, whose shown numbers hold two
+    // disjoint neighbouring pairs with the same label.
+    std::optional<std::pair<Placement, Placement>> FindTwinPairs()
+    {
+        std::vector<Placement> pairs;
+        for (int c = 1; c <= probe->Cols(); ++c)
+            for (int r = 1; r <= probe->Rows(); ++r) {
+                if (c < probe->Cols())
+                    pairs.push_back({c, r, c + 1, r});
+                if (r < probe->Rows())
+                    pairs.push_back({c, r, c, r + 1});
+            }
+        const auto label = [this](const Placement& p) {
+            return DominoLabel(probe->Board()[p.c1][p.r1].Value, probe->Board()[p.c2][p.r2].Value);
+        };
+        for (const Placement& a : pairs)
+            for (const Placement& b : pairs) {
+                const bool disjoint = !(a.c1 == b.c1 && a.r1 == b.r1) && !(a.c1 == b.c2 && a.r1 == b.r2) &&
+                                      !(a.c2 == b.c1 && a.r2 == b.r1) && !(a.c2 == b.c2 && a.r2 == b.r2);
+                if (disjoint && label(a) == label(b))
+                    return std::pair{a, b};
+            }
+        return std::nullopt;
+    }
+
+    void VerifyFree(int c, int r)
+    {
+        const TCell& cell = probe->Board()[c][r];
+        QVERIFY(!cell.Occupied);
+        QCOMPARE(cell.DominoNo, 0);
+        QCOMPARE(cell.Dir, ' ');
+        QCOMPARE(cell.Color, probe->BackColor());
+    }
+
+private slots:
+    void init()
+    {
+        messages = std::make_unique<MessageRecorder>();
+        warps.clear();
+        SetCursorObserver([this](int x, int y) { warps.emplace_back(x, y); });
+        Start(11);
+    }
+    void cleanup()
+    {
+        SetCursorObserver(nullptr);
+        probe.reset();
+        window.reset();
+        messages.reset();
+    }
+
+    void placeInEachDirection_data()
+    {
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<char>("dir");
+        // The anchor is the left or upper cell, whichever way the drag went.
+        QTest::newRow("right") << QPoint(2, 2) << QPoint(3, 2) << 'H';
+        QTest::newRow("left") << QPoint(3, 2) << QPoint(2, 2) << 'H';
+        QTest::newRow("down") << QPoint(2, 2) << QPoint(2, 3) << 'V';
+        QTest::newRow("up") << QPoint(2, 3) << QPoint(2, 2) << 'V';
+    }
+    void placeInEachDirection()
+    {
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, end);
+        QFETCH(char, dir);
+        const QPoint anchorCell = dir == 'H' ? QPoint(2, 2) : QPoint(2, 2);
+        const QPoint partnerCell = dir == 'H' ? QPoint(3, 2) : QPoint(2, 3);
+        const int anchorValue = probe->Board()[anchorCell.x()][anchorCell.y()].Value;
+        const int partnerValue = probe->Board()[partnerCell.x()][partnerCell.y()].Value;
+        const std::string label = DominoLabel(anchorValue, partnerValue);
+        int position = -1;
+        QVERIFY(FindLabel(*window->AvailListBox, label, position));
+
+        DragCells(*window, *probe, start.x(), start.y(), end.x(), end.y());
+
+        const TCell& anchor = probe->Board()[anchorCell.x()][anchorCell.y()];
+        const TCell& partner = probe->Board()[partnerCell.x()][partnerCell.y()];
+        QVERIFY(anchor.Occupied && partner.Occupied);
+        QCOMPARE(anchor.Dir, dir);
+        QCOMPARE(partner.Dir, dir);
+        QCOMPARE(anchor.DominoNo, position + 1);
+        QCOMPARE(partner.DominoNo, 0);
+        QCOMPARE(int(anchor.Half1), anchorValue);
+        QCOMPARE(int(anchor.Half2), partnerValue);
+        QCOMPARE(anchor.Value, anchorValue);
+        QCOMPARE(partner.Value, partnerValue);
+        QCOMPARE(window->AvailListBox->Text(position), BlankEntry);
+        QCOMPARE(window->AvailListBox->Count(), 15);
+        QCOMPARE(Entries(*window->AddedListBox), std::vector<std::string>{label});
+        QCOMPARE(window->AddedListBox->Tag(0), ListTag(5, anchorCell.x(), anchorCell.y()));
+        QCOMPARE(probe->Placed(), 1);
+        // The drag state still names the start cell.
+        QCOMPARE(probe->DragCol(), start.x());
+        QCOMPARE(probe->DragRow(), start.y());
+        // The pointer was sent near the start cell's centre.
+        const QPoint centre = CellCentre(*probe, start.x(), start.y());
+        QCOMPARE(warps.size(), std::size_t(1));
+        QCOMPARE(warps.front(), QPoint(window->Left() + window->Image1->Left() + centre.x() + 8,
+                                       window->Top() + window->Image1->Top() + centre.y() - 20));
+        // Painted in a colour of its own.
+        QVERIFY(anchor.Color != probe->BackColor());
+        QCOMPARE(Pixel(*window, anchor.Pos.X + 4, anchor.Pos.Y + 4), ToQColor(anchor.Color));
+        QVERIFY(messages->Texts.isEmpty());
+    }
+
+    void removeByPress_data()
+    {
+        QTest::addColumn<QPoint>("partnerCell");
+        QTest::addColumn<bool>("pressAnchor");
+        QTest::newRow("horizontal, anchor") << QPoint(3, 2) << true;
+        QTest::newRow("horizontal, partner") << QPoint(3, 2) << false;
+        QTest::newRow("vertical, anchor") << QPoint(2, 3) << true;
+        QTest::newRow("vertical, partner") << QPoint(2, 3) << false;
+    }
+    void removeByPress()
+    {
+        QFETCH(QPoint, partnerCell);
+        QFETCH(bool, pressAnchor);
+        const std::vector<std::string> before = Entries(*window->AvailListBox);
+        DragCells(*window, *probe, 2, 2, partnerCell.x(), partnerCell.y());
+        QCOMPARE(probe->Placed(), 1);
+        const QPoint pressed = pressAnchor ? QPoint(2, 2) : partnerCell;
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, pressed.x(), pressed.y()));
+        VerifyFree(2, 2);
+        VerifyFree(partnerCell.x(), partnerCell.y());
+        QCOMPARE(Entries(*window->AvailListBox), before);
+        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(probe->DragCol(), -1);
+        // Repainted: no trace of the domino's colour.
+        QCOMPARE(Pixel(*window, probe->Board()[2][2].Pos.X + 4, probe->Board()[2][2].Pos.Y + 4),
+                 ToQColor(probe->BackColor()));
+        // A move with the button held after a removal draws no line.
+        QTest::mouseMove(window->Image1, CellCentre(*probe, 5, 4));
+        QVERIFY(!BlackNear(*window, CellCentre(*probe, 4, 3).x(), CellCentre(*probe, 4, 3).y() + 25));
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 5, 4));
+        QCOMPARE(probe->Placed(), 0);
+    }
+
+    void refusedRelease_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<QPoint>("onLine");
+        QTest::addColumn<bool>("repaints");
+        // From the centre (153, 153) of cell (2, 2) on the 6 x 5 board; picture 612 x 510.
+        QTest::newRow("the start cell") << QPoint(190, 153) << QPoint(175, 153) << false;
+        QTest::newRow("diagonal") << QPoint(255, 255) << QPoint(204, 204) << false;
+        QTest::newRow("two away") << QPoint(357, 153) << QPoint(320, 153) << false;
+        QTest::newRow("covered cell") << QPoint(153, 255) << QPoint(153, 180) << false;
+        QTest::newRow("left of the picture") << QPoint(-30, 153) << QPoint(20, 153) << true;
+        QTest::newRow("above the picture") << QPoint(153, -30) << QPoint(153, 20) << true;
+        QTest::newRow("border column") << QPoint(650, 153) << QPoint(600, 153) << false;
+        QTest::newRow("border row") << QPoint(153, 560) << QPoint(153, 500) << false;
+        QTest::newRow("beyond the border ring") << QPoint(900, 153) << QPoint(600, 153) << false;
+        QTest::newRow("far beyond") << QPoint(100000, 100000) << QPoint(300, 300) << false;
+    }
+    void refusedRelease()
+    {
+        QFETCH(QPoint, end);
+        QFETCH(QPoint, onLine);
+        QFETCH(bool, repaints);
+        // Cover (2, 3) and (2, 4) first, for the release on a covered cell.
+        DragCells(*window, *probe, 2, 3, 2, 4);
+        const TBoard board = probe->Board();
+        const std::vector<std::string> available = Entries(*window->AvailListBox);
+        const std::vector<std::string> used = Entries(*window->AddedListBox);
+
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
+        QTest::mouseMove(window->Image1, end);
+        QVERIFY(BlackNear(*window, onLine.x(), onLine.y()));
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, end);
+
+        QCOMPARE(probe->Board(), board);
+        QCOMPARE(Entries(*window->AvailListBox), available);
+        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(probe->Placed(), 1);
+        QVERIFY(messages->Texts.isEmpty());
+        // A repaint wipes the drag line; without one it stays on the picture.
+        QCOMPARE(!BlackNear(*window, onLine.x(), onLine.y()), repaints);
+    }
+
+    void notAvailable()
+    {
+        std::optional<std::pair<Placement, Placement>> twins;
+        for (std::uint32_t seed = 1; seed < 200 && !twins; ++seed) {
+            Start(seed);
+            twins = FindTwinPairs();
+        }
+        QVERIFY2(twins, "no game with two neighbouring pairs of the same numbers");
+        const auto [first, second] = *twins;
+        DragCells(*window, *probe, first.c1, first.r1, first.c2, first.r2);
+        QCOMPARE(probe->Placed(), 1);
+        const TBoard board = probe->Board();
+        const std::vector<std::string> available = Entries(*window->AvailListBox);
+        const std::vector<std::string> used = Entries(*window->AddedListBox);
+
+        const QPoint from = CellCentre(*probe, second.c1, second.r1);
+        const QPoint to = CellCentre(*probe, second.c2, second.r2);
+        const QPoint middle = (from + to) / 2;
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->Image1, to);
+        QVERIFY(BlackNear(*window, middle.x(), middle.y()));
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, to);
+
+        QCOMPARE(messages->Texts, QStringList{NotAvailable});
+        QCOMPARE(probe->Board(), board);
+        QCOMPARE(Entries(*window->AvailListBox), available);
+        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(probe->Placed(), 1);
+        QVERIFY(!BlackNear(*window, middle.x(), middle.y()));
+    }
+
+    void finishWithAnotherCovering_data()
+    {
+        QTest::addColumn<int>("sizeIndex");
+        QTest::newRow("5 x 4") << 0;
+        QTest::newRow("6 x 5") << 1;
+    }
+    void finishWithAnotherCovering()
+    {
+        QFETCH(int, sizeIndex);
+        std::optional<Covering> other;
+        for (std::uint32_t seed = 1; seed < 300 && !other; ++seed) {
+            Start(seed, sizeIndex);
+            ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& covering) {
+                for (const Placement& p : covering)
+                    if (probe->Solution()[p.c1][p.r1].Dir != (p.c2 > p.c1 ? 'H' : 'V') ||
+                        probe->Solution()[p.c1][p.r1].DominoNo == 0) {
+                        other = covering;
+                        return true;
+                    }
+                return false;
+            });
+        }
+        QVERIFY2(other, "no game with a second covering");
+
+        // The last domino must be on the screen when the message comes.
+        bool paintedBeforeMessage = false;
+        SetMessageHook([&](const QString& text) {
+            messages->Texts << text;
+            const Placement& last = other->back();
+            const TCell& anchor = probe->Board()[last.c1][last.r1];
+            paintedBeforeMessage = Pixel(*window, anchor.Pos.X + 4, anchor.Pos.Y + 4) == ToQColor(anchor.Color) &&
+                                   anchor.Color != probe->BackColor();
+        });
+        for (std::size_t i = 0; i < other->size(); ++i) {
+            QCOMPARE(messages->Texts.size(), 0);
+            const Placement& p = (*other)[i];
+            // Every other domino is dragged backwards, from partner to anchor.
+            if (i % 2)
+                DragCells(*window, *probe, p.c2, p.r2, p.c1, p.r1);
+            else
+                DragCells(*window, *probe, p.c1, p.r1, p.c2, p.r2);
+        }
+        QCOMPARE(messages->Texts, QStringList{Congratulation});
+        QVERIFY(paintedBeforeMessage);
+        QCOMPARE(probe->Placed(), int(probe->Dominoes().size()));
+        QCOMPARE(Entries(*window->AvailListBox), std::vector<std::string>(probe->Dominoes().size(), BlankEntry));
+
+        // Taken off and laid again, the last domino is congratulated again.
+        const Placement& last = other->back();
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, last.c2, last.r2));
+        QCOMPARE(probe->Placed(), int(probe->Dominoes().size()) - 1);
+        DragCells(*window, *probe, last.c1, last.r1, last.c2, last.r2);
+        QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
+    }
+
+    void takeOffFromSolution()
+    {
+        window->SolutionBtn->click();
+        const int n = 15;
+        const int tag = window->AddedListBox->Tag(2);
+        const std::string label = window->AddedListBox->Text(2);
+        const int c = TagColumn(5, tag);
+        const int r = TagRow(5, tag);
+        const char dir = probe->Board()[c][r].Dir;
+        const int c2 = dir == 'H' ? c + 1 : c;
+        const int r2 = dir == 'H' ? r : r + 1;
+
+        QListWidgetItem* entry = window->AddedListBox->item(2);
+        QTest::mouseClick(window->AddedListBox->viewport(), Qt::LeftButton, {},
+                          window->AddedListBox->visualItemRect(entry).center());
+
+        VerifyFree(c, r);
+        VerifyFree(c2, r2);
+        std::vector<std::string> expected(n, std::string());
+        expected[2] = label;
+        QCOMPARE(Entries(*window->AvailListBox), expected);
+        QCOMPARE(window->AddedListBox->Count(), n - 1);
+        int found = -1;
+        QVERIFY(!FindLabel(*window->AddedListBox, label, found));
+        QCOMPARE(window->AddedListBox->ItemIndex(), -1);
+        QCOMPARE(probe->Placed(), -1);
+        QCOMPARE(probe->DragCol(), -1);
+        QVERIFY(warps.empty());
+
+        // Laid again, it blanks the same entry and is listed in its place.
+        DragCells(*window, *probe, c2, r2, c, r);
+        expected[2] = BlankEntry;
+        QCOMPARE(Entries(*window->AvailListBox), expected);
+        QCOMPARE(Entries(*window->AddedListBox), SortedLabels(5));
+        QCOMPARE(window->AddedListBox->Tag(2), tag);
+        QCOMPARE(probe->Board()[c][r].DominoNo, 3);
+        QCOMPARE(probe->Placed(), 0);
+        QVERIFY(messages->Texts.isEmpty());
+    }
+
+    void clickWithNothingSelected()
+    {
+        window->SolutionBtn->click();
+        const TBoard board = probe->Board();
+        window->AddedListBox->SetItemIndex(-1);
+        window->AddedListBoxClick(window->AddedListBox);
+        QCOMPARE(probe->Board(), board);
+        QCOMPARE(window->AddedListBox->Count(), 15);
+    }
+
+    void otherButtons_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void otherButtons()
+    {
+        QFETCH(Qt::MouseButton, button);
+        const QPoint from = CellCentre(*probe, 2, 2);
+        const QPoint to = CellCentre(*probe, 3, 2);
+        QTest::mousePress(window->Image1, button, {}, from);
+        QCOMPARE(probe->DragCol(), 2);
+        QCOMPARE(warps.size(), std::size_t(1));
+        QTest::mouseMove(window->Image1, to);
+        QVERIFY(!BlackNear(*window, (from.x() + to.x()) / 2, from.y()));
+        QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y()}));
+        QTest::mouseRelease(window->Image1, button, {}, to);
+        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(probe->Board()[2][2].Dir, 'H');
+    }
+
+    void dragLineFollowsMouse()
+    {
+        const QPoint from = CellCentre(*probe, 3, 3);
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->Image1, from + QPoint(0, 90));
+        QVERIFY(BlackNear(*window, from.x(), from.y() + 70));
+        QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y() + 90}));
+        QTest::mouseMove(window->Image1, from + QPoint(90, 0));
+        QVERIFY(BlackNear(*window, from.x() + 70, from.y()));
+        QVERIFY(!BlackNear(*window, from.x(), from.y() + 70));
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, from + QPoint(90, 0));
+    }
+
+    void lineFromCornerBeforeAnyPress()
+    {
+        // Before any press on the board the line starts at the picture's corner.
+        window->Image1MouseMove(window->Image1, ssLeft, 200, 200);
+        QVERIFY(BlackNear(*window, 100, 100));
+        window->Image1MouseUp(window->Image1, TMouseButton::mbLeft, 0, 200, 200);
+        QCOMPARE(probe->Placed(), 0);
+        QVERIFY(!BlackNear(*window, 100, 100));
+    }
+
+    void staleStartAfterSmallerBoard_data()
+    {
+        QTest::addColumn<QPoint>("startCell");
+        QTest::newRow("last column") << QPoint(10, 2);
+        QTest::newRow("last row") << QPoint(2, 9);
+        QTest::newRow("corner") << QPoint(10, 9);
+    }
+    void staleStartAfterSmallerBoard()
+    {
+        QFETCH(QPoint, startCell);
+        window->SizeGrp->SetItemIndex(5);
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, startCell.x(), startCell.y()));
+        QCOMPARE(probe->DragCol(), startCell.x());
+        // The button is still held while the keyboard picks the smallest board.
+        window->SizeGrp->SetItemIndex(0);
+        QCOMPARE(probe->Cols(), 5);
+        QTest::mouseMove(window->Image1, QPoint(400, 300));
+        for (const QPoint end : {QPoint(400, 300), QPoint(1, 1), QPoint(609, 487)})
+            window->Image1MouseUp(window->Image1, TMouseButton::mbLeft, 0, end.x(), end.y());
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(window->AddedListBox->Count(), 0);
+        for (int c = 1; c <= 5; ++c)
+            for (int r = 1; r <= 4; ++r)
+                QVERIFY(!probe->Board()[c][r].Occupied);
+    }
+};
+
+QTEST_MAIN(PlayTest)
+#include "test_play.moc"

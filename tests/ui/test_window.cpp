@@ -1,0 +1,420 @@
+// The main window: start-up, layout, the four commands, the picture's placement
+// and the board renderer.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "MessageRecorder.h"
+#include "WindowFixture.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CountingRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+
+    void SelectSize(int index) { window->SizeGrp->Button(index)->click(); }
+    int DrawsFor(void (Tdomi::*command)(QObject*))
+    {
+        const int before = random->Draws;
+        (window.get()->*command)(nullptr);
+        return random->Draws - before;
+    }
+
+private slots:
+    void init()
+    {
+        random = std::make_unique<CountingRandom>(7);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+    }
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+    }
+
+    void startUp()
+    {
+        QCOMPARE(domi, window.get());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(window->SizeGrp->ItemIndex(), 1);
+        QCOMPARE(probe->Cols(), 6);
+        QCOMPARE(probe->Rows(), 5);
+        QCOMPARE(probe->CellSize(), 102);
+        QCOMPARE(window->Image1->size(), QSize(612, 510));
+        QCOMPARE(probe->ImageSize(), (TPoint{613, 529}));
+        QCOMPARE(probe->BackColor(), TColor(0xF0FFFF));
+        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(5));
+        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(probe->DragCol(), 0);
+        // The canvas keeps the laid-out size although the picture shrank.
+        QCOMPARE(window->Image1->Canvas().Width(), 613);
+        QCOMPARE(window->Image1->Canvas().Height(), 529);
+        for (int c = 1; c <= 6; ++c)
+            for (int r = 1; r <= 5; ++r) {
+                QVERIFY(!probe->Board()[c][r].Occupied);
+                QCOMPARE(probe->Board()[c][r].Value, probe->Solution()[c][r].Value);
+                QVERIFY(probe->Board()[c][r].Value >= 1 && probe->Board()[c][r].Value <= 5);
+            }
+    }
+
+    void windowFrame()
+    {
+        QCOMPARE(window->size(), QSize(900, 598));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Panel1") << "Panel1" << "" << QRect(0, 0, 265, 598) << "";
+        QTest::newRow("Image1") << "Image1" << "" << QRect(278, 48, 612, 510) << "";
+        QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(16, 168, 97, 33) << "Verfügbare\nDomino-Steine";
+        QTest::newRow("Label3") << "Label3" << "Panel1" << QRect(136, 168, 113, 41)
+                                << "Verwendete \nDomino-Steine\n(Mausklick löscht)";
+        QTest::newRow("CreateBtn") << "CreateBtn" << "Panel1" << QRect(16, 96, 113, 25) << "Neues Puzzle";
+        QTest::newRow("SolutionBtn") << "SolutionBtn" << "Panel1" << QRect(16, 128, 113, 25) << "Lösung";
+        QTest::newRow("SizeGrp") << "SizeGrp" << "Panel1" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
+        QTest::newRow("RestartBtn") << "RestartBtn" << "Panel1" << QRect(136, 96, 113, 25) << "Zurücksetzen";
+        QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 216, 100, 364) << "";
+        QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 216, 100, 369) << "";
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* control = window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent.isEmpty() ? QString() : parent);
+        if (parent.isEmpty())
+            QCOMPARE(control->parentWidget(), window.get());
+        // The picture's position is FormResize's; the laid-out one holds until the window is shown.
+        QCOMPARE(control->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), text);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), text);
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            QCOMPARE(group->title(), text);
+    }
+
+    void layoutDetails()
+    {
+        const QStringList items{"5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9"};
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(window->SizeGrp->Button(i)->text(), items[i]);
+        // Three columns filled one after the other, two items each.
+        QCOMPARE(window->SizeGrp->Button(0)->x(), window->SizeGrp->Button(1)->x());
+        QVERIFY(window->SizeGrp->Button(0)->y() < window->SizeGrp->Button(1)->y());
+        QVERIFY(window->SizeGrp->Button(2)->x() > window->SizeGrp->Button(1)->x());
+        QCOMPARE(window->SizeGrp->Button(2)->y(), window->SizeGrp->Button(0)->y());
+        QCOMPARE(window->SizeGrp->Button(5)->y(), window->SizeGrp->Button(1)->y());
+
+        QCOMPARE(window->Panel1->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+        QCOMPARE(window->AvailListBox->frameShape(), QFrame::NoFrame);
+        QVERIFY(!window->AvailListBox->Sorted);
+        QVERIFY(window->AddedListBox->Sorted);
+        QCOMPARE(window->AvailListBox->visualItemRect(window->AvailListBox->item(1)).height(), 13);
+        QCOMPARE(window->Panel1->font().pixelSize(), 12);
+        QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
+        QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
+
+        // Tab order: the buttons, the size, reset, then the two lists.
+        const auto nextTab = [](QWidget* from) {
+            QWidget* next = from->nextInFocusChain();
+            while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+                next = next->nextInFocusChain();
+            return next;
+        };
+        QCOMPARE(nextTab(window->CreateBtn), static_cast<QWidget*>(window->SolutionBtn));
+        QCOMPARE(nextTab(window->SolutionBtn), static_cast<QWidget*>(window->SizeGrp->Button(0)));
+        QCOMPARE(nextTab(window->SizeGrp->Button(5)), static_cast<QWidget*>(window->RestartBtn));
+        QCOMPARE(nextTab(window->RestartBtn), static_cast<QWidget*>(window->AvailListBox));
+        QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
+    }
+
+    void sizeChange()
+    {
+        window->Image1->move(300, 40);
+        SelectSize(5);
+        QCOMPARE(probe->Cols(), 10);
+        QCOMPARE(probe->Rows(), 9);
+        QCOMPARE(probe->CellSize(), 58);
+        QCOMPARE(window->Image1->size(), QSize(580, 522));
+        QCOMPARE(window->AvailListBox->Count(), 45);
+        QCOMPARE(window->Image1->pos(), QPoint(300, 40));
+        SelectSize(0);
+        // Laid out from 613 x 529 again, not from the 580 x 522 just left.
+        QCOMPARE(probe->CellSize(), 122);
+        QCOMPARE(window->Image1->size(), QSize(610, 488));
+        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(4));
+        QCOMPARE(window->Image1->pos(), QPoint(300, 40));
+    }
+
+    void sameSizeStartsNothing()
+    {
+        // A mark no new puzzle would leave.
+        probe->Board()[1][1].Occupied = true;
+        window->SizeGrp->Button(1)->click();
+        QVERIFY(probe->Board()[1][1].Occupied);
+        window->SizeGrp->SetItemIndex(1);
+        QVERIFY(probe->Board()[1][1].Occupied);
+        window->CreateBtn->click();
+        QVERIFY(!probe->Board()[1][1].Occupied);
+    }
+
+    void commandsLeaveDragState()
+    {
+        probe->DragCol() = 3;
+        probe->DragRow() = 2;
+        probe->DragFrom() = {1, 2};
+        probe->DragTo() = {3, 4};
+        window->CreateBtn->click();
+        window->SolutionBtn->click();
+        window->RestartBtn->click();
+        SelectSize(3);
+        QCOMPARE(probe->DragCol(), 3);
+        QCOMPARE(probe->DragRow(), 2);
+        QCOMPARE(probe->DragFrom(), (TPoint{1, 2}));
+        QCOMPARE(probe->DragTo(), (TPoint{3, 4}));
+    }
+
+    void solution()
+    {
+        probe->Placed() = 3;
+        window->SolutionBtn->click();
+        const int n = 15;
+        QCOMPARE(Entries(*window->AvailListBox), std::vector<std::string>(n, std::string()));
+        QCOMPARE(Entries(*window->AddedListBox), SortedLabels(5));
+        QCOMPARE(probe->Placed(), 3);
+        for (int k = 0; k < n; ++k) {
+            const int tag = window->AddedListBox->Tag(k);
+            const TCell& anchor = probe->Board()[TagColumn(5, tag)][TagRow(5, tag)];
+            QVERIFY(anchor.Occupied);
+            QCOMPARE(anchor.DominoNo, k + 1);
+            QCOMPARE(DominoLabel(anchor.Half1, anchor.Half2), window->AddedListBox->Text(k));
+        }
+        for (int c = 1; c <= 6; ++c)
+            for (int r = 1; r <= 5; ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                QVERIFY(cell.Occupied);
+                QCOMPARE(cell.Dir, probe->Solution()[c][r].Dir);
+                QVERIFY(cell.Color != probe->BackColor());
+            }
+        // Pressed again: the same tiling, every domino coloured afresh.
+        const TBoard first = probe->Board();
+        QCOMPARE(DrawsFor(&Tdomi::SolutionBtnClick), 3 * n);
+        for (int c = 1; c <= 6; ++c)
+            for (int r = 1; r <= 5; ++r)
+                QCOMPARE(probe->Board()[c][r].Dir, first[c][r].Dir);
+    }
+
+    void resetAfterSolution()
+    {
+        window->SolutionBtn->click();
+        probe->Placed() = 4;
+        window->RestartBtn->click();
+        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(5));
+        QCOMPARE(window->AddedListBox->Count(), 0);
+        for (int c = 1; c <= 6; ++c)
+            for (int r = 1; r <= 5; ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                QVERIFY(!cell.Occupied);
+                QCOMPARE(cell.DominoNo, 0);
+                QCOMPARE(cell.Value, probe->Solution()[c][r].Value);
+                QCOMPARE(cell.Color, probe->BackColor());
+                // The numbers stand on the background again.
+                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), ToQColor(probe->BackColor()));
+            }
+    }
+
+    void formResize_data()
+    {
+        QTest::addColumn<int>("sizeIndex");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("6 x 5 at 906 x 625") << 1 << QSize(906, 625) << QPoint(279, 37);
+        QTest::newRow("10 x 9 at 906 x 625") << 5 << QSize(906, 625) << QPoint(295, 31);
+        QTest::newRow("6 x 5 at 904 x 602") << 1 << QSize(904, 602) << QPoint(278, 26);
+        // Negative halves truncate toward zero: -277 / 2 = -138 and -65 / 2 = -32.
+        QTest::newRow("too small") << 1 << QSize(600, 485) << QPoint(265 - 138, -32);
+    }
+    void formResize()
+    {
+        QFETCH(int, sizeIndex);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, expected);
+        SelectSize(sizeIndex);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The outer size includes whatever frame the platform adds.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->setFixedSize(outer - frame);
+        QCOMPARE(window->frameGeometry().size(), outer);
+        QCOMPARE(window->Image1->pos(), expected);
+    }
+
+    void placedBeforeFirstShow()
+    {
+        struct ShowWatch : QObject {
+            Tdomi* w;
+            QPoint atShow{-1, -1};
+            explicit ShowWatch(Tdomi* window) : w(window) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show)
+                    atShow = w->Image1->pos();
+                return false;
+            }
+        } watch(window.get());
+        window->installEventFilter(&watch);
+        window->show();
+        window->removeEventFilter(&watch);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QSize outer = window->frameGeometry().size();
+        const QPoint placed(265 + (outer.width() - 265 - 612) / 2, (outer.height() - 510 - 40) / 2);
+        QCOMPARE(watch.atShow, placed);
+        QCOMPARE(window->Image1->pos(), placed);
+    }
+
+    void dominoColourFromDraws()
+    {
+        ScriptedRandom scripted({0, 163, 100});
+        window->SetRandom(scripted);
+        TCell& anchor = probe->Board()[1][1];
+        const char dir = probe->Solution()[1][1].Dir;
+        CopyBoard(probe->Solution(), probe->Board());
+        probe->DrawBoard(true, true);
+        QCOMPARE(scripted.Ranges().front(), 164);
+        QCOMPARE(anchor.Color, TColor(0x40E3A4));
+        const TCell& partner = dir == 'H' ? probe->Board()[2][1] : probe->Board()[1][2];
+        QCOMPARE(partner.Color, TColor(0x40E3A4));
+        QCOMPARE(Pixel(*window, 5, 5), QColor(0xA4, 0xE3, 0x40));
+    }
+
+    void colouredDominoesDrawNoMore()
+    {
+        CopyBoard(probe->Solution(), probe->Board());
+        probe->DrawBoard(true, true);
+        const TBoard coloured = probe->Board();
+        const int before = random->Draws;
+        probe->DrawBoard(true, true);
+        QCOMPARE(random->Draws, before);
+        QCOMPARE(probe->Board(), coloured);
+    }
+
+    void rectangleExtents_data()
+    {
+        QTest::addColumn<char>("dir");
+        QTest::addColumn<QPoint>("lastInside");
+        QTest::newRow("horizontal") << 'H' << QPoint(113, 55);
+        QTest::newRow("vertical") << 'V' << QPoint(55, 113);
+    }
+    void rectangleExtents()
+    {
+        QFETCH(char, dir);
+        QFETCH(QPoint, lastInside);
+        SelectSize(5);
+        QCOMPARE(probe->CellSize(), 58);
+        TBoard& board = probe->Board();
+        board[1][1] = {true, 1, dir, board[1][1].Pos, 1, 0x808080, 1, 2};
+        TCell& partner = dir == 'H' ? board[2][1] : board[1][2];
+        partner.Occupied = true;
+        partner.Dir = dir;
+        probe->DrawBoard(true, true);
+        const QColor back = ToQColor(probe->BackColor());
+        // Outlined in black two pixels wide, stopping two pixels short of the cells' edges.
+        QCOMPARE(Pixel(*window, lastInside.x(), lastInside.y()), QColor(Qt::black));
+        QCOMPARE(Pixel(*window, lastInside.x() - 1, lastInside.y() - 1), QColor(Qt::black));
+        QCOMPARE(Pixel(*window, lastInside.x() - 2, lastInside.y() - 2), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(Pixel(*window, lastInside.x() + 1, lastInside.y()), back);
+        QCOMPARE(Pixel(*window, lastInside.x(), lastInside.y() + 1), back);
+        QCOMPARE(Pixel(*window, 2, 2), QColor(0x80, 0x80, 0x80));
+    }
+
+    void numbersOnly()
+    {
+        CopyBoard(probe->Solution(), probe->Board());
+        probe->DrawBoard(true, true);
+        const int before = random->Draws;
+        probe->DrawBoard(false, true);
+        QCOMPARE(random->Draws, before);
+        const QColor back = ToQColor(probe->BackColor());
+        for (int c = 1; c <= 6; ++c)
+            for (int r = 1; r <= 5; ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                QCOMPARE(cell.Color, probe->BackColor());
+                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), back);
+                QCOMPARE(Pixel(*window, cell.Pos.X + 96, cell.Pos.Y + 96), back);
+            }
+    }
+
+    void numbersCentredOnZero()
+    {
+        // Each number's box starts at the offsets measured on "0"; its ink lies inside the box.
+        TCanvas& canvas = window->Image1->Canvas();
+        const int w = canvas.TextWidth(QStringLiteral("0"));
+        const int h = canvas.TextHeight(QStringLiteral("0"));
+        const int dx = (102 - w) / 2;
+        const int dy = (102 - h) / 2;
+        const QColor back = ToQColor(probe->BackColor());
+        bool inkSeen = false;
+        for (int x = 0; x < 102; ++x)
+            for (int y = 0; y < 102; ++y) {
+                const bool inBox = x >= dx && x < dx + w && y >= dy && y < dy + h;
+                const bool ink = Pixel(*window, x, y) != back && x > 0 && y > 0;
+                if (ink)
+                    QVERIFY2(inBox, qPrintable(QStringLiteral("ink outside the text box at %1,%2").arg(x).arg(y)));
+                inkSeen = inkSeen || ink;
+            }
+        QVERIFY(inkSeen);
+    }
+
+    void noQueuedInputInsideCommands()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&paints);
+        window->Image1->installEventFilter(&counter);
+        // A press queued before the command must wait until the command is done.
+        const QPoint centre = CellCentre(*probe, 2, 2);
+        QCoreApplication::postEvent(window->Image1,
+                                    new QMouseEvent(QEvent::MouseButtonPress, centre, window->Image1->mapToGlobal(centre),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        window->CreateBtnClick(nullptr);
+        QCOMPARE(probe->DragCol(), 0);
+        // ... yet the new board was on the screen before the command returned.
+        QVERIFY(paints >= 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(probe->DragCol(), 2);
+        window->Image1->removeEventFilter(&counter);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
