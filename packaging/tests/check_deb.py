@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""check_deb.py CPACK_CONFIG APP_ID: builds the Debian package into a temporary
+folder, unpacks it into a temporary root and starts the packaged binary on a
+private Xvfb display until its window "Quorvane" is shown."""
+
+import configparser
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def run(args, timeout=60, **kwargs):
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=timeout, **kwargs).stdout
+
+
+def needed_packages(binary):
+    """The Debian packages that ship the libraries the binary links directly."""
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", run(["readelf", "-d", str(binary)]))
+    resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", run(["ldd", str(binary)]), re.M))
+    packages = set()
+    for name in needed:
+        if not check(name in resolved, f"{name} does not resolve on this machine"):
+            continue
+        path = os.path.realpath(resolved[name])
+        owner = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+        if owner.returncode != 0:  # usrmerge: dpkg may know the file under /lib
+            owner = subprocess.run(["dpkg", "-S", path.removeprefix("/usr")], capture_output=True, text=True)
+        if check(owner.returncode == 0, f"no package owns {path}"):
+            packages.add(owner.stdout.split(":")[0])
+    return packages
+
+
+def start_xvfb():
+    """An Xvfb on a display number it chooses itself, so that two tests never race for one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        server.kill()
+        server.wait()
+        raise RuntimeError("Xvfb did not start")
+    return server, f":{display}"
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def find_window(display, game, seconds):
+    deadline = time.monotonic() + seconds
+    env = dict(os.environ, DISPLAY=display)
+    while time.monotonic() < deadline and game.poll() is None:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvane$"],
+                               env=env, capture_output=True, text=True)
+        if found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    return None
+
+
+def main():
+    cpack_config, app_id = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="quorvane-deb-") as tmp:
+        out = Path(tmp) / "out"
+        run(["cpack", "--config", cpack_config, "-B", str(out)], timeout=120)
+        debs = list(out.glob("*.deb"))
+        if not check(len(debs) == 1, f"cpack made {debs}"):
+            return
+        deb = debs[0]
+
+        fields = dict(line.split(": ", 1) for line in
+                      run(["dpkg-deb", "--field", str(deb), "Package", "Architecture", "Depends"]).splitlines())
+        check(fields.get("Package") == "quorvane", f"package name {fields.get('Package')}")
+        check(fields.get("Architecture") == run(["dpkg", "--print-architecture"]).strip(),
+              f"architecture {fields.get('Architecture')}")
+
+        files = [line.split()[-1] for line in run(["dpkg-deb", "--contents", str(deb)]).splitlines()]
+        stray = [f for f in files if not f.startswith("./usr/")]
+        check(not stray, f"files outside /usr: {stray}")
+
+        root = Path(tmp) / "root"
+        run(["dpkg-deb", "--extract", str(deb), str(root)])
+        binary = root / "usr" / "bin" / "quorvane"
+        if not check(binary.is_file(), "the package has no usr/bin/quorvane"):
+            return
+        check("not stripped" not in run(["file", "--brief", str(binary)]), "the packaged binary is not stripped")
+
+        depends = {d.split()[0] for d in re.split(r"[,|]", fields.get("Depends", "")) if d.strip()}
+        missing = needed_packages(binary) - depends
+        check(not missing, f"Depends: {fields.get('Depends')} lacks {sorted(missing)}")
+
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(root / "usr" / "share" / "applications" / f"{app_id}.desktop", encoding="utf-8")
+        wm_class = entry["Desktop Entry"].get("StartupWMClass") if entry.has_section("Desktop Entry") else None
+        check(wm_class is not None, "the packaged desktop entry is missing or has no StartupWMClass")
+
+        server, display = start_xvfb()
+        game = None
+        try:
+            env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "LD_"))}
+            runtime = Path(tmp) / "runtime"
+            runtime.mkdir(mode=0o700)
+            env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=tmp, XDG_RUNTIME_DIR=str(runtime))
+            game = subprocess.Popen([str(binary)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            window = find_window(display, game, 30)
+            if check(window is not None, "the window Quorvane did not appear"):
+                classes = run(["xprop", "-id", window, "WM_CLASS"], env=dict(env))
+                # A desktop matches the running window to its entry, and so to its icon, by this.
+                check(f'"{wm_class}"' in classes, f"StartupWMClass={wm_class}, the window has {classes.strip()}")
+                check(game.poll() is None, "the game ended on its own")
+        finally:
+            if game is not None:
+                stop(game)
+                output = game.stdout.read().decode(errors="replace")
+                if output.strip():
+                    print("the game printed:\n" + output)
+            stop(server)
+
+
+if __name__ == "__main__":
+    main()
+    for failure in failures:
+        print("FAIL:", failure)
+    print("Debian package:", "ok" if not failures else f"{len(failures)} faults")
+    sys.exit(1 if failures else 0)
