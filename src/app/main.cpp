@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     SetApplicationTitle(QStringLiteral("Quorvane"));
+    // Ties the window to its desktop entry and icon where the window system asks (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Tdomi window;
     window.show();
     application.exec();

@@ -1,11 +1,28 @@
 #include "model/Labels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace {
+// One field of the format for 0..99: right-aligned in two characters.
+void PutField(char* field, std::int32_t value)
+{
+    field[0] = value >= 10 ? static_cast<char>('0' + value / 10) : ' ';
+    field[1] = static_cast<char>('0' + value % 10);
+}
+
 std::string FormatLabel(std::int32_t larger, std::int32_t smaller)
 {
+    // Every label of the game has values 1..9; writing the seven characters
+    // directly keeps a new puzzle's 45 labels off the printf machinery. The
+    // result is exactly what the format gives.
+    if (larger >= 0 && larger <= 99 && smaller >= 0 && smaller <= 99) {
+        std::string label = "   -   ";
+        PutField(&label[0], larger);
+        PutField(&label[5], smaller);
+        return label;
+    }
     // Room for two full 32-bit values with their signs and the separator.
     char text[32];
 #pragma GCC diagnostic push
@@ -36,9 +53,9 @@ bool FindLabel(const DominoList& list, const std::string& label, int& index)
 
 void SortDominoes(std::vector<TDomino>& set)
 {
-    const std::size_t n = set.size();
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (set[j].A < set[i].A || (set[j].A == set[i].A && set[j].B < set[i].B))
-                std::swap(set[i], set[j]);
+    // A domino is nothing but its two values, so equal keys are equal records
+    // and any correct sort leaves the same sequence as the plain exchange sort.
+    std::sort(set.begin(), set.end(), [](const TDomino& x, const TDomino& y) {
+        return x.A < y.A || (x.A == y.A && x.B < y.B);
+    });
 }

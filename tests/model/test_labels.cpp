@@ -1,0 +1,287 @@
+// Domino labels, the search of a list by label, the sorted listing of the set,
+// and the list tag that names a domino's anchor cell.
+
+#include <QtTest>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "ModelSupport.h"
+
+using support::Shape;
+
+namespace {
+
+std::vector<TDomino> ToSet(const QList<QPoint>& pairs)
+{
+    std::vector<TDomino> set;
+    for (const QPoint& pair : pairs)
+        set.push_back({pair.x(), pair.y()});
+    return set;
+}
+
+std::vector<std::string> ToEntries(const QStringList& texts)
+{
+    std::vector<std::string> entries;
+    for (const QString& text : texts)
+        entries.push_back(text.toStdString());
+    return entries;
+}
+
+} // namespace
+
+class LabelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dominoLabel_data();
+    void dominoLabel();
+    void labelsOfGameValues();
+    void labelsFollowTheFormat();
+    void findLabel_data();
+    void findLabel();
+    void sortDominoes_data();
+    void sortDominoes();
+    void fillDominoList_data();
+    void fillDominoList();
+    void listOfDealtSet_data();
+    void listOfDealtSet();
+    void listTag_data();
+    void listTag();
+    void listTagRoundTrip();
+};
+
+void LabelsTest::dominoLabel_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1, 3") << 1 << 3 << " 3 -  1";
+    QTest::newRow("3, 1") << 3 << 1 << " 3 -  1";
+    QTest::newRow("double") << 5 << 5 << " 5 -  5";
+    QTest::newRow("9, 2") << 9 << 2 << " 9 -  2";
+    QTest::newRow("two digits fill the field") << 10 << 2 << "10 -  2";
+    QTest::newRow("two digits second") << 2 << 10 << "10 -  2";
+    QTest::newRow("three digits are written in full") << 123 << 4 << "123 -  4";
+    QTest::newRow("signed comparison") << -3 << 2 << " 2 - -3";
+}
+
+void LabelsTest::dominoLabel()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, label);
+    QCOMPARE(QString::fromStdString(DominoLabel(a, b)), label);
+}
+
+// Every label of the game: seven characters, blank before each digit, two
+// blanks after the hyphen, the larger value first whatever the order.
+void LabelsTest::labelsOfGameValues()
+{
+    for (int a = 1; a <= 9; ++a) {
+        for (int b = 1; b <= 9; ++b) {
+            const std::string label = DominoLabel(a, b);
+            const std::string expected{' ', char('0' + std::max(a, b)), ' ', '-', ' ', ' ', char('0' + std::min(a, b))};
+            QCOMPARE(label, expected);
+            QCOMPARE(label.size(), std::size_t(7));
+        }
+    }
+}
+
+// The label is the format's text for any two values, at the edges of one and
+// two digits and of the sign too.
+void LabelsTest::labelsFollowTheFormat()
+{
+    for (int a = -12; a <= 120; ++a) {
+        for (int b = -12; b <= 120; ++b) {
+            char expected[32];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+            std::snprintf(expected, sizeof expected, LabelFormat, std::max(a, b), std::min(a, b));
+#pragma GCC diagnostic pop
+            QCOMPARE(DominoLabel(a, b), std::string(expected));
+        }
+    }
+}
+
+void LabelsTest::findLabel_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first of two after a blank entry")
+        << QStringList{" ", " 2 -  1", " 2 -  1"} << " 2 -  1" << true << 1;
+    QTest::newRow("entry longer than the label")
+        << QStringList{" 3 -  1", " 2 -  1 and more"} << " 2 -  1" << true << 1;
+    QTest::newRow("match in the last entry")
+        << QStringList{" 1 -  1", " 2 -  2", " 2 -  1"} << " 2 -  1" << true << 2;
+    QTest::newRow("empty label matches the first entry")
+        << QStringList{" 4 -  4", " 2 -  1"} << "" << true << 0;
+    QTest::newRow("empty label, empty list") << QStringList{} << "" << false << -1;
+    QTest::newRow("empty list") << QStringList{} << " 2 -  1" << false << -1;
+    QTest::newRow("shorter entries never match, prefixes of the label included")
+        << QStringList{" ", "", " 2 - ", " 2 -  "} << " 2 -  1" << false << -1;
+    QTest::newRow("label inside an entry but not at its start")
+        << QStringList{"x 2 -  1", "  2 -  1"} << " 2 -  1" << false << -1;
+    QTest::newRow("differs in the last character")
+        << QStringList{" 2 -  2", " 1 -  1"} << " 2 -  1" << false << -1;
+}
+
+// The first entry that begins with the label wins; on no match the index is
+// -1 whatever it held before.
+void LabelsTest::findLabel()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, label);
+    QFETCH(bool, found);
+    QFETCH(int, index);
+    const MemoryList list(ToEntries(entries));
+    int position = 42;
+    QCOMPARE(FindLabel(list, label.toStdString(), position), found);
+    QCOMPARE(position, index);
+}
+
+void LabelsTest::sortDominoes_data()
+{
+    QTest::addColumn<QList<QPoint>>("set");
+    QTest::addColumn<QList<QPoint>>("sorted");
+    QTest::newRow("by the first value") << QList<QPoint>{{2, 1}, {1, 1}} << QList<QPoint>{{1, 1}, {2, 1}};
+    QTest::newRow("then by the second") << QList<QPoint>{{3, 2}, {3, 1}} << QList<QPoint>{{3, 1}, {3, 2}};
+    QTest::newRow("first value before second")
+        << QList<QPoint>{{2, 1}, {2, 1}, {1, 2}} << QList<QPoint>{{1, 2}, {2, 1}, {2, 1}};
+    QTest::newRow("full 5 x 4 set reversed")
+        << QList<QPoint>{{4, 4}, {4, 3}, {4, 2}, {4, 1}, {3, 3}, {3, 2}, {3, 1}, {2, 2}, {2, 1}, {1, 1}}
+        << QList<QPoint>{{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3}, {4, 4}};
+    QTest::newRow("signed values") << QList<QPoint>{{0, 0}, {-1, 5}, {-2, 7}} << QList<QPoint>{{-2, 7}, {-1, 5}, {0, 0}};
+    QTest::newRow("one domino") << QList<QPoint>{{3, 1}} << QList<QPoint>{{3, 1}};
+    QTest::newRow("empty") << QList<QPoint>{} << QList<QPoint>{};
+}
+
+void LabelsTest::sortDominoes()
+{
+    QFETCH(QList<QPoint>, set);
+    QFETCH(QList<QPoint>, sorted);
+    std::vector<TDomino> dominoes = ToSet(set);
+    SortDominoes(dominoes);
+    QCOMPARE(dominoes, ToSet(sorted));
+}
+
+void LabelsTest::fillDominoList_data()
+{
+    QTest::addColumn<QList<QPoint>>("set");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<QPoint>>("normalised");
+    QTest::newRow("shuffled 5 x 4 set, some stored smaller first")
+        << QList<QPoint>{{1, 4}, {3, 3}, {1, 2}, {3, 1}, {4, 4}, {2, 4}, {2, 3}, {1, 1}, {3, 4}, {2, 2}}
+        << QStringList{" 1 -  1", " 2 -  1", " 2 -  2", " 3 -  1", " 3 -  2",
+                       " 3 -  3", " 4 -  1", " 4 -  2", " 4 -  3", " 4 -  4"}
+        << QList<QPoint>{{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3}, {4, 4}};
+    QTest::newRow("empty set") << QList<QPoint>{} << QStringList{} << QList<QPoint>{};
+}
+
+// The set leaves normalised and sorted, and the list, emptied first, shows it
+// in that order.
+void LabelsTest::fillDominoList()
+{
+    QFETCH(QList<QPoint>, set);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<QPoint>, normalised);
+    ClockRandom random(1);
+    TPuzzle puzzle(random);
+    puzzle.Dominoes = ToSet(set);
+    MemoryList list({"left over", " "});
+
+    puzzle.FillDominoList(list);
+
+    QCOMPARE(list.Entries(), ToEntries(labels));
+    QCOMPARE(puzzle.Dominoes, ToSet(normalised));
+}
+
+void LabelsTest::listOfDealtSet_data()
+{
+    QTest::addColumn<int>("rows");
+    for (int rows = 4; rows <= 9; ++rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(rows + 1).arg(rows))) << rows;
+}
+
+// After a real deal the list depends only on the size: the same for two
+// deals, in plain byte order (the order the sorted used list keeps), each
+// label found at its own position.
+void LabelsTest::listOfDealtSet()
+{
+    QFETCH(int, rows);
+    std::vector<std::vector<std::string>> lists;
+    for (std::uint32_t seed : {3u, 8u}) {
+        ClockRandom random(seed);
+        TPuzzle puzzle(random);
+        Shape(puzzle, rows);
+        QVERIFY(puzzle.PlaceDominoes(1, 0, 1));
+        puzzle.DealNumbers();
+        MemoryList list;
+        puzzle.FillDominoList(list);
+        lists.push_back(list.Entries());
+        for (const TDomino& domino : puzzle.Dominoes)
+            QVERIFY(domino.A >= domino.B);
+    }
+    QCOMPARE(lists[0], lists[1]);
+
+    const std::vector<std::string>& labels = lists[0];
+    const MemoryList list(labels);
+    QCOMPARE(int(labels.size()), rows * (rows + 1) / 2);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        QCOMPARE(labels[k].size(), std::size_t(7));
+        if (k > 0)
+            QVERIFY2(labels[k - 1] < labels[k], labels[k].c_str());
+        int position = -1;
+        QVERIFY(FindLabel(list, labels[k], position));
+        QCOMPARE(position, int(k));
+    }
+    QCOMPARE(labels.front(), std::string(" 1 -  1"));
+    QCOMPARE(labels.back(), DominoLabel(rows, rows));
+}
+
+void LabelsTest::listTag_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("4 rows, column 2, row 3") << 4 << 2 << 3 << 10;
+    QTest::newRow("4 rows, first cell") << 4 << 1 << 1 << 4;
+    QTest::newRow("4 rows, last cell") << 4 << 5 << 4 << 23;
+    QTest::newRow("9 rows, first cell") << 9 << 1 << 1 << 9;
+    QTest::newRow("9 rows, last cell") << 9 << 10 << 9 << 98;
+}
+
+void LabelsTest::listTag()
+{
+    QFETCH(int, rows);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, tag);
+    QCOMPARE(ListTag(rows, column, row), tag);
+    QCOMPARE(TagColumn(rows, tag), column);
+    QCOMPARE(TagRow(rows, tag), row);
+}
+
+// Every playing cell of every size has a tag of its own that reads back as
+// that cell.
+void LabelsTest::listTagRoundTrip()
+{
+    for (int rows = 4; rows <= 9; ++rows) {
+        std::set<int> tags;
+        for (int column = 1; column <= rows + 1; ++column) {
+            for (int row = 1; row <= rows; ++row) {
+                const int tag = ListTag(rows, column, row);
+                QVERIFY(tags.insert(tag).second);
+                QCOMPARE(TagColumn(rows, tag), column);
+                QCOMPARE(TagRow(rows, tag), row);
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(LabelsTest)
+#include "test_labels.moc"
