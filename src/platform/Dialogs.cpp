@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -36,6 +38,9 @@ void ShowMessage(const QString& text)
     }
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // Plain, as the box itself: some styles put an icon on the button.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setIcon(QIcon());
     // Centred on the screen, not on the window: its own size is known only once laid out.
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
