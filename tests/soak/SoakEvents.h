@@ -1,0 +1,85 @@
+#pragma once
+// The soak's input: a list of plain events, generated from a seed alone, so a
+// run is replayed from its seed and a shrunk list is replayed from its text.
+//
+// An event says where it lands in cells of the board, not in pixels: it is
+// resolved against the window's CellSize when it is delivered, so dropping
+// earlier events while shrinking does not move a press off its cell.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+enum class Kind : std::uint8_t {
+    Press,      // a mouse button goes down over the picture's coordinates
+    Move,       // the mouse moves, with whatever buttons are held
+    Release,    // a mouse button comes up
+    ListClick,  // press and release of a button in one of the two lists
+    ListKey,    // a key on the used list
+    Command,    // "Neues Puzzle", "Zurücksetzen" or "Lösung"
+    Size,       // the board-size radio group
+    GuidedDrag, // press, moves and release laying one domino of the generated tiling
+};
+
+// Mouse buttons in the order of this table; Back and Forward are buttons the
+// game never names but a mouse can send.
+enum class Button : std::uint8_t { Left, Right, Middle, Back, Forward };
+inline constexpr int ButtonCount = 5;
+
+// How an input reaches the game.
+enum class Via : std::uint8_t {
+    Widget,   // straight to the target widget, at any coordinates (as a grab delivers them)
+    Window,   // to the top-level window, which routes it as Qt does: hit test, implicit grab
+    Space,    // Command/Size: the space bar on the button
+    Arrow,    // Size: an arrow key on the focused radio button
+    Set,      // Size: the group's ItemIndex set from code, as a keyboard selection does
+};
+
+enum class CommandName : std::uint8_t { NewPuzzle, Reset, Solution };
+enum class ListName : std::uint8_t { Used, Available };
+
+// A point on the picture: cell (C, R) as the picture numbers them (1-based,
+// may lie outside the board, also negative), and where in that cell in
+// thousandths of CellSize. With Raw the point is (C, R) in picture pixels.
+struct Where {
+    int C = 1;
+    int R = 1;
+    int Fx = 500;
+    int Fy = 500;
+    bool Raw = false;
+    friend bool operator==(const Where&, const Where&) = default;
+};
+
+struct Event {
+    Kind kind = Kind::Press;
+    Button button = Button::Left;
+    Via via = Via::Widget;
+    // Command: a CommandName. Size: the item for Via::Set, Widget, Window and
+    // Space, the key (0 up, 1 down, 2 left, 3 right) for Via::Arrow. ListClick:
+    // a ListName. ListKey: an index into the key table. GuidedDrag: which of
+    // the fitting dominoes.
+    int which = 0;
+    // Picture events: the point. ListClick: C is the entry (past the last one
+    // is empty space), Fx and Fy the point in it. Command and Size clicks: Fx
+    // and Fy the point on the button. GuidedDrag: C is 1 to drag from the
+    // partner to the anchor, R the number of moves on the way.
+    Where at;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+using EventList = std::vector<Event>;
+
+// The events of one run, from its seed alone.
+EventList Generate(std::uint32_t seed, int count);
+
+// One line per event, and back. Parse gives nothing for a line that is not an
+// event; a line's text after '#' is a comment.
+std::string Format(const Event& event);
+// What the event does, in words, for a person reading a failure.
+std::string Describe(const Event& event);
+std::optional<Event> Parse(const std::string& line);
+
+} // namespace soak

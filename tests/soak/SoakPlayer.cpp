@@ -1,0 +1,255 @@
+#include "SoakPlayer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <array>
+#include <vector>
+
+#include "TdomiProbe.h"
+#include "ui/U_Quorvane.h"
+
+namespace soak {
+namespace {
+
+constexpr std::array<Qt::MouseButton, ButtonCount> QtButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                                             Qt::BackButton, Qt::ForwardButton};
+constexpr std::array<int, 8> ListKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return};
+constexpr std::array<int, 4> ArrowKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+
+QPoint PointIn(const QWidget* widget, int fx, int fy)
+{
+    return {fx * widget->width() / 1000, fy * widget->height() / 1000};
+}
+
+} // namespace
+
+Player::Player(std::uint32_t seed) : random_(seed)
+{
+    // Qt keeps the pointer's buttons and the time of the last press across
+    // windows; a run must not inherit a held button or a pending double click
+    // from the one before, or its replay would differ.
+    QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
+    QCursor::setPos(0, 0);
+    window_ = std::make_unique<Tdomi>(&random_);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        qFatal("soak: the window was never exposed");
+    QApplication::setActiveWindow(window_.get());
+    QWindow* handle = window_->windowHandle();
+    for (const Qt::MouseButton button : QtButtons) {
+        if (!(QGuiApplication::mouseButtons() & button))
+            continue;
+        qt_handleMouseEvent(handle, QPointF(1, 1), QPointF(handle->mapToGlobal(QPoint(1, 1))),
+                            QGuiApplication::mouseButtons() & ~button, button, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    }
+    QCoreApplication::processEvents();
+}
+
+Player::~Player()
+{
+    window_.reset();
+    QCoreApplication::processEvents();
+}
+
+QPoint Player::PicturePoint(const Where& at) const
+{
+    if (at.Raw)
+        return {at.C, at.R};
+    TdomiProbe probe(*window_);
+    const int size = probe.CellSize();
+    return {(at.C - 1) * size + at.Fx * size / 1000, (at.R - 1) * size + at.Fy * size / 1000};
+}
+
+void Player::Input(const std::function<void()>& input)
+{
+    (*before_)();
+    // A context menu (a right press on a scroll bar has one) or a dialog runs
+    // a loop of its own until the user answers it; this user closes it as
+    // soon as that loop turns, as Escape would.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [this] { Dismiss(); });
+    closer.start();
+    input();
+    QCoreApplication::processEvents();
+    closer.stop();
+    ++inputs_;
+    (*after_)();
+}
+
+void Player::Dismiss()
+{
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        ++dismissed_;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window_.get()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
+        else
+            modal->close();
+        ++dismissed_;
+    }
+}
+
+// Straight to the widget, as Qt hands a grabbed pointer's events to the
+// grabbing widget wherever the pointer is; or to the window, which finds the
+// receiver itself and keeps an implicit grab from press to release.
+void Player::Mouse(Via via, QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint local)
+{
+    Input([&] {
+        if (type == QEvent::MouseButtonPress)
+            held_ |= button;
+        else if (type == QEvent::MouseButtonRelease)
+            held_ &= ~button;
+        const int timestamp = ++QTest::lastMouseTimestamp;
+        // Keeps a release and the next press from making a double click, as QTest does.
+        if (type == QEvent::MouseButtonRelease)
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        if (via == Via::Window) {
+            QWindow* handle = window_->windowHandle();
+            const QPoint inWindow = target->mapTo(window_.get(), local);
+            qt_handleMouseEvent(handle, QPointF(inWindow), QPointF(handle->mapToGlobal(inWindow)), held_,
+                                type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, timestamp);
+            return;
+        }
+        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held_, Qt::NoModifier,
+                          QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(static_cast<quint64>(timestamp));
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(target, &event);
+    });
+}
+
+void Player::Click(Via via, QWidget* target, Qt::MouseButton button, QPoint local)
+{
+    Mouse(via, target, QEvent::MouseButtonPress, button, local);
+    Mouse(via, target, QEvent::MouseButtonRelease, button, local);
+}
+
+void Player::Key(QWidget* target, int key)
+{
+    Input([&] { QTest::keyClick(target, static_cast<Qt::Key>(key)); });
+}
+
+void Player::Play(const Event& event, const std::function<void()>& before, const std::function<void()>& after)
+{
+    before_ = &before;
+    after_ = &after;
+    Tdomi& w = *window_;
+    const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
+    const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
+    switch (event.kind) {
+    case Kind::Press:
+        Mouse(path, w.Image1, QEvent::MouseButtonPress, button, PicturePoint(event.at));
+        break;
+    case Kind::Move:
+        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, PicturePoint(event.at));
+        break;
+    case Kind::Release:
+        Mouse(path, w.Image1, QEvent::MouseButtonRelease, button, PicturePoint(event.at));
+        break;
+    case Kind::ListClick: {
+        TListBox* list = event.which == int(ListName::Used) ? w.AddedListBox : w.AvailListBox;
+        QWidget* viewport = list->viewport();
+        const int height = list->ItemHeight;
+        Click(path, viewport, button, {event.at.Fx * viewport->width() / 1000, event.at.C * height + event.at.Fy * height / 1000});
+        break;
+    }
+    case Kind::ListKey:
+        Key(w.AddedListBox, ListKeys[static_cast<std::size_t>(event.which) % ListKeys.size()]);
+        break;
+    case Kind::Command: {
+        QPushButton* target = event.which == int(CommandName::NewPuzzle) ? w.CreateBtn
+                              : event.which == int(CommandName::Reset)   ? w.RestartBtn
+                                                                         : w.SolutionBtn;
+        if (event.via == Via::Space)
+            Key(target, Qt::Key_Space);
+        else
+            Click(path, target, button, PointIn(target, event.at.Fx, event.at.Fy));
+        break;
+    }
+    case Kind::Size: {
+        TRadioGroup* group = w.SizeGrp;
+        const int item = ((event.which % group->ItemCount()) + group->ItemCount()) % group->ItemCount();
+        switch (event.via) {
+        case Via::Set:
+            Input([&] { group->SetItemIndex(item); });
+            break;
+        case Via::Arrow: {
+            // The arrow keys walk the group from the checked button, which has the focus.
+            QRadioButton* checked = group->Button(group->ItemIndex());
+            checked->setFocus(Qt::TabFocusReason);
+            Key(checked, ArrowKeys[static_cast<std::size_t>(event.which) % ArrowKeys.size()]);
+            break;
+        }
+        case Via::Space:
+            Key(group->Button(item), Qt::Key_Space);
+            break;
+        default:
+            Click(path, group->Button(item), button, PointIn(group->Button(item), event.at.Fx, event.at.Fy));
+            break;
+        }
+        break;
+    }
+    case Kind::GuidedDrag:
+        GuidedDrag(event);
+        break;
+    }
+}
+
+// Lays one domino of the generated tiling whose two cells are free, from
+// its anchor or from its partner, with a few moves on the way.
+void Player::GuidedDrag(const Event& event)
+{
+    Tdomi& w = *window_;
+    TdomiProbe probe(w);
+    const TBoard& board = probe.Board();
+    const TBoard& solution = probe.Solution();
+    struct Cells {
+        int c1, r1, c2, r2;
+    };
+    std::vector<Cells> fitting;
+    for (int c = 1; c <= probe.Cols(); ++c) {
+        for (int r = 1; r <= probe.Rows(); ++r) {
+            const TCell& anchor = solution[std::size_t(c)][std::size_t(r)];
+            if (anchor.DominoNo <= 0)
+                continue;
+            const int pc = anchor.Dir == 'H' ? c + 1 : c;
+            const int pr = anchor.Dir == 'H' ? r : r + 1;
+            if (!board[std::size_t(c)][std::size_t(r)].Occupied && !board[std::size_t(pc)][std::size_t(pr)].Occupied)
+                fitting.push_back({c, r, pc, pr});
+        }
+    }
+    const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
+    const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
+    if (fitting.empty()) {
+        // A full board, or one the player has tiled otherwise: only a move.
+        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, PicturePoint({1, 1, event.at.Fx, event.at.Fy, false}));
+        return;
+    }
+    Cells drag = fitting[static_cast<std::size_t>(event.which) % fitting.size()];
+    if (event.at.C == 1)
+        drag = {drag.c2, drag.r2, drag.c1, drag.r1};
+    const QPoint from = PicturePoint({drag.c1, drag.r1, event.at.Fx, event.at.Fy, false});
+    const QPoint to = PicturePoint({drag.c2, drag.r2, 999 - event.at.Fx, 999 - event.at.Fy, false});
+    Mouse(path, w.Image1, QEvent::MouseButtonPress, button, from);
+    const int moves = event.at.R;
+    for (int i = 1; i <= moves; ++i)
+        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, from + (to - from) * i / (moves + 1));
+    Mouse(path, w.Image1, QEvent::MouseButtonRelease, button, to);
+}
+
+} // namespace soak

@@ -1,0 +1,57 @@
+#pragma once
+// Plays soak events on a real, shown Tdomi through Qt's event delivery.
+
+#include <QEvent>
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "MessageRecorder.h"
+#include "SoakEvents.h"
+#include "model/Random.h"
+
+class QWidget;
+class Tdomi;
+
+namespace soak {
+
+class Player {
+public:
+    // A fresh window whose every random draw comes from ClockRandom(seed).
+    explicit Player(std::uint32_t seed);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    Tdomi& Window() { return *window_; }
+    MessageRecorder& Messages() { return messages_; }
+
+    // before and after run around every single input (a mouse event, a key
+    // click, a selection from code) that the event consists of.
+    void Play(const Event& event, const std::function<void()>& before, const std::function<void()>& after);
+
+    long long Inputs() const { return inputs_; }
+    // Context menus and dialogs that an input opened and the player closed.
+    long long Dismissed() const { return dismissed_; }
+
+private:
+    QPoint PicturePoint(const Where& at) const;
+    void Mouse(Via via, QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint local);
+    void Click(Via via, QWidget* target, Qt::MouseButton button, QPoint local);
+    void Key(QWidget* target, int key);
+    void Input(const std::function<void()>& input);
+    void Dismiss();
+    void GuidedDrag(const Event& event);
+
+    ClockRandom random_;
+    MessageRecorder messages_;
+    std::unique_ptr<Tdomi> window_;
+    Qt::MouseButtons held_;
+    long long inputs_ = 0;
+    long long dismissed_ = 0;
+    const std::function<void()>* before_ = nullptr;
+    const std::function<void()>* after_ = nullptr;
+};
+
+} // namespace soak

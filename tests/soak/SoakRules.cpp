@@ -1,0 +1,950 @@
+#include "SoakRules.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "MessageRecorder.h"
+#include "SoakGenerated.h"
+#include "TdomiProbe.h"
+#include "model/Labels.h"
+#include "ui/U_Quorvane.h"
+
+namespace soak {
+namespace {
+
+const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
+const QString NotAvailable = QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar");
+const QString Blank = QString::fromStdString(BlankEntry);
+
+// A board copied out flat, cells column after column, as the window holds it.
+struct Grid {
+    int width = 0;       // columns
+    int height = 0;      // cells per column
+    bool regular = true; // every column has the same number of cells
+    std::vector<TCell> cells;
+    TCell& at(int c, int r) { return cells[std::size_t(c * height + r)]; }
+    const TCell& at(int c, int r) const { return cells[std::size_t(c * height + r)]; }
+    friend bool operator==(const Grid&, const Grid&) = default;
+};
+
+Grid Flat(const TBoard& board)
+{
+    Grid grid;
+    grid.width = int(board.size());
+    grid.height = board.empty() ? 0 : int(board[0].size());
+    grid.cells.reserve(std::size_t(grid.width * grid.height));
+    for (const auto& column : board) {
+        grid.regular = grid.regular && int(column.size()) == grid.height;
+        if (grid.regular)
+            grid.cells.insert(grid.cells.end(), column.begin(), column.end());
+    }
+    return grid;
+}
+
+// Everything of the game that a rule looks at, copied out of the window.
+// Texts stay QStrings: copying them shares, which keeps a copy cheap enough
+// to take around every handler call.
+struct State {
+    int itemIndex = 0;
+    int cols = 0;
+    int rows = 0;
+    int cellSize = 0;
+    int halfCell = 0;
+    TPoint imageSize;
+    TPoint picture;
+    TPoint canvas;
+    TColor back = 0;
+    Grid board;
+    Grid solution;
+    std::vector<TDomino> dominoes;
+    int placed = 0;
+    int dragCol = 0;
+    int dragRow = 0;
+    TPoint dragFrom;
+    TPoint dragTo;
+    std::vector<QString> avail;
+    std::vector<QString> used;
+    std::vector<int> usedTags;
+    int selectedUsed = -1;
+    QStringList messages;
+};
+
+std::vector<QString> Entries(const QListWidget& list)
+{
+    std::vector<QString> texts;
+    texts.reserve(std::size_t(list.count()));
+    for (int i = 0; i < list.count(); ++i)
+        texts.push_back(list.item(i)->text());
+    return texts;
+}
+
+State Capture(Tdomi& w, const MessageRecorder& recorder)
+{
+    TdomiProbe p(w);
+    State s;
+    s.itemIndex = w.SizeGrp->ItemIndex();
+    s.cols = p.Cols();
+    s.rows = p.Rows();
+    s.cellSize = p.CellSize();
+    s.halfCell = p.HalfCell();
+    s.imageSize = p.ImageSize();
+    s.picture = {w.Image1->Width(), w.Image1->Height()};
+    if (w.Image1->HasCanvas())
+        s.canvas = {w.Image1->Canvas().Width(), w.Image1->Canvas().Height()};
+    s.back = p.BackColor();
+    s.board = Flat(p.Board());
+    s.solution = Flat(p.Solution());
+    s.dominoes = p.Dominoes();
+    s.placed = p.Placed();
+    s.dragCol = p.DragCol();
+    s.dragRow = p.DragRow();
+    s.dragFrom = p.DragFrom();
+    s.dragTo = p.DragTo();
+    s.avail = Entries(*w.AvailListBox);
+    s.used = Entries(*w.AddedListBox);
+    s.usedTags.reserve(s.used.size());
+    for (int i = 0; i < w.AddedListBox->Count(); ++i)
+        s.usedTags.push_back(w.AddedListBox->Tag(i));
+    s.selectedUsed = w.AddedListBox->ItemIndex();
+    s.messages = recorder.Texts;
+    return s;
+}
+
+int SetSize(int rows) { return rows * (rows + 1) / 2; }
+
+// The set for a board of `rows` rows, larger value first, in ascending order.
+std::vector<TDomino> SortedSet(int rows)
+{
+    std::vector<TDomino> set;
+    for (int a = 1; a <= rows; ++a)
+        for (int b = 1; b <= a; ++b)
+            set.push_back({a, b});
+    return set;
+}
+
+// The label of a domino with values a and b, as the lists show it.
+QString Label(int a, int b)
+{
+    static const auto table = [] {
+        std::vector<QString> labels(16 * 16);
+        for (int x = 0; x < 16; ++x)
+            for (int y = 0; y < 16; ++y)
+                labels[std::size_t(x * 16 + y)] = QString::fromStdString(DominoLabel(x, y));
+        return labels;
+    }();
+    if (a >= 0 && a < 16 && b >= 0 && b < 16)
+        return table[std::size_t(a * 16 + b)];
+    return QString::fromStdString(DominoLabel(a, b));
+}
+
+// The labels of the sorted set, as a fresh available list holds them.
+const std::vector<QString>& SetLabels(int rows)
+{
+    static const auto table = [] {
+        std::vector<std::vector<QString>> labels(std::size_t(MaxRows + 1));
+        for (int n = 0; n <= MaxRows; ++n)
+            for (const TDomino& domino : SortedSet(n))
+                labels[std::size_t(n)].push_back(Label(domino.A, domino.B));
+        return labels;
+    }();
+    static const std::vector<QString> none;
+    return rows >= 0 && rows <= MaxRows ? table[std::size_t(rows)] : none;
+}
+
+int IndexOf(const std::vector<QString>& texts, const QString& text)
+{
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? -1 : int(found - texts.begin());
+}
+
+bool Playing(const State& s, int c, int r) { return c >= 1 && c <= s.cols && r >= 1 && r <= s.rows; }
+
+std::string Str(const QString& text) { return text.toStdString(); }
+
+std::string Describe(const TCell& cell)
+{
+    return "{occupied " + std::to_string(cell.Occupied) + ", no " + std::to_string(cell.DominoNo) + ", dir '" +
+           std::string(1, cell.Dir) + "', pos " + std::to_string(cell.Pos.X) + "," + std::to_string(cell.Pos.Y) +
+           ", value " + std::to_string(cell.Value) + ", colour " + std::to_string(cell.Color) + ", halves " +
+           std::to_string(cell.Half1) + "/" + std::to_string(cell.Half2) + "}";
+}
+
+std::string Describe(const TPoint& point) { return "(" + std::to_string(point.X) + "," + std::to_string(point.Y) + ")"; }
+
+template <class Texts>
+std::string Describe(const Texts& texts)
+{
+    std::string out = "[";
+    for (const QString& text : texts)
+        out += (out.size() > 1 ? "|" : "") + Str(text);
+    return out + "]";
+}
+
+// A domino on the board, found from its anchor.
+struct Laid {
+    int c, r, pc, pr;
+    QString label;
+};
+
+// Only meaningful once "dominoes" holds.
+std::vector<Laid> DominoesOn(const State& s)
+{
+    std::vector<Laid> laid;
+    for (int c = 1; c <= s.cols; ++c) {
+        for (int r = 1; r <= s.rows; ++r) {
+            const TCell& cell = s.board.at(c, r);
+            if (cell.Occupied && cell.DominoNo > 0)
+                laid.push_back({c, r, cell.Dir == 'H' ? c + 1 : c, cell.Dir == 'H' ? r : r + 1, Label(cell.Half1, cell.Half2)});
+        }
+    }
+    return laid;
+}
+
+// ---------------------------------------------------------------------------
+// The invariants. Each is stated here once and returns what is wrong, or
+// nothing. They run in the order of the table after every input and stop at
+// the first that fails, so a later one may rely on the earlier ones.
+
+struct Facts {
+    const State& s;
+    int placedOffset; // Placed minus the dominoes on the board, as the last command left it
+    std::vector<Laid> laid = {};
+};
+
+struct Invariant {
+    InvariantInfo info;
+    std::string (*check)(Facts&);
+};
+
+std::string Shape(Facts& f)
+{
+    const State& s = f.s;
+    if (s.cols != s.itemIndex + 5 || s.rows != s.itemIndex + 4)
+        return "board " + std::to_string(s.cols) + " x " + std::to_string(s.rows) + " for item " + std::to_string(s.itemIndex);
+    for (const Grid* board : {&s.board, &s.solution})
+        if (!board->regular || board->width != s.cols + 2 || board->height != s.rows + 2)
+            return "a board of " + std::to_string(board->width) + " columns of " + std::to_string(board->height) + " cells" +
+                   (board->regular ? "" : " and more");
+    if (s.dominoes.size() != std::size_t(s.cols * s.rows / 2))
+        return "the set has " + std::to_string(s.dominoes.size()) + " dominoes";
+    return {};
+}
+
+std::string Geometry(Facts& f)
+{
+    const State& s = f.s;
+    if (s.imageSize != TPoint{613, 529})
+        return "laid-out picture size " + Describe(s.imageSize);
+    const int cellSize = std::min(s.imageSize.X / s.cols, s.imageSize.Y / s.rows);
+    if (s.cellSize != cellSize || s.halfCell != cellSize / 2)
+        return "CellSize " + std::to_string(s.cellSize) + ", HalfCell " + std::to_string(s.halfCell) + ", expected " +
+               std::to_string(cellSize);
+    if (s.picture != TPoint{s.cols * cellSize, s.rows * cellSize})
+        return "picture " + Describe(s.picture);
+    if (s.canvas != s.imageSize)
+        return "canvas " + Describe(s.canvas);
+    for (const Grid* board : {&s.board, &s.solution})
+        for (int c = 0; c <= s.cols + 1; ++c)
+            for (int r = 0; r <= s.rows + 1; ++r)
+                if (board->at(c, r).Pos != TPoint{(c - 1) * cellSize, (r - 1) * cellSize})
+                    return "cell " + CellName(c, r) + " has Pos " + Describe(board->at(c, r).Pos);
+    return {};
+}
+
+std::string Border(Facts& f)
+{
+    const State& s = f.s;
+    for (const Grid* board : {&s.board, &s.solution})
+        for (int c = 0; c <= s.cols + 1; ++c)
+            for (int r = 0; r <= s.rows + 1; ++r)
+                if (!Playing(s, c, r) && !board->at(c, r).Occupied)
+                    return std::string(board == &s.board ? "Board" : "Solution") + " border cell " + CellName(c, r) + " is free";
+    return {};
+}
+
+std::string WellFormed(Facts& f)
+{
+    const State& s = f.s;
+    for (int c = 1; c <= s.cols; ++c) {
+        for (int r = 1; r <= s.rows; ++r) {
+            const TCell& cell = s.board.at(c, r);
+            const auto name = [&] { return CellName(c, r) + " " + Describe(cell); };
+            if (!cell.Occupied) {
+                if (cell.DominoNo != 0)
+                    return "free cell " + name() + " carries a number";
+                continue;
+            }
+            if (cell.Dir != 'H' && cell.Dir != 'V')
+                return "covered cell " + name() + " has no direction";
+            const bool horizontal = cell.Dir == 'H';
+            if (cell.DominoNo > 0) {
+                const int pc = horizontal ? c + 1 : c;
+                const int pr = horizontal ? r : r + 1;
+                if (!Playing(s, pc, pr))
+                    return "anchor " + name() + " points off the board";
+                const TCell& partner = s.board.at(pc, pr);
+                if (!partner.Occupied || partner.DominoNo != 0 || partner.Dir != cell.Dir)
+                    return "anchor " + name() + " has partner " + Describe(partner);
+            } else if (cell.DominoNo == 0) {
+                const int ac = horizontal ? c - 1 : c;
+                const int ar = horizontal ? r : r - 1;
+                if (!Playing(s, ac, ar))
+                    return "partner " + name() + " has its anchor off the board";
+                const TCell& anchor = s.board.at(ac, ar);
+                if (!anchor.Occupied || anchor.DominoNo <= 0 || anchor.Dir != cell.Dir)
+                    return "partner " + name() + " has anchor " + Describe(anchor);
+            } else {
+                return "cell " + name() + " has a negative number";
+            }
+        }
+    }
+    f.laid = DominoesOn(s);
+    return {};
+}
+
+std::string Numbers(Facts& f)
+{
+    const State& s = f.s;
+    for (int c = 1; c <= s.cols; ++c)
+        for (int r = 1; r <= s.rows; ++r)
+            if (s.board.at(c, r).Value != s.solution.at(c, r).Value)
+                return "cell " + CellName(c, r) + " shows " + std::to_string(s.board.at(c, r).Value) + ", the puzzle has " +
+                       std::to_string(s.solution.at(c, r).Value);
+    return {};
+}
+
+std::string Halves(Facts& f)
+{
+    for (const Laid& d : f.laid) {
+        const TCell& anchor = f.s.board.at(d.c, d.r);
+        const TCell& partner = f.s.board.at(d.pc, d.pr);
+        if (anchor.Half1 != anchor.Value || anchor.Half2 != partner.Value)
+            return "anchor " + CellName(d.c, d.r) + " holds " + std::to_string(anchor.Half1) + "/" +
+                   std::to_string(anchor.Half2) + " over " + std::to_string(anchor.Value) + "/" + std::to_string(partner.Value);
+    }
+    return {};
+}
+
+std::string Colours(Facts& f)
+{
+    const State& s = f.s;
+    for (int c = 1; c <= s.cols; ++c)
+        for (int r = 1; r <= s.rows; ++r)
+            if (!s.board.at(c, r).Occupied && s.board.at(c, r).Color != s.back)
+                return "free cell " + CellName(c, r) + " is coloured " + std::to_string(s.board.at(c, r).Color);
+    for (const Laid& d : f.laid) {
+        const TColor colour = s.board.at(d.c, d.r).Color;
+        bool inRange = (colour >> 24) == 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            inRange = inRange && ((colour >> shift) & 0xFFu) >= 0x40 && ((colour >> shift) & 0xFFu) <= 0xE3;
+        if (!inRange || s.board.at(d.pc, d.pr).Color != colour)
+            return "domino at " + CellName(d.c, d.r) + " has colours " + std::to_string(colour) + " and " +
+                   std::to_string(s.board.at(d.pc, d.pr).Color);
+    }
+    return {};
+}
+
+std::string Set(Facts& f)
+{
+    static const auto sets = [] {
+        std::vector<std::vector<TDomino>> all;
+        for (int n = 0; n <= MaxRows; ++n)
+            all.push_back(SortedSet(n));
+        return all;
+    }();
+    if (f.s.rows < 0 || f.s.rows > MaxRows || f.s.dominoes != sets[std::size_t(f.s.rows)])
+        return "the set is not the sorted set of 1.." + std::to_string(f.s.rows);
+    return {};
+}
+
+std::string Available(Facts& f)
+{
+    const std::vector<QString>& labels = SetLabels(f.s.rows);
+    const std::vector<QString>& avail = f.s.avail;
+    if (avail.size() != labels.size())
+        return std::to_string(avail.size()) + " entries: " + Describe(avail);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (avail[k] != labels[k] && avail[k] != Blank && !avail[k].isEmpty())
+            return "entry " + std::to_string(k) + " is '" + Str(avail[k]) + "': " + Describe(avail);
+    return {};
+}
+
+std::string Used(Facts& f)
+{
+    const State& s = f.s;
+    for (std::size_t i = 0; i < s.used.size(); ++i) {
+        if (i > 0 && !(s.used[i - 1] < s.used[i]))
+            return "out of order at entry " + std::to_string(i) + ": " + Describe(s.used);
+        const auto domino = std::find_if(f.laid.begin(), f.laid.end(), [&](const Laid& d) { return d.label == s.used[i]; });
+        if (domino == f.laid.end())
+            return "entry '" + Str(s.used[i]) + "' is on no domino of the board";
+        if (s.usedTags[i] != ListTag(s.rows, domino->c, domino->r))
+            return "entry '" + Str(s.used[i]) + "' has tag " + std::to_string(s.usedTags[i]) + ", its anchor is " +
+                   CellName(domino->c, domino->r);
+    }
+    return {};
+}
+
+std::string Accounting(Facts& f)
+{
+    const State& s = f.s;
+    const std::vector<QString>& labels = SetLabels(s.rows);
+    std::vector<int> onBoard(labels.size(), 0);
+    for (const Laid& d : f.laid) {
+        const int k = IndexOf(labels, d.label);
+        if (k < 0)
+            return "domino '" + Str(d.label) + "' at " + CellName(d.c, d.r) + " is not of the set";
+        if (s.board.at(d.c, d.r).DominoNo != k + 1)
+            return "domino '" + Str(d.label) + "' at " + CellName(d.c, d.r) + " has number " +
+                   std::to_string(s.board.at(d.c, d.r).DominoNo) + ", its entry is " + std::to_string(k);
+        ++onBoard[std::size_t(k)];
+    }
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto inUsed = std::count(s.used.begin(), s.used.end(), labels[k]);
+        const bool available = s.avail[k] == labels[k];
+        if (onBoard[k] > 1 || inUsed != onBoard[k] || available != (onBoard[k] == 0))
+            return "'" + Str(labels[k]) + "' lies " + std::to_string(onBoard[k]) + " times on the board, is " +
+                   std::to_string(inUsed) + " times used and " + (available ? "" : "not ") + "available";
+    }
+    return {};
+}
+
+std::string Placed(Facts& f)
+{
+    const int onBoard = int(f.laid.size());
+    if (f.s.placed - onBoard != f.placedOffset)
+        return "Placed " + std::to_string(f.s.placed) + " with " + std::to_string(onBoard) + " dominoes on the board, expected " +
+               std::to_string(onBoard + f.placedOffset);
+    return {};
+}
+
+const std::vector<Invariant>& Table()
+{
+    static const std::vector<Invariant> table{
+        {{"shape", "Board and Solution are shaped together and only for the selected size: Cols = Rows + 1 = item + 5, "
+                   "Cols + 2 columns of Rows + 2 cells, a set of Cols x Rows / 2 dominoes"},
+         Shape},
+        {{"geometry", "every puzzle is laid out from the picture's laid-out 613 x 529: CellSize and HalfCell, the picture "
+                      "shrunk to whole cells, the canvas never resized, every cell's Pos at its column and row"},
+         Geometry},
+        {{"border", "the border ring of both boards is always occupied, so a look at a neighbour finds the edge"}, Border},
+        {{"dominoes", "every covered playing cell belongs to exactly one well-formed domino: an anchor (DominoNo > 0) left of "
+                      "or above its partner (DominoNo 0), both inside the board with the same Dir; a free cell has DominoNo 0"},
+         WellFormed},
+        {{"numbers", "play never changes the numbers: each playing cell of Board shows the number of that cell of Solution"},
+         Numbers},
+        {{"halves", "an anchor holds its own number in Half1 and its partner's in Half2; the label that goes back to the "
+                    "list when the domino is taken off is made from them"},
+         Halves},
+        {{"colours", "a free cell lies on the background; both cells of a domino share one colour of its own, each byte in "
+                     "0x40..0xE3, so it never equals the background that marks a domino not yet coloured"},
+         Colours},
+        {{"set", "Dominoes holds the whole set for Rows, larger value first and sorted, as the lists are made from it"}, Set},
+        {{"available", "the available list always has N entries, entry k only ever the k-th label of the sorted set or a blank"},
+         Available},
+        {{"used", "the used list is in ascending byte order; every entry is the label of a domino on the board, and its tag "
+                  "names that domino's anchor, which a click on it takes off"},
+         Used},
+        {{"accounting", "every domino of the set is in exactly one place: available, or once on the board with one used-list "
+                        "entry; an anchor's DominoNo - 1 is the entry its label goes back to"},
+         Accounting},
+        {{"placed", "Placed goes up with each placement and down with each removal: Placed minus the dominoes on the board "
+                    "stays what the last new puzzle or reset (0) or solution command left"},
+         Placed},
+    };
+    return table;
+}
+
+// ---------------------------------------------------------------------------
+// What each handler must do, as a model that computes the state it leaves
+// from the state it found. The colour a domino gets is the renderer's random
+// choice, so the model names the cells whose colour it leaves open; the
+// "colours" invariant judges those.
+
+struct Expected {
+    State state;
+    std::vector<std::pair<int, int>> freshColours;
+};
+
+// Taking off the domino that covers (c, r): both cells free and on the
+// background, its label back at entry DominoNo - 1, its used entry gone.
+void TakeOff(State& e, int c, int r)
+{
+    const TCell& pressed = e.board.at(c, r);
+    const bool horizontal = pressed.Dir == 'H';
+    int ac = c, ar = r, pc = c, pr = r;
+    if (pressed.DominoNo != 0)
+        (horizontal ? pc : pr) += 1;
+    else
+        (horizontal ? ac : ar) -= 1;
+    TCell& anchor = e.board.at(ac, ar);
+    TCell& partner = e.board.at(pc, pr);
+    const int n = anchor.DominoNo;
+    const QString label = Label(anchor.Half1, anchor.Half2);
+    e.placed -= 1;
+    for (TCell* cell : {&anchor, &partner}) {
+        cell->Occupied = false;
+        cell->DominoNo = 0;
+        cell->Dir = ' ';
+        cell->Color = e.back;
+    }
+    if (n - 1 >= 0 && n - 1 < int(e.avail.size()))
+        e.avail[std::size_t(n - 1)] = label;
+    const int p = IndexOf(e.used, label);
+    if (p >= 0) {
+        e.used.erase(e.used.begin() + p);
+        e.usedTags.erase(e.usedTags.begin() + p);
+    }
+    e.dragCol = -1;
+}
+
+// A press starts a drag from a free cell and takes off the domino on a
+// covered one; a point on no playing cell changes nothing.
+Expected Press(const State& s, int x, int y)
+{
+    Expected e{s, {}};
+    if (x < 0 || y < 0)
+        return e;
+    const int c = x / s.cellSize + 1;
+    const int r = y / s.cellSize + 1;
+    if (!Playing(s, c, r))
+        return e;
+    const TCell& cell = s.board.at(c, r);
+    if (!cell.Occupied) {
+        e.state.dragCol = c;
+        e.state.dragRow = r;
+        e.state.dragFrom = {cell.Pos.X + s.halfCell, cell.Pos.Y + s.halfCell};
+        e.state.dragTo = e.state.dragFrom;
+        return e;
+    }
+    TakeOff(e.state, c, r);
+    return e;
+}
+
+// A move with the left button held carries the drag line's end along; the
+// drag state is otherwise untouched and nothing else changes.
+Expected Move(const State& s, int shift, int x, int y)
+{
+    Expected e{s, {}};
+    if ((shift & ssLeft) && s.dragCol >= 0)
+        e.state.dragTo = {x, y};
+    return e;
+}
+
+// A release lays a domino over the drag's start cell and the free edge
+// neighbour under the pointer when its label is still available, says so when
+// it is not, and otherwise changes nothing; it never touches the drag state.
+// It is the only handler that shows a message.
+Expected Release(const State& s, int x, int y)
+{
+    Expected e{s, {}};
+    if (x < 0 || y < 0 || s.dragCol <= 0)
+        return e;
+    const int c1 = s.dragCol;
+    const int r1 = s.dragRow;
+    const int c2 = x / s.cellSize + 1;
+    const int r2 = y / s.cellSize + 1;
+    if (!Playing(s, c1, r1) || !Playing(s, c2, r2))
+        return e;
+    const bool adjacent = (r1 == r2 && std::abs(c1 - c2) == 1) || (c1 == c2 && std::abs(r1 - r2) == 1);
+    if (s.board.at(c1, r1).Occupied || s.board.at(c2, r2).Occupied || !adjacent)
+        return e;
+    const int first = s.board.at(c1, r1).Value;
+    const int second = s.board.at(c2, r2).Value;
+    const QString label = Label(first, second);
+    int i = -1;
+    for (std::size_t k = 0; k < s.avail.size() && i < 0; ++k)
+        if (s.avail[k].startsWith(label))
+            i = int(k);
+    if (i < 0) {
+        e.state.messages.push_back(NotAvailable);
+        return e;
+    }
+    // The anchor is the left or upper cell, whichever way the drag went.
+    const bool startIsAnchor = c2 > c1 || r2 > r1;
+    const int ac = startIsAnchor ? c1 : c2, ar = startIsAnchor ? r1 : r2;
+    const int pc = startIsAnchor ? c2 : c1, pr = startIsAnchor ? r2 : r1;
+    const auto h1 = std::uint8_t(startIsAnchor ? first : second);
+    const auto h2 = std::uint8_t(startIsAnchor ? second : first);
+    TCell& anchor = e.state.board.at(ac, ar);
+    TCell& partner = e.state.board.at(pc, pr);
+    for (TCell* cell : {&anchor, &partner}) {
+        cell->Half1 = h1;
+        cell->Half2 = h2;
+        cell->Dir = r1 == r2 ? 'H' : 'V';
+        cell->Occupied = true;
+    }
+    anchor.DominoNo = i + 1;
+    partner.DominoNo = 0;
+    e.state.avail[std::size_t(i)] = Blank;
+    const auto place = std::upper_bound(e.state.used.begin(), e.state.used.end(), label);
+    e.state.usedTags.insert(e.state.usedTags.begin() + (place - e.state.used.begin()), ListTag(s.rows, ac, ar));
+    e.state.used.insert(place, label);
+    e.state.placed += 1;
+    e.freshColours = {{ac, ar}, {pc, pr}};
+    if (e.state.placed == int(s.dominoes.size()))
+        e.state.messages.push_back(Congratulation);
+    return e;
+}
+
+// Which of the release's cases a release is, for the run's figures.
+std::string ReleaseCase(const State& s, int x, int y)
+{
+    if (x < 0 || y < 0)
+        return "left of or above the picture";
+    if (s.dragCol <= 0)
+        return "with no drag started";
+    if (!Playing(s, s.dragCol, s.dragRow))
+        return "with the start cell off this board";
+    const int c2 = x / s.cellSize + 1;
+    const int r2 = y / s.cellSize + 1;
+    if (c2 > s.cols + 1 || r2 > s.rows + 1)
+        return "beyond the border ring";
+    if (!Playing(s, c2, r2))
+        return "on the border ring";
+    const bool adjacent = (s.dragRow == r2 && std::abs(s.dragCol - c2) == 1) || (s.dragCol == c2 && std::abs(s.dragRow - r2) == 1);
+    if (!adjacent)
+        return "on a cell not next to the start";
+    if (s.board.at(s.dragCol, s.dragRow).Occupied || s.board.at(c2, r2).Occupied)
+        return "onto a covered cell";
+    return c2 < s.dragCol || r2 < s.dragRow ? "onto a free neighbour, left or up" : "onto a free neighbour, right or down";
+}
+
+// A click on a used-list entry presses the anchor its tag names.
+Expected UsedClick(const State& s)
+{
+    if (s.selectedUsed < 0)
+        return {s, {}};
+    const int tag = s.usedTags[std::size_t(s.selectedUsed)];
+    return Press(s, (TagColumn(s.rows, tag) - 1) * s.cellSize + 1, (TagRow(s.rows, tag) - 1) * s.cellSize + 1);
+}
+
+// What a new puzzle and a reset both leave: the puzzle's numbers on
+// the board with every playing cell free and on the background, the sorted
+// set available, nothing used, Placed 0; the drag state as it was.
+void Restart(State& e)
+{
+    e.board = e.solution;
+    for (int c = 1; c <= e.cols; ++c) {
+        for (int r = 1; r <= e.rows; ++r) {
+            TCell& cell = e.board.at(c, r);
+            cell.Occupied = false;
+            cell.DominoNo = 0;
+            cell.Color = e.back;
+        }
+    }
+    e.dominoes = SortedSet(e.rows);
+    e.placed = 0;
+    e.avail = SetLabels(e.rows);
+    e.used.clear();
+    e.usedTags.clear();
+}
+
+// A new puzzle of the selected size, laid out from the laid-out picture. Its
+// Solution is the generator's to choose (GeneratedProblem judges it).
+Expected NewPuzzle(const State& s, const State& after)
+{
+    Expected e{s, {}};
+    State& n = e.state;
+    n.cols = after.itemIndex + 5;
+    n.rows = after.itemIndex + 4;
+    n.cellSize = std::min(s.imageSize.X / n.cols, s.imageSize.Y / n.rows);
+    n.halfCell = n.cellSize / 2;
+    n.picture = {n.cols * n.cellSize, n.rows * n.cellSize};
+    n.solution = after.solution;
+    Restart(n);
+    return e;
+}
+
+Expected Reset(const State& s)
+{
+    Expected e{s, {}};
+    Restart(e.state);
+    return e;
+}
+
+// The generated tiling on the board, every domino freshly coloured, the
+// available list blank, the used list the whole set with each anchor's tag
+// and each anchor numbered after its entry; Placed and the drag state as they were.
+Expected Solution(const State& s)
+{
+    Expected e{s, {}};
+    State& n = e.state;
+    n.board = s.solution;
+    n.dominoes = SortedSet(s.rows);
+    n.avail.assign(std::size_t(SetSize(s.rows)), QString());
+    n.used = SetLabels(s.rows);
+    n.usedTags.assign(n.used.size(), 0);
+    for (int c = 1; c <= s.cols; ++c) {
+        for (int r = 1; r <= s.rows; ++r) {
+            TCell& cell = n.board.at(c, r);
+            e.freshColours.push_back({c, r});
+            if (!cell.Occupied || cell.DominoNo <= 0)
+                continue;
+            const int k = IndexOf(n.used, Label(cell.Half1, cell.Half2));
+            if (k >= 0) {
+                n.usedTags[std::size_t(k)] = ListTag(s.rows, c, r);
+                cell.DominoNo = k + 1;
+            }
+        }
+    }
+    return e;
+}
+
+// The first way actual differs from expected. The selections in the lists
+// and the radio group are the player's input, not the game's state.
+std::string Difference(const State& expected, const State& actual)
+{
+    for (const auto& [what, e, a] : {std::tuple{"Cols", expected.cols, actual.cols}, std::tuple{"Rows", expected.rows, actual.rows},
+                                     std::tuple{"CellSize", expected.cellSize, actual.cellSize},
+                                     std::tuple{"HalfCell", expected.halfCell, actual.halfCell},
+                                     std::tuple{"Placed", expected.placed, actual.placed},
+                                     std::tuple{"DragCol", expected.dragCol, actual.dragCol},
+                                     std::tuple{"DragRow", expected.dragRow, actual.dragRow}})
+        if (e != a)
+            return std::string(what) + " is " + std::to_string(a) + ", expected " + std::to_string(e);
+    for (const auto& [what, e, a] : {std::tuple{"picture", expected.picture, actual.picture},
+                                     std::tuple{"DragFrom", expected.dragFrom, actual.dragFrom},
+                                     std::tuple{"DragTo", expected.dragTo, actual.dragTo}})
+        if (e != a)
+            return std::string(what) + " is " + Describe(a) + ", expected " + Describe(e);
+    for (const auto& [what, e, a] : {std::tuple{"Board", &expected.board, &actual.board},
+                                     std::tuple{"Solution", &expected.solution, &actual.solution}}) {
+        if (e->width != a->width || e->height != a->height || e->regular != a->regular)
+            return std::string(what) + " has " + std::to_string(a->width) + " columns of " + std::to_string(a->height) +
+                   " cells, expected " + std::to_string(e->width) + " of " + std::to_string(e->height);
+        if (e->cells == a->cells)
+            continue;
+        for (int c = 0; c < e->width; ++c)
+            for (int r = 0; r < e->height; ++r)
+                if (!(e->at(c, r) == a->at(c, r)))
+                    return std::string(what) + " cell " + CellName(c, r) + " is " + Describe(a->at(c, r)) + ", expected " +
+                           Describe(e->at(c, r));
+    }
+    if (expected.dominoes != actual.dominoes)
+        return "the set changed";
+    if (expected.avail != actual.avail)
+        return "available list " + Describe(actual.avail) + ", expected " + Describe(expected.avail);
+    if (expected.used != actual.used)
+        return "used list " + Describe(actual.used) + ", expected " + Describe(expected.used);
+    if (expected.usedTags != actual.usedTags) {
+        const auto tags = [](const std::vector<int>& values) {
+            std::string out;
+            for (const int value : values)
+                out += (out.empty() ? "" : ",") + std::to_string(value);
+            return "[" + out + "]";
+        };
+        return "used-list tags " + tags(actual.usedTags) + ", expected " + tags(expected.usedTags) + " for " + Describe(actual.used);
+    }
+    if (expected.messages != actual.messages)
+        return "messages " + Describe(actual.messages) + ", expected " + Describe(expected.messages);
+    return {};
+}
+
+} // namespace
+
+std::vector<InvariantInfo> Invariants()
+{
+    std::vector<InvariantInfo> infos;
+    for (const Invariant& invariant : Table())
+        infos.push_back(invariant.info);
+    return infos;
+}
+
+struct Checker::Impl {
+    Tdomi& w;
+    MessageRecorder& recorder;
+    int placedOffset = 0;
+    std::optional<Finding> failure;
+    State last; // the state after the last handler of this input, or at its start
+    std::map<std::string, long long> counts;
+
+    std::function<void(TMouseButton, TShiftState, int, int)> down;
+    std::function<void(TShiftState, int, int)> move;
+    std::function<void(TMouseButton, TShiftState, int, int)> up;
+    std::function<void()> usedClick;
+    std::function<void()> sizeClick;
+    std::vector<QMetaObject::Connection> connections;
+
+    Impl(Tdomi& window, MessageRecorder& messages) : w(window), recorder(messages) {}
+
+    void Fail(const std::string& rule, const std::string& detail)
+    {
+        if (!failure)
+            failure = Finding{rule, detail};
+    }
+
+    // Nothing but the game's handlers may change the game.
+    void Unchanged(const State& now, const std::string& when)
+    {
+        const std::string difference = Difference(last, now);
+        if (!difference.empty())
+            Fail("only handlers change the game", when + ": " + difference);
+    }
+
+    // Judges one handler call: before is what it found, after what it left.
+    void Judge(const std::string& rule, const State& before, const State& after, Expected expected)
+    {
+        ++counts[rule];
+        Grid& board = expected.state.board;
+        for (const auto& [c, r] : expected.freshColours)
+            if (board.regular && after.board.regular && c < board.width && r < board.height && c < after.board.width &&
+                r < after.board.height)
+                board.at(c, r).Color = after.board.at(c, r).Color;
+        const std::string difference = Difference(expected.state, after);
+        if (!difference.empty())
+            Fail(rule, difference);
+        const int laidBefore = int(DominoesOn(before).size());
+        const int laidAfter = int(DominoesOn(after).size());
+        if (laidAfter > laidBefore)
+            ++counts["  placed a domino"];
+        if (laidAfter < laidBefore)
+            ++counts["  took a domino off"];
+        if (after.messages.size() > before.messages.size())
+            ++counts["  showed \"" + Str(after.messages.back()) + "\""];
+        last = after;
+    }
+
+    // A handler finds the game as the last one left it: anything that changed
+    // it in between shows as this handler's fault.
+    template <class Call, class Model>
+    void Around(const std::string& rule, Call call, Model model)
+    {
+        if (failure) {
+            call();
+            return;
+        }
+        State before = last;
+        before.selectedUsed = w.AddedListBox->ItemIndex();
+        call();
+        const State after = Capture(w, recorder);
+        Judge(rule, before, after, model(before, after));
+    }
+
+    // The buttons' handlers have run when their clicked signal reaches us.
+    template <class Model>
+    void AfterCommand(const std::string& rule, Model model)
+    {
+        if (failure)
+            return;
+        const State before = last;
+        const State after = Capture(w, recorder);
+        Judge(rule, before, after, model(before, after));
+    }
+
+    Expected NewPuzzleJudged(const State& before, const State& after)
+    {
+        placedOffset = 0;
+        if (after.cols >= 1 && after.rows >= 1) {
+            TdomiProbe probe(w);
+            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
+            if (!problem.empty())
+                Fail("new puzzle", "Solution is no generated puzzle: " + problem);
+        }
+        return NewPuzzle(before, after);
+    }
+
+    void Install()
+    {
+        down = w.Image1->OnMouseDown;
+        move = w.Image1->OnMouseMove;
+        up = w.Image1->OnMouseUp;
+        usedClick = w.AddedListBox->OnClick;
+        sizeClick = w.SizeGrp->OnClick;
+        w.Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+            Around("press", [&] { down(button, shift, x, y); }, [&](const State& s, const State&) { return Press(s, x, y); });
+        };
+        w.Image1->OnMouseMove = [this](TShiftState shift, int x, int y) {
+            Around("move", [&] { move(shift, x, y); }, [&](const State& s, const State&) { return Move(s, shift, x, y); });
+        };
+        w.Image1->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+            ++counts["  release " + ReleaseCase(last, x, y)];
+            Around("release", [&] { up(button, shift, x, y); }, [&](const State& s, const State&) { return Release(s, x, y); });
+        };
+        w.AddedListBox->OnClick = [this] {
+            Around("used-list click", [&] { usedClick(); }, [](const State& s, const State&) { return UsedClick(s); });
+        };
+        w.SizeGrp->OnClick = [this] {
+            Around("board size", [&] { sizeClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
+        };
+        connections.push_back(QObject::connect(w.CreateBtn, &QPushButton::clicked, w.CreateBtn, [this] {
+            AfterCommand("new puzzle", [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
+        }));
+        connections.push_back(QObject::connect(w.RestartBtn, &QPushButton::clicked, w.RestartBtn, [this] {
+            AfterCommand("reset", [&](const State& s, const State&) {
+                placedOffset = 0;
+                return Reset(s);
+            });
+        }));
+        connections.push_back(QObject::connect(w.SolutionBtn, &QPushButton::clicked, w.SolutionBtn, [this] {
+            AfterCommand("solution", [&](const State& s, const State&) {
+                placedOffset = s.placed - SetSize(s.rows);
+                return Solution(s);
+            });
+        }));
+    }
+
+    void Uninstall()
+    {
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+        w.Image1->OnMouseDown = down;
+        w.Image1->OnMouseMove = move;
+        w.Image1->OnMouseUp = up;
+        w.AddedListBox->OnClick = usedClick;
+        w.SizeGrp->OnClick = sizeClick;
+    }
+
+    void CheckInvariants(const State& s)
+    {
+        Facts facts{s, placedOffset};
+        for (const Invariant& invariant : Table()) {
+            const std::string problem = invariant.check(facts);
+            if (!problem.empty()) {
+                Fail(invariant.info.name, problem);
+                return;
+            }
+        }
+    }
+};
+
+Checker::Checker(Tdomi& window, MessageRecorder& messages) : d(std::make_unique<Impl>(window, messages))
+{
+    d->last = Capture(window, messages);
+    d->placedOffset = d->last.placed - int(DominoesOn(d->last).size());
+    d->CheckInvariants(d->last);
+    d->Install();
+}
+
+Checker::~Checker()
+{
+    d->Uninstall();
+}
+
+void Checker::BeforeInput()
+{
+    // Each input's messages are judged by the handler that showed them.
+    d->recorder.Texts.clear();
+    d->last.messages.clear();
+}
+
+void Checker::AfterInput()
+{
+    if (d->failure)
+        return;
+    State now = Capture(d->w, d->recorder);
+    d->Unchanged(now, "after the input");
+    if (!d->failure)
+        d->CheckInvariants(now);
+    d->last = std::move(now);
+}
+
+const std::optional<Finding>& Checker::Failure() const { return d->failure; }
+const std::map<std::string, long long>& Checker::Counts() const { return d->counts; }
+
+} // namespace soak
