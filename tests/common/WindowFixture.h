@@ -9,25 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CountingRandom.h"
 #include "CoverSolver.h"
 #include "TdomiProbe.h"
 #include "platform/Color.h"
 #include "platform/Pointer.h"
-
-// Counts the draws it passes on, so a test can tell whether anything was drawn.
-class CountingRandom final : public Random {
-public:
-    explicit CountingRandom(std::uint32_t seed) : inner_(seed) {}
-    int Next(int n) override
-    {
-        ++Draws;
-        return inner_.Next(n);
-    }
-    int Draws = 0;
-
-private:
-    ClockRandom inner_;
-};
 
 inline std::vector<std::string> Entries(const TListBox& list)
 {

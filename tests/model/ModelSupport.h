@@ -1,4 +1,6 @@
 #pragma once
+
+#include "CountingRandom.h"
 // Small fixtures shared by the model suites: a shaped puzzle, a draw counter
 // and a board comparison that names the first cell that differs.
 
@@ -27,22 +29,6 @@ inline void Shape(TPuzzle& puzzle, std::int32_t rows, TPoint picture = LaidOutPi
     puzzle.BackColor = Background;
     puzzle.InitBoard(picture);
 }
-
-// A seeded generator that also counts how often it was asked.
-class CountingRandom final : public Random {
-public:
-    explicit CountingRandom(std::uint32_t seed) : inner_(seed) {}
-    int Next(int n) override
-    {
-        ++draws_;
-        return inner_.Next(n);
-    }
-    int Draws() const { return draws_; }
-
-private:
-    ClockRandom inner_;
-    int draws_ = 0;
-};
 
 inline QString Describe(const TCell& cell)
 {

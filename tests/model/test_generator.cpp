@@ -12,7 +12,6 @@
 #include "ModelSupport.h"
 
 using support::Background;
-using support::CountingRandom;
 using support::PartnerOf;
 using support::Shape;
 

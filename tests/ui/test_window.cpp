@@ -19,9 +19,9 @@ class WindowTest : public QObject {
     void SelectSize(int index) { window->SizeGrp->Button(index)->click(); }
     int DrawsFor(void (Tdomi::*command)(QObject*))
     {
-        const int before = random->Draws;
+        const int before = random->Draws();
         (window.get()->*command)(nullptr);
-        return random->Draws - before;
+        return random->Draws() - before;
     }
 
 private slots:
@@ -312,9 +312,9 @@ private slots:
         CopyBoard(probe->Solution(), probe->Board());
         probe->DrawBoard(true, true);
         const TBoard coloured = probe->Board();
-        const int before = random->Draws;
+        const int before = random->Draws();
         probe->DrawBoard(true, true);
-        QCOMPARE(random->Draws, before);
+        QCOMPARE(random->Draws(), before);
         QCOMPARE(probe->Board(), coloured);
     }
 
@@ -351,9 +351,9 @@ private slots:
     {
         CopyBoard(probe->Solution(), probe->Board());
         probe->DrawBoard(true, true);
-        const int before = random->Draws;
+        const int before = random->Draws();
         probe->DrawBoard(false, true);
-        QCOMPARE(random->Draws, before);
+        QCOMPARE(random->Draws(), before);
         const QColor back = ToQColor(probe->BackColor());
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
