@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
 class FixedHeightDelegate final : public QStyledItemDelegate {
@@ -102,11 +103,38 @@ void TListBox::SetItemIndex(int index)
     }
 }
 
+// Only the left button picks an entry; the others leave the selection alone, so
+// an entry is never shown selected without its click having happened.
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    picking_ = true;
+    QListWidget::mousePressEvent(event);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    // The second press of a double click picks again, as a single one does.
+    picking_ = true;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
 void TListBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool onEntry = itemAt(event->position().toPoint()) != nullptr;
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const bool picked = std::exchange(picking_, false);
     QListWidget::mouseReleaseEvent(event);
-    if (onEntry && event->button() == Qt::LeftButton && OnClick)
+    if (picked && ItemIndex() >= 0 && OnClick)
         OnClick();
 }
 

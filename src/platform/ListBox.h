@@ -33,10 +33,16 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // The user picked an entry with the mouse or the keyboard.
+    // The user picked an entry: with the left button, when it comes up (wherever
+    // the pointer is by then), or with the keyboard.
     std::function<void()> OnClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool picking_ = false; // a left press in the list awaits its release
 };

@@ -16,6 +16,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
         if (!checked || id == itemIndex_)
             return;
         itemIndex_ = id;
+        // The group is one stop of the tab chain, entered at its selected item.
+        for (QRadioButton* button : buttons_)
+            button->setFocusPolicy(button == buttons_[static_cast<std::size_t>(id)] ? Qt::StrongFocus : Qt::ClickFocus);
         if (OnClick)
             OnClick();
     });

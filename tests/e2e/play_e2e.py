@@ -241,7 +241,8 @@ class Session:
 
     def start_game(self):
         self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
-        self.game = subprocess.Popen([self.binary], env=self.env, stdin=subprocess.DEVNULL,
+        # The game takes no arguments; one Qt would act on must not reach the caption.
+        self.game = subprocess.Popen([self.binary, "-qwindowtitle", "Anders"], env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=self.game_log, stderr=subprocess.STDOUT)
         print("e2e: game pid %d" % self.game.pid)
 

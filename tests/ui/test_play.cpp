@@ -350,6 +350,53 @@ private slots:
         QCOMPARE(window->AddedListBox->Count(), 15);
     }
 
+    // Which presses and releases on the used list pick an entry: only the left
+    // button, on an entry, wherever it comes up; nothing else selects one.
+    void usedListMouse_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("pressOn");   // entry, or -1 for the empty space below them
+        QTest::addColumn<QPoint>("release"); // offset from the press
+        QTest::addColumn<bool>("removes");
+        QTest::newRow("left on an entry") << Qt::LeftButton << 2 << QPoint(0, 0) << true;
+        QTest::newRow("left, up outside the list") << Qt::LeftButton << 2 << QPoint(-400, 0) << true;
+        QTest::newRow("left on empty space") << Qt::LeftButton << -1 << QPoint(0, 0) << false;
+        QTest::newRow("right on an entry") << Qt::RightButton << 2 << QPoint(0, 0) << false;
+        QTest::newRow("middle on an entry") << Qt::MiddleButton << 2 << QPoint(0, 0) << false;
+    }
+
+    void usedListMouse()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, pressOn);
+        QFETCH(QPoint, release);
+        QFETCH(bool, removes);
+        window->SolutionBtn->click();
+        TListBox& list = *window->AddedListBox;
+        const int n = list.Count();
+        const std::string label = list.Text(2);
+        const TBoard board = probe->Board();
+        const QPoint at = pressOn >= 0 ? list.visualItemRect(list.item(pressOn)).center()
+                                       : list.visualItemRect(list.item(n - 1)).center() + QPoint(0, 2 * list.ItemHeight);
+        QCOMPARE(list.itemAt(at) ? list.row(list.itemAt(at)) : -1, pressOn);
+
+        QTest::mousePress(list.viewport(), button, {}, at);
+        QTest::mouseRelease(list.viewport(), button, {}, at + release);
+
+        QCOMPARE(list.ItemIndex(), -1);
+        if (removes) {
+            QCOMPARE(list.Count(), n - 1);
+            QCOMPARE(window->AvailListBox->Text(2), label);
+        } else {
+            QCOMPARE(list.Count(), n);
+            QCOMPARE(probe->Board(), board);
+            // The next left click on the entry still takes its domino off.
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
+            QCOMPARE(list.Count(), n - 1);
+            QCOMPARE(window->AvailListBox->Text(2), label);
+        }
+    }
+
     void otherButtons_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

@@ -141,10 +141,47 @@ private slots:
             return next;
         };
         QCOMPARE(nextTab(window->CreateBtn), static_cast<QWidget*>(window->SolutionBtn));
-        QCOMPARE(nextTab(window->SolutionBtn), static_cast<QWidget*>(window->SizeGrp->Button(0)));
-        QCOMPARE(nextTab(window->SizeGrp->Button(5)), static_cast<QWidget*>(window->RestartBtn));
+        QCOMPARE(nextTab(window->SolutionBtn), static_cast<QWidget*>(window->SizeGrp->Button(1)));
+        QCOMPARE(nextTab(window->SizeGrp->Button(1)), static_cast<QWidget*>(window->RestartBtn));
         QCOMPARE(nextTab(window->RestartBtn), static_cast<QWidget*>(window->AvailListBox));
         QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
+    }
+
+    // The size group is one stop of the tab chain, entered at its checked item
+    // both ways round, and the arrow keys move within it.
+    void tabThroughSizeGroup_data()
+    {
+        QTest::addColumn<int>("checked");
+        QTest::newRow("6 x 5") << 1;
+        QTest::newRow("5 x 4") << 0;
+        QTest::newRow("10 x 9") << 5;
+    }
+
+    void tabThroughSizeGroup()
+    {
+        QFETCH(int, checked);
+        if (checked != window->SizeGrp->ItemIndex())
+            SelectSize(checked);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        window->SolutionBtn->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->SolutionBtn, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(checked)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
+        QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(checked)));
+
+        // An arrow selects the neighbouring size; the tab chain follows the selection.
+        QTest::keyClick(QApplication::focusWidget(), checked == 0 ? Qt::Key_Down : Qt::Key_Up);
+        const int now = window->SizeGrp->ItemIndex();
+        QVERIFY(now != checked);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(now)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
+        QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(now)));
     }
 
     void sizeChange()
