@@ -138,6 +138,44 @@ private slots:
         QVERIFY(messages->Texts.isEmpty());
     }
 
+    // A press that reaches the picture from outside it (a second button while
+    // the first holds the mouse) names no cell: next to the last column it
+    // would otherwise take the border cell for a domino, next to the first
+    // start a drag on a cell the pointer is not on.
+    void pressOutsideThePicture_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        // The 6 x 5 picture is 612 x 510; (6, 2)-(6, 3) and (1, 2)-(1, 3) are covered.
+        QTest::newRow("left of a covered cell") << QPoint(-5, 153);
+        QTest::newRow("left of a free cell") << QPoint(-5, 460);
+        QTest::newRow("above a free cell") << QPoint(255, -5);
+        QTest::newRow("right of a covered cell") << QPoint(615, 153);
+        QTest::newRow("below a free cell") << QPoint(255, 515);
+        QTest::newRow("far away") << QPoint(-100000, 100000);
+    }
+    void pressOutsideThePicture()
+    {
+        QFETCH(QPoint, at);
+        DragCells(*window, *probe, 6, 2, 6, 3);
+        DragCells(*window, *probe, 1, 2, 1, 3);
+        const TBoard board = probe->Board();
+        const std::vector<std::string> available = Entries(*window->AvailListBox);
+        const std::vector<std::string> used = Entries(*window->AddedListBox);
+        const int dragCol = probe->DragCol();
+        const int dragRow = probe->DragRow();
+        warps.clear();
+
+        window->Image1MouseDown(window->Image1, TMouseButton::mbRight, 0, at.x(), at.y());
+
+        QCOMPARE(probe->Board(), board);
+        QCOMPARE(Entries(*window->AvailListBox), available);
+        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(probe->Placed(), 2);
+        QCOMPARE(probe->DragCol(), dragCol);
+        QCOMPARE(probe->DragRow(), dragRow);
+        QVERIFY(warps.empty());
+    }
+
     void removeByPress_data()
     {
         QTest::addColumn<QPoint>("partnerCell");
