@@ -104,26 +104,28 @@ void TListBox::SetItemIndex(int index)
 }
 
 // Only the left button picks an entry; the others leave the selection alone, so
-// an entry is never shown selected without its click having happened.
-void TListBox::mousePressEvent(QMouseEvent* event)
+// an entry is never shown selected without its click having happened. The
+// second press of a double click picks again, as a single one does.
+bool TListBox::StartsPick(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         event->accept();
-        return;
+        return false;
     }
     picking_ = true;
-    QListWidget::mousePressEvent(event);
+    return true;
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (StartsPick(event))
+        QListWidget::mousePressEvent(event);
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    // The second press of a double click picks again, as a single one does.
-    picking_ = true;
-    QListWidget::mouseDoubleClickEvent(event);
+    if (StartsPick(event))
+        QListWidget::mouseDoubleClickEvent(event);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event)

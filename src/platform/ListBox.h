@@ -44,5 +44,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool StartsPick(QMouseEvent* event);
     bool picking_ = false; // a left press in the list awaits its release
 };
