@@ -17,8 +17,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
             return;
         itemIndex_ = id;
         // The group is one stop of the tab chain, entered at its selected item.
+        const QRadioButton* selected = Button(id);
         for (QRadioButton* button : buttons_)
-            button->setFocusPolicy(button == buttons_[static_cast<std::size_t>(id)] ? Qt::StrongFocus : Qt::ClickFocus);
+            button->setFocusPolicy(button == selected ? Qt::StrongFocus : Qt::ClickFocus);
         if (OnClick)
             OnClick();
     });
