@@ -165,23 +165,26 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
+        // From the focused item one Tab leaves the group, and Backtab comes back to it.
+        const auto oneStopAt = [this](int item) {
+            QWidget* stop = window->SizeGrp->Button(item);
+            QCOMPARE(QApplication::focusWidget(), stop);
+            QTest::keyClick(stop, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
+            QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), stop);
+        };
         window->SolutionBtn->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(window->SolutionBtn, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(checked)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
-        QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(checked)));
+        oneStopAt(checked);
+        if (QTest::currentTestFailed())
+            return;
 
         // An arrow selects the neighbouring size; the tab chain follows the selection.
         QTest::keyClick(QApplication::focusWidget(), checked == 0 ? Qt::Key_Down : Qt::Key_Up);
         const int now = window->SizeGrp->ItemIndex();
         QVERIFY(now != checked);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(now)));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
-        QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->SizeGrp->Button(now)));
+        oneStopAt(now);
     }
 
     void sizeChange()
