@@ -74,6 +74,8 @@ void TImage::paintEvent(QPaintEvent* event)
                                  event->rect().size() * canvas_->Image().devicePixelRatio()));
     else
         painter.fillRect(event->rect(), palette().window());
+    if (OnPaintOverlay)
+        OnPaintOverlay(painter);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

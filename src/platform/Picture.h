@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
 #include "platform/Canvas.h"
 
 // Which mouse buttons a handler is told about; several may be held at once.
@@ -39,6 +41,9 @@ public:
     std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
     std::function<void(TShiftState, int, int)> OnMouseMove;
     std::function<void(TMouseButton, TShiftState, int, int)> OnMouseUp;
+    // Paints marks over the shown picture, in picture pixels; the canvas keeps
+    // exactly what was drawn on it.
+    std::function<void(QPainter&)> OnPaintOverlay;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,8 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
+#include "ui/BoardAccessible.h"
+#include "ui/BoardKeys.h"
 
 Tdomi* domi = nullptr;
 
@@ -47,6 +49,8 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
+    Keys = new TBoardKeys(*this);
+    new TBoardAccessible(*this);
     FormCreate(this);
 }
 
@@ -121,7 +125,8 @@ void Tdomi::BuildLayout()
     AddedListBox->ItemHeight = ListItemHeight;
     AddedListBox->Sorted = true;
 
-    // Tab order as laid out: the panel first, within it the buttons, the size and the lists.
+    // Tab order as laid out: the panel first, within it the buttons, the size and
+    // the lists; then the board, for play by keys.
     setTabOrder(CreateBtn, SolutionBtn);
     setTabOrder(SolutionBtn, SizeGrp->Button(0));
     for (int i = 1; i < SizeGrp->ItemCount(); ++i)
@@ -129,6 +134,7 @@ void Tdomi::BuildLayout()
     setTabOrder(SizeGrp->Button(SizeGrp->ItemCount() - 1), RestartBtn);
     setTabOrder(RestartBtn, AvailListBox);
     setTabOrder(AvailListBox, AddedListBox);
+    setTabOrder(AddedListBox, Image1);
 
     connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
     connect(SolutionBtn, &QPushButton::clicked, this, [this] { SolutionBtnClick(SolutionBtn); });
@@ -183,6 +189,7 @@ void Tdomi::CreateBtnClick(QObject*)
     DrawBoard(Board, false, true);
     FillDominoList(AvailListBox);
     AddedListBox->Clear();
+    emit PuzzleDealt();
 }
 
 void Tdomi::SizeGrpClick(QObject* Sender)
@@ -198,6 +205,7 @@ void Tdomi::RestartBtnClick(QObject*)
     FillDominoList(AvailListBox);
     Placed = 0;
     AddedListBox->Clear();
+    emit GameChanged();
 }
 
 void Tdomi::SolutionBtnClick(QObject*)
@@ -221,6 +229,7 @@ void Tdomi::SolutionBtnClick(QObject*)
             }
         }
     }
+    emit GameChanged();
 }
 
 void Tdomi::FormResize(QObject*)
@@ -351,6 +360,7 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
         AddedListBox->Delete(p);
     DragCol = -1;
     DrawBoard(Board, true, true);
+    emit GameChanged();
 }
 
 void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
@@ -372,22 +382,6 @@ void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
 
 void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    const auto CanPlace = [this](std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2) {
-        if (Board[c1][r1].Occupied || Board[c2][r2].Occupied)
-            return false;
-        return (r1 == r2 && std::abs(c1 - c2) == 1) || (c1 == c2 && std::abs(r1 - r2) == 1);
-    };
-    const auto SetCell = [this](std::int32_t c, std::int32_t r, std::uint8_t h1, std::uint8_t h2, char d,
-                                std::int32_t n) {
-        TCell& cell = Board[c][r];
-        cell.Half1 = h1;
-        cell.Half2 = h2;
-        cell.Dir = d;
-        cell.DominoNo = n;
-        cell.Occupied = true;
-        cell.Value = n > 0 ? h1 : h2;
-    };
-
     if (X < 0 || Y < 0) {
         DrawBoard(Board, true, true);
         return;
@@ -404,8 +398,29 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     // border ring, names no cell of this board: nothing to place or read.
     if (!Game.IsPlayingCell(c1, r1) || !Game.IsOnBoard(c2, r2))
         return;
+    LayDomino(c1, r1, c2, r2);
+}
+
+bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2)
+{
+    const auto CanPlace = [this](std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2) {
+        if (Board[c1][r1].Occupied || Board[c2][r2].Occupied)
+            return false;
+        return (r1 == r2 && std::abs(c1 - c2) == 1) || (c1 == c2 && std::abs(r1 - r2) == 1);
+    };
+    const auto SetCell = [this](std::int32_t c, std::int32_t r, std::uint8_t h1, std::uint8_t h2, char d,
+                                std::int32_t n) {
+        TCell& cell = Board[c][r];
+        cell.Half1 = h1;
+        cell.Half2 = h2;
+        cell.Dir = d;
+        cell.DominoNo = n;
+        cell.Occupied = true;
+        cell.Value = n > 0 ? h1 : h2;
+    };
+
     if (!CanPlace(c1, r1, c2, r2))
-        return;
+        return false;
 
     const std::int32_t s = Board[c1][r1].Value;
     const std::int32_t t = Board[c2][r2].Value;
@@ -414,7 +429,7 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     if (!FindLabel(*AvailListBox, label, i)) {
         ShowMessage(QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar"));
         DrawBoard(Board, true, true);
-        return;
+        return false;
     }
 
     const auto half1 = static_cast<std::uint8_t>(s);
@@ -441,8 +456,10 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     AddedListBox->AddTagged(label, tag);
     Placed = Placed + 1;
     DrawBoard(Board, true, true);
+    emit GameChanged();
     if (Placed == static_cast<std::int32_t>(Dominoes.size()))
         ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
+    return true;
 }
 
 void Tdomi::AddedListBoxClick(QObject* Sender)

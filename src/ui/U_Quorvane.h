@@ -14,6 +14,8 @@
 #include "platform/RadioGroup.h"
 
 class TdomiProbe;
+class TBoardKeys;
+class TBoardAccessible;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -54,12 +56,21 @@ public:
     // Another random source from now on (tests).
     void SetRandom(Random& random) { Game.SetRandom(random); }
 
+signals:
+    // A new puzzle lies on the board (also after a change of size).
+    void PuzzleDealt();
+    // The player changed the game: a domino laid or taken off, the board reset
+    // or the solution shown. Sent before any message the change shows.
+    void GameChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     friend class TdomiProbe;
+    friend class TBoardKeys;
+    friend class TBoardAccessible;
 
     void BuildLayout();
     void InitBoard();
@@ -68,6 +79,10 @@ private:
     void DealNumbers() { Game.DealNumbers(); }
     void FillDominoList(TListBox* list) { Game.FillDominoList(*list); }
     void DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers);
+    // Lays a domino from the start cell to the end cell, both playing cells, if
+    // they are free neighbours and their pair is still available: the release's
+    // rules, which the mouse and the keyboard share. True when it was laid.
+    bool LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2);
     // Carries out the window's pending repaint at once.
     void Update();
 
@@ -93,6 +108,7 @@ private:
     std::int32_t Placed = 0;
 
     QSize resizedFor_;
+    TBoardKeys* Keys = nullptr;
 };
 
 // The program's one main window, set as soon as it starts being built.

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
         QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
 
-        // Tab order: the buttons, the size, reset, then the two lists.
+        // Tab order: the buttons, the size, reset, the two lists, then the board.
         const auto nextTab = [](QWidget* from) {
             QWidget* next = from->nextInFocusChain();
             while (next != from && !(next->focusPolicy() & Qt::TabFocus))
@@ -145,6 +145,8 @@ private slots:
         QCOMPARE(nextTab(window->SizeGrp->Button(1)), static_cast<QWidget*>(window->RestartBtn));
         QCOMPARE(nextTab(window->RestartBtn), static_cast<QWidget*>(window->AvailListBox));
         QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
+        QCOMPARE(nextTab(window->AddedListBox), static_cast<QWidget*>(window->Image1));
+        QCOMPARE(nextTab(window->Image1), static_cast<QWidget*>(window->CreateBtn));
     }
 
     // The size group is one stop of the tab chain, entered at its checked item

@@ -1,0 +1,375 @@
+#include "ui/BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <algorithm>
+
+#include "ui/BoardKeys.h"
+#include "ui/U_Quorvane.h"
+
+namespace {
+
+Tdomi* WindowOf(QWidget* picture)
+{
+    auto* window = qobject_cast<Tdomi*>(picture->window());
+    return window && window->Image1 == picture ? window : nullptr;
+}
+
+class BoardTable;
+
+// One cell of the board; it reads the window's state whenever it is asked, so
+// it stays right as dominoes come and go, and only a new board drops it.
+class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    BoardCell(BoardTable* table, int row, int column) : table_(table), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    BoardTable* table_;
+    int row_;    // 0-based, as on screen
+    int column_; // 0-based
+};
+
+class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardTable(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Table) {}
+    ~BoardTable() override { Forget(); }
+
+    Tdomi* Window() const { return WindowOf(widget()); }
+    QWidget* Picture() const { return widget(); }
+    int Rows() const { return Window() ? TBoardAccessible::Rows(*Window()) : 0; }
+    int Columns() const { return Window() ? TBoardAccessible::Cols(*Window()) : 0; }
+
+    // A new board: the cells of the old one are gone.
+    void Forget()
+    {
+        for (const QAccessible::Id id : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(id);
+        cells_.clear();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Spielfeld");
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    int childCount() const override { return Rows() * Columns(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / Columns(), index % Columns());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || child->parent() != this)
+            return -1;
+        const QAccessibleTableCellInterface* cell =
+            const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        return cell ? cell->rowIndex() * Columns() + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const Tdomi* window = Window();
+        if (!window)
+            return nullptr;
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const int size = TBoardAccessible::CellSize(*window);
+        if (local.x() < 0 || local.y() < 0 || size <= 0)
+            return nullptr;
+        const int column = local.x() / size;
+        const int row = local.y() / size;
+        return row < Rows() && column < Columns() ? cellAt(row, column) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const Tdomi* window = Window();
+        if (!window || !widget()->hasFocus())
+            return nullptr;
+        const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+        return cellAt(keys.CursorRow() - 1, keys.CursorCol() - 1);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= Rows() || column >= Columns())
+            return nullptr;
+        const int index = row * Columns() + column;
+        if (const auto found = cells_.constFind(index); found != cells_.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto* cell = new BoardCell(const_cast<BoardTable*>(this), row, column);
+        cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int selectedCellCount() const override { return selectedCells().size(); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        const Tdomi* window = Window();
+        if (!window || !TBoardAccessible::Keys(*window).HasPick())
+            return {};
+        const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+        return {cellAt(keys.PickRow() - 1, keys.PickCol() - 1)};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Columns(); }
+    int rowCount() const override { return Rows(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { Forget(); }
+
+private:
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+bool BoardCell::isValid() const
+{
+    return table_->isValid() && row_ < table_->Rows() && column_ < table_->Columns();
+}
+
+QWindow* BoardCell::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface* BoardCell::parent() const
+{
+    return table_;
+}
+
+QAccessibleInterface* BoardCell::table() const
+{
+    return table_;
+}
+
+QString BoardCell::text(QAccessible::Text t) const
+{
+    const Tdomi* window = table_->Window();
+    if (!window || !isValid())
+        return {};
+    if (t == QAccessible::Name)
+        return TBoardAccessible::CellName(*window, column_ + 1, row_ + 1);
+    if (t == QAccessible::Description)
+        return TBoardAccessible::CellDescription(*window, column_ + 1, row_ + 1);
+    return {};
+}
+
+QRect BoardCell::rect() const
+{
+    const Tdomi* window = table_->Window();
+    if (!window || !isValid())
+        return {};
+    const int size = TBoardAccessible::CellSize(*window);
+    const QPoint topLeft = table_->Picture()->mapToGlobal(QPoint(column_ * size, row_ * size));
+    return {topLeft, QSize(size, size)};
+}
+
+bool BoardCell::isSelected() const
+{
+    const Tdomi* window = table_->Window();
+    if (!window)
+        return false;
+    const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+    return keys.HasPick() && keys.PickCol() == column_ + 1 && keys.PickRow() == row_ + 1;
+}
+
+QAccessible::State BoardCell::state() const
+{
+    QAccessible::State state;
+    const Tdomi* window = table_->Window();
+    if (!window || !isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.focusable = true;
+    state.selectable = true;
+    state.selected = isSelected();
+    const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+    state.focused = table_->Picture()->hasFocus() && keys.CursorCol() == column_ + 1 && keys.CursorRow() == row_ + 1;
+    return state;
+}
+
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TImage") || !object->isWidgetType())
+        return nullptr;
+    auto* picture = static_cast<QWidget*>(object);
+    return WindowOf(picture) ? new BoardTable(picture) : nullptr;
+}
+
+BoardTable* TableOf(QWidget* picture)
+{
+    return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(picture));
+}
+
+} // namespace
+
+TBoardAccessible::TBoardAccessible(Tdomi& window) : QObject(&window), w(window)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(BoardFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // Named as their captions say it, on one line.
+    w.AvailListBox->setAccessibleName(QStringLiteral("Verfügbare Domino-Steine"));
+    w.AddedListBox->setAccessibleName(QStringLiteral("Verwendete Domino-Steine"));
+    w.Label1->setBuddy(w.AvailListBox);
+    w.Label3->setBuddy(w.AddedListBox);
+
+    connect(&w, &Tdomi::PuzzleDealt, this, &TBoardAccessible::NewBoard);
+    connect(&w, &Tdomi::GameChanged, this, &TBoardAccessible::AnnounceChangedNames);
+    connect(w.Keys, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
+    connect(w.Keys, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
+}
+
+std::int32_t TBoardAccessible::Cols(const Tdomi& window)
+{
+    return window.Cols;
+}
+
+std::int32_t TBoardAccessible::Rows(const Tdomi& window)
+{
+    return window.Rows;
+}
+
+std::int32_t TBoardAccessible::CellSize(const Tdomi& window)
+{
+    return window.CellSize;
+}
+
+const TCell& TBoardAccessible::Cell(const Tdomi& window, std::int32_t col, std::int32_t row)
+{
+    return window.Board[col][row];
+}
+
+const TBoardKeys& TBoardAccessible::Keys(const Tdomi& window)
+{
+    return *window.Keys;
+}
+
+QString TBoardAccessible::CellName(const Tdomi& window, std::int32_t col, std::int32_t row)
+{
+    const TCell& cell = Cell(window, col, row);
+    return QString::number(cell.Value) + (cell.Occupied ? QStringLiteral(", belegt") : QStringLiteral(", frei"));
+}
+
+QString TBoardAccessible::CellDescription(const Tdomi& window, std::int32_t col, std::int32_t row)
+{
+    const TCell& cell = Cell(window, col, row);
+    if (!cell.Occupied)
+        return {};
+    const bool horizontal = cell.Dir == 'H';
+    // The anchor carries the domino's halves; a partner finds it to the left or above.
+    const TCell& anchor = cell.DominoNo > 0 ? cell : Cell(window, horizontal ? col - 1 : col, horizontal ? row : row - 1);
+    const int high = std::max(anchor.Half1, anchor.Half2);
+    const int low = std::min(anchor.Half1, anchor.Half2);
+    return QStringLiteral("Stein %1 - %2, %3")
+        .arg(high)
+        .arg(low)
+        .arg(horizontal ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));
+}
+
+int TBoardAccessible::ChildIndex(std::int32_t col, std::int32_t row) const
+{
+    return (row - 1) * w.Cols + (col - 1);
+}
+
+std::vector<QString> TBoardAccessible::Names() const
+{
+    std::vector<QString> names;
+    names.reserve(static_cast<std::size_t>(w.Cols * w.Rows));
+    for (std::int32_t row = 1; row <= w.Rows; ++row)
+        for (std::int32_t col = 1; col <= w.Cols; ++col)
+            names.push_back(CellName(w, col, row));
+    return names;
+}
+
+void TBoardAccessible::CursorMoved()
+{
+    if (!w.Image1->hasFocus())
+        return;
+    QAccessibleEvent event(w.Image1, QAccessible::Focus);
+    event.setChild(ChildIndex(w.Keys->CursorCol(), w.Keys->CursorRow()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TBoardAccessible::PickChanged(std::int32_t col, std::int32_t row)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(w.Image1, changed);
+    event.setChild(ChildIndex(col, row));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TBoardAccessible::NewBoard()
+{
+    if (BoardTable* table = TableOf(w.Image1))
+        table->Forget();
+    QAccessibleTableModelChangeEvent event(w.Image1, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+    names_ = Names();
+}
+
+void TBoardAccessible::AnnounceChangedNames()
+{
+    std::vector<QString> names = Names();
+    for (std::size_t i = 0; i < names.size() && i < names_.size(); ++i) {
+        if (names[i] == names_[i])
+            continue;
+        QAccessibleEvent event(w.Image1, QAccessible::NameChanged);
+        event.setChild(static_cast<int>(i));
+        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent description(w.Image1, QAccessible::DescriptionChanged);
+        description.setChild(static_cast<int>(i));
+        QAccessible::updateAccessibility(&description);
+    }
+    names_ = std::move(names);
+}

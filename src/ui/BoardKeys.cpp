@@ -1,0 +1,212 @@
+#include "ui/BoardKeys.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+
+#include "platform/Dialogs.h"
+#include "ui/HelpText.h"
+#include "ui/U_Quorvane.h"
+
+namespace {
+// A frame of the given width just inside rect, drawn as filled strips so it
+// stays on whole pixels at any device pixel ratio.
+void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), color);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), color);
+}
+} // namespace
+
+TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
+{
+    w.Image1->setFocusPolicy(Qt::StrongFocus);
+    w.Image1->installEventFilter(this);
+    w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
+
+    connect(&w, &Tdomi::PuzzleDealt, this, [this] {
+        DropPick();
+        MoveCursorTo(1, 1);
+    });
+    connect(&w, &Tdomi::GameChanged, this, &TBoardKeys::DropPick);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &w);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [] { ShowMessage(HelpText()); });
+}
+
+bool TBoardKeys::CursorShown() const
+{
+    return keyInput_ && w.Image1->hasFocus();
+}
+
+void TBoardKeys::DropPick()
+{
+    if (!HasPick())
+        return;
+    const std::int32_t col = pickCol_;
+    const std::int32_t row = pickRow_;
+    pickCol_ = 0;
+    pickRow_ = 0;
+    Refresh();
+    emit PickChanged(col, row);
+}
+
+bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != w.Image1)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPress(static_cast<const QKeyEvent&>(*event));
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            keyInput_ = true;
+        else if (reason == Qt::MouseFocusReason)
+            keyInput_ = false;
+        Refresh();
+        emit CursorMoved();
+        break;
+    }
+    case QEvent::FocusOut:
+        Refresh();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The mouse takes over: the press goes on to the game as always.
+        if (keyInput_) {
+            keyInput_ = false;
+            Refresh();
+        }
+        DropPick();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TBoardKeys::KeyPress(const QKeyEvent& event)
+{
+    // Tab and the window's shortcuts are not the board's.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const TBoard& board = w.Board;
+    const bool covered = board[cursorCol_][cursorRow_].Occupied;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        Arrow(-1, 0);
+        break;
+    case Qt::Key_Right:
+        Arrow(1, 0);
+        break;
+    case Qt::Key_Up:
+        Arrow(0, -1);
+        break;
+    case Qt::Key_Down:
+        Arrow(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (covered)
+            TakeOff(cursorCol_, cursorRow_);
+        else if (pickCol_ == cursorCol_ && pickRow_ == cursorRow_)
+            DropPick();
+        else
+            Pick(cursorCol_, cursorRow_);
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (covered)
+            TakeOff(cursorCol_, cursorRow_);
+        break;
+    case Qt::Key_Escape:
+        DropPick();
+        break;
+    default:
+        return false;
+    }
+    if (!keyInput_) {
+        keyInput_ = true;
+        Refresh();
+    }
+    return true;
+}
+
+void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
+{
+    const std::int32_t col = (HasPick() ? pickCol_ : cursorCol_) + dc;
+    const std::int32_t row = (HasPick() ? pickRow_ : cursorRow_) + dr;
+    // The edge stops the cursor, and a pick waits there for another direction.
+    if (!w.Game.IsPlayingCell(col, row))
+        return;
+    if (!HasPick()) {
+        MoveCursorTo(col, row);
+        return;
+    }
+    const std::int32_t fromCol = pickCol_;
+    const std::int32_t fromRow = pickRow_;
+    DropPick();
+    if (w.LayDomino(fromCol, fromRow, col, row))
+        MoveCursorTo(col, row);
+}
+
+void TBoardKeys::Pick(std::int32_t col, std::int32_t row)
+{
+    DropPick();
+    pickCol_ = col;
+    pickRow_ = row;
+    Refresh();
+    emit PickChanged(col, row);
+}
+
+void TBoardKeys::TakeOff(std::int32_t col, std::int32_t row)
+{
+    // Exactly a press on the cell, as a click in the used list makes one: the
+    // press never moves the pointer when it takes a domino off.
+    const TCell& cell = w.Board[col][row];
+    w.Image1MouseDown(w.Image1, TMouseButton::mbLeft, 0, cell.Pos.X + 1, cell.Pos.Y + 1);
+}
+
+void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
+{
+    if (col == cursorCol_ && row == cursorRow_)
+        return;
+    cursorCol_ = col;
+    cursorRow_ = row;
+    Refresh();
+    if (w.Image1->hasFocus())
+        emit CursorMoved();
+}
+
+void TBoardKeys::Refresh()
+{
+    // Only the widget repaints: the overlay lies over the canvas, never in it.
+    w.Image1->update();
+}
+
+void TBoardKeys::PaintOverlay(QPainter& painter) const
+{
+    if (!CursorShown())
+        return;
+    const int size = w.CellSize;
+    const auto cellRect = [this, size](std::int32_t col, std::int32_t row) {
+        const TPoint pos = w.Board[col][row].Pos;
+        return QRect(pos.X, pos.Y, size, size);
+    };
+    // Black beside white reads on the board colour and on every domino colour.
+    if (HasPick()) {
+        const QRect cell = cellRect(pickCol_, pickRow_);
+        const int inset = size / 7;
+        Frame(painter, cell.adjusted(inset, inset, -inset, -inset), 2, Qt::black);
+        Frame(painter, cell.adjusted(inset + 2, inset + 2, -inset - 2, -inset - 2), 2, Qt::white);
+    }
+    const QRect cell = cellRect(cursorCol_, cursorRow_);
+    Frame(painter, cell.adjusted(1, 1, -1, -1), 3, Qt::black);
+    Frame(painter, cell.adjusted(4, 4, -4, -4), 2, Qt::white);
+}

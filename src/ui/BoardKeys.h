@@ -1,0 +1,55 @@
+#pragma once
+// Keyboard play on the board picture: a cell cursor, a picked first cell, and
+// the keys that move, lay and take off. Laying and taking off go through the
+// window's own steps, the same ones the mouse uses.
+
+#include <QObject>
+#include <cstdint>
+
+class QKeyEvent;
+class QPainter;
+class Tdomi;
+
+class TBoardKeys final : public QObject {
+    Q_OBJECT
+public:
+    explicit TBoardKeys(Tdomi& window);
+
+    // The cell under the cursor; always a playing cell of the current board.
+    std::int32_t CursorCol() const { return cursorCol_; }
+    std::int32_t CursorRow() const { return cursorRow_; }
+    // The picked first cell of a domino, if any (0, 0 when none).
+    bool HasPick() const { return pickCol_ > 0; }
+    std::int32_t PickCol() const { return pickCol_; }
+    std::int32_t PickRow() const { return pickRow_; }
+    // The cursor shows while the board has the focus and the last input to it was a key.
+    bool CursorShown() const;
+
+    // Forgets the pick (undo drops it too).
+    void DropPick();
+
+signals:
+    // The cursor moved to another cell, or the board took the focus with it.
+    void CursorMoved();
+    // A cell was picked or the pick was dropped: the cell that changed.
+    void PickChanged(std::int32_t col, std::int32_t row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool KeyPress(const QKeyEvent& event);
+    void Arrow(std::int32_t dc, std::int32_t dr);
+    void Pick(std::int32_t col, std::int32_t row);
+    void TakeOff(std::int32_t col, std::int32_t row);
+    void MoveCursorTo(std::int32_t col, std::int32_t row);
+    void PaintOverlay(QPainter& painter) const;
+    void Refresh();
+
+    Tdomi& w;
+    std::int32_t cursorCol_ = 1;
+    std::int32_t cursorRow_ = 1;
+    std::int32_t pickCol_ = 0;
+    std::int32_t pickRow_ = 0;
+    bool keyInput_ = false; // the last input to the board was a key, not the mouse
+};
