@@ -23,7 +23,6 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
 
 TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
 {
-    w.Image1->setFocusPolicy(Qt::StrongFocus);
     w.Image1->installEventFilter(this);
     w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
 
@@ -69,7 +68,15 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         else if (reason == Qt::MouseFocusReason)
             keyInput_ = false;
         Refresh();
-        emit CursorMoved();
+        // After the window has told that the board has the focus, not before:
+        // the cursor's cell is what the player is on.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (w.Image1->hasFocus())
+                    emit CursorMoved();
+            },
+            Qt::QueuedConnection);
         break;
     }
     case QEvent::FocusOut:

@@ -134,7 +134,11 @@ void Tdomi::BuildLayout()
     setTabOrder(SizeGrp->Button(SizeGrp->ItemCount() - 1), RestartBtn);
     setTabOrder(RestartBtn, AvailListBox);
     setTabOrder(AvailListBox, AddedListBox);
+    Image1->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(AddedListBox, Image1);
+    // The chain reaches the board through the window, so the board would come
+    // first when the window opens: the first button keeps the opening focus.
+    CreateBtn->setFocus(Qt::OtherFocusReason);
 
     connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
     connect(SolutionBtn, &QPushButton::clicked, this, [this] { SolutionBtnClick(SolutionBtn); });

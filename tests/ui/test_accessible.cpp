@@ -1,0 +1,264 @@
+// The board and the lists as screen readers see them, through Qt's own
+// accessibility interfaces, with the events they are sent recorded.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "MessageRecorder.h"
+#include "WindowFixture.h"
+
+namespace {
+struct Sent {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    bool selectedChanged;
+};
+std::vector<Sent> sent;
+
+void Record(QAccessibleEvent* event)
+{
+    bool selected = false;
+    if (event->type() == QAccessible::StateChanged)
+        selected = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;
+    sent.push_back({event->type(), event->object(), event->child(), selected});
+}
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ClockRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<MessageRecorder> messages;
+
+    QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(window->Image1); }
+    QAccessibleTableInterface* Table() { return Board()->tableInterface(); }
+    // Row and column as on screen, 0-based, as the table counts them.
+    QAccessibleInterface* CellAt(int c, int r) { return Table()->cellAt(r - 1, c - 1); }
+    int ChildOf(int c, int r) const { return (r - 1) * probe->Cols() + (c - 1); }
+    QString Expected(int c, int r)
+    {
+        const TCell& cell = probe->Board()[c][r];
+        return QString::number(cell.Value) + (cell.Occupied ? ", belegt" : ", frei");
+    }
+    std::vector<int> ChildrenWith(QAccessible::Event type) const
+    {
+        std::vector<int> children;
+        for (const Sent& event : sent)
+            if (event.type == type && event.object == window->Image1)
+                children.push_back(event.child);
+        std::sort(children.begin(), children.end());
+        return children;
+    }
+    void Key(int key) { QTest::keyClick(window->Image1, Qt::Key(key)); }
+
+private slots:
+    void initTestCase()
+    {
+        // Qt sends events only while a screen reader's bus listens: with_accessibility_bus starts one.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(Record);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void init()
+    {
+        messages = std::make_unique<MessageRecorder>();
+        random = std::make_unique<ClockRandom>(11);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        sent.clear();
+    }
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+        messages.reset();
+    }
+
+    void table_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("%d x %d", i + 5, i + 4) << i;
+    }
+    void table()
+    {
+        QFETCH(int, size);
+        if (size != window->SizeGrp->ItemIndex())
+            window->SizeGrp->SetItemIndex(size);
+        QAccessibleInterface* board = Board();
+        QVERIFY(board);
+        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+        QCOMPARE(Table()->rowCount(), size + 4);
+        QCOMPARE(Table()->columnCount(), size + 5);
+        QCOMPARE(board->childCount(), (size + 4) * (size + 5));
+        for (int c = 1; c <= probe->Cols(); ++c)
+            for (int r = 1; r <= probe->Rows(); ++r) {
+                QAccessibleInterface* cell = CellAt(c, r);
+                QVERIFY(cell);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->text(QAccessible::Name), Expected(c, r));
+                QCOMPARE(cell->text(QAccessible::Description), QString());
+                QCOMPARE(cell->tableCellInterface()->rowIndex(), r - 1);
+                QCOMPARE(cell->tableCellInterface()->columnIndex(), c - 1);
+                QCOMPARE(board->indexOfChild(cell), ChildOf(c, r));
+                QCOMPARE(board->child(ChildOf(c, r)), cell);
+                QCOMPARE(cell->parent(), board);
+                // Where the cell lies on the screen, for a reader that follows the pointer.
+                const TCell& shown = probe->Board()[c][r];
+                const QPoint centre = window->Image1->mapToGlobal(QPoint(shown.Pos.X + 5, shown.Pos.Y + 5));
+                QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
+                QVERIFY(cell->rect().contains(centre));
+            }
+        QVERIFY(!Table()->cellAt(probe->Rows(), 0));
+        QVERIFY(!Table()->cellAt(0, probe->Cols()));
+    }
+
+    void namesFollowLayAndTakeOff_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by the mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+    void namesFollowLayAndTakeOff()
+    {
+        QFETCH(bool, byKeys);
+        const int high = std::max(probe->Board()[2][2].Value, probe->Board()[2][3].Value);
+        const int low = std::min(probe->Board()[2][2].Value, probe->Board()[2][3].Value);
+        if (byKeys) {
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Space);
+            Key(Qt::Key_Down);
+        } else {
+            DragCells(*window, *probe, 2, 2, 2, 3);
+        }
+        QCOMPARE(probe->Placed(), 1);
+        for (const QPoint at : {QPoint(2, 2), QPoint(2, 3)}) {
+            QAccessibleInterface* cell = CellAt(at.x(), at.y());
+            QCOMPARE(cell->text(QAccessible::Name), QString::number(probe->Board()[at.x()][at.y()].Value) + ", belegt");
+            QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("Stein %1 - %2, senkrecht").arg(high).arg(low));
+        }
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(2, 2), ChildOf(2, 3)}));
+
+        sent.clear();
+        if (byKeys)
+            Key(Qt::Key_Delete);
+        else
+            QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 2, 3));
+        QCOMPARE(CellAt(2, 2)->text(QAccessible::Name), Expected(2, 2));
+        QVERIFY(Expected(2, 2).endsWith(", frei"));
+        QCOMPARE(CellAt(2, 3)->text(QAccessible::Description), QString());
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(2, 2), ChildOf(2, 3)}));
+    }
+
+    void horizontalDescription()
+    {
+        DragCells(*window, *probe, 4, 1, 3, 1);
+        const int high = std::max(probe->Board()[3][1].Value, probe->Board()[4][1].Value);
+        const int low = std::min(probe->Board()[3][1].Value, probe->Board()[4][1].Value);
+        QCOMPARE(CellAt(4, 1)->text(QAccessible::Description), QStringLiteral("Stein %1 - %2, waagerecht").arg(high).arg(low));
+        QCOMPARE(CellAt(3, 1)->text(QAccessible::Description), CellAt(4, 1)->text(QAccessible::Description));
+    }
+
+    // Every way the board changes renames exactly the cells that changed.
+    void namesChangeByAnyMeans()
+    {
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        sent.clear();
+        window->AddedListBox->SetItemIndex(0);
+        window->AddedListBoxClick(nullptr);
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(1, 1), ChildOf(2, 1)}));
+
+        sent.clear();
+        window->SolutionBtnClick(nullptr);
+        QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
+        QCOMPARE(CellAt(6, 5)->text(QAccessible::Name), Expected(6, 5));
+        QVERIFY(Expected(6, 5).endsWith(", belegt"));
+
+        sent.clear();
+        window->RestartBtnClick(nullptr);
+        QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
+        QVERIFY(CellAt(6, 5)->text(QAccessible::Name).endsWith(", frei"));
+
+        sent.clear();
+        window->RestartBtnClick(nullptr);
+        QVERIFY(ChildrenWith(QAccessible::NameChanged).empty());
+    }
+
+    // The cursor's cell has the focus while the board has it; every move says so.
+    void focusFollowsCursor()
+    {
+        QVERIFY(!CellAt(1, 1)->state().focused);
+        window->Image1->setFocus(Qt::TabFocusReason);
+        QVERIFY(CellAt(1, 1)->state().focused);
+        QCOMPARE(Board()->focusChild(), CellAt(1, 1));
+        // The board says it has the focus, then its cursor's cell does.
+        QTRY_COMPARE(ChildrenWith(QAccessible::Focus), (std::vector<int>{-1, ChildOf(1, 1)}));
+        QCOMPARE(sent.back().type, QAccessible::Focus);
+        QCOMPARE(sent.back().child, ChildOf(1, 1));
+
+        sent.clear();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+        QCOMPARE(ChildrenWith(QAccessible::Focus), (std::vector<int>{ChildOf(2, 1), ChildOf(2, 2)}));
+        QVERIFY(CellAt(2, 2)->state().focused);
+        QVERIFY(!CellAt(1, 1)->state().focused);
+        // Against the edge nothing moves, and nothing is said.
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Up);
+        sent.clear();
+        Key(Qt::Key_Up);
+        QVERIFY(ChildrenWith(QAccessible::Focus).empty());
+
+        window->CreateBtn->setFocus(Qt::TabFocusReason);
+        QVERIFY(!CellAt(2, 1)->state().focused);
+        QVERIFY(!Board()->focusChild());
+    }
+
+    void pickIsSelected()
+    {
+        window->Image1->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Right);
+        QCoreApplication::processEvents();
+        sent.clear();
+        Key(Qt::Key_Space);
+        QVERIFY(CellAt(2, 1)->state().selected);
+        QCOMPARE(Table()->selectedCells(), QList<QAccessibleInterface*>{CellAt(2, 1)});
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent.front().child, ChildOf(2, 1));
+        QVERIFY(sent.front().selectedChanged);
+        sent.clear();
+        Key(Qt::Key_Escape);
+        QVERIFY(!CellAt(2, 1)->state().selected);
+        QVERIFY(Table()->selectedCells().isEmpty());
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(sent.front().selectedChanged);
+    }
+
+    void listsNamed()
+    {
+        QAccessibleInterface* available = QAccessible::queryAccessibleInterface(window->AvailListBox);
+        QAccessibleInterface* used = QAccessible::queryAccessibleInterface(window->AddedListBox);
+        QCOMPARE(available->text(QAccessible::Name), QStringLiteral("Verfügbare Domino-Steine"));
+        QCOMPARE(used->text(QAccessible::Name), QStringLiteral("Verwendete Domino-Steine"));
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        const std::string label = window->AddedListBox->Text(0);
+        // The entries keep their texts: the lists' own items, with the label as name.
+        bool found = false;
+        for (int i = 0; i < used->childCount(); ++i)
+            found = found || used->child(i)->text(QAccessible::Name) == QString::fromStdString(label);
+        QVERIFY(found);
+    }
+};
+
+QTEST_MAIN(AccessibleTest)
+#include "test_accessible.moc"
