@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/BoardKeys.h"
+#include "ui/NumberHighlight.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -267,6 +268,7 @@ TBoardAccessible::TBoardAccessible(Tdomi& window) : QObject(&window), w(window)
     connect(&w, &Tdomi::GameChanged, this, &TBoardAccessible::AnnounceChangedNames);
     connect(w.Keys, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
     connect(w.Keys, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
+    connect(w.Marks, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
 }
 
 std::int32_t TBoardAccessible::Cols(const Tdomi& window)
@@ -297,7 +299,8 @@ const TBoardKeys& TBoardAccessible::Keys(const Tdomi& window)
 QString TBoardAccessible::CellName(const Tdomi& window, std::int32_t col, std::int32_t row)
 {
     const TCell& cell = Cell(window, col, row);
-    return QString::number(cell.Value) + (cell.Occupied ? QStringLiteral(", belegt") : QStringLiteral(", frei"));
+    return QString::number(cell.Value) + (cell.Occupied ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
+           (window.Marks->MarkOf(cell.Value) ? QStringLiteral(", markiert") : QString());
 }
 
 QString TBoardAccessible::CellDescription(const Tdomi& window, std::int32_t col, std::int32_t row)

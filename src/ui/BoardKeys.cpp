@@ -7,6 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/HelpText.h"
+#include "ui/NumberHighlight.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -31,6 +32,7 @@ TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
         MoveCursorTo(1, 1);
     });
     connect(&w, &Tdomi::GameChanged, this, &TBoardKeys::DropPick);
+    connect(w.Marks, &TNumberHighlight::Changed, this, &TBoardKeys::Refresh);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     help->setContext(Qt::WindowShortcut);
@@ -133,9 +135,21 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
             TakeOff(cursorCol_, cursorRow_);
         break;
     case Qt::Key_Escape:
-        DropPick();
+        if (HasPick())
+            DropPick();
+        else
+            w.Marks->Clear();
+        break;
+    case Qt::Key_0:
+        w.Marks->Clear();
         break;
     default:
+        if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_9) {
+            const std::int32_t number = event.key() - Qt::Key_0;
+            if (number <= w.Rows)
+                w.Marks->Toggle(number);
+            break;
+        }
         return false;
     }
     if (!keyInput_) {
@@ -199,6 +213,7 @@ void TBoardKeys::Refresh()
 
 void TBoardKeys::PaintOverlay(QPainter& painter) const
 {
+    w.Marks->Paint(painter);
     if (!CursorShown())
         return;
     const int size = w.CellSize;

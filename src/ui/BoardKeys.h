@@ -25,7 +25,7 @@ public:
     // The cursor shows while the board has the focus and the last input to it was a key.
     bool CursorShown() const;
 
-    // Forgets the pick (undo drops it too).
+    // Forgets the pick.
     void DropPick();
 
 signals:

@@ -15,6 +15,8 @@
 #include "platform/Pointer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardKeys.h"
+#include "ui/GameHistory.h"
+#include "ui/NumberHighlight.h"
 
 Tdomi* domi = nullptr;
 
@@ -49,8 +51,10 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
+    Marks = new TNumberHighlight(*this);
     Keys = new TBoardKeys(*this);
     new TBoardAccessible(*this);
+    new TGameHistory(*this);
     FormCreate(this);
 }
 
@@ -461,9 +465,14 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
     Placed = Placed + 1;
     DrawBoard(Board, true, true);
     emit GameChanged();
+    CongratulateIfSolved();
+    return true;
+}
+
+void Tdomi::CongratulateIfSolved()
+{
     if (Placed == static_cast<std::int32_t>(Dominoes.size()))
         ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
-    return true;
 }
 
 void Tdomi::AddedListBoxClick(QObject* Sender)

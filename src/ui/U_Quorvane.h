@@ -16,6 +16,7 @@
 class TdomiProbe;
 class TBoardKeys;
 class TBoardAccessible;
+class TNumberHighlight;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -71,6 +72,8 @@ private:
     friend class TdomiProbe;
     friend class TBoardKeys;
     friend class TBoardAccessible;
+    friend class TGameHistory;
+    friend class TNumberHighlight;
 
     void BuildLayout();
     void InitBoard();
@@ -83,6 +86,8 @@ private:
     // they are free neighbours and their pair is still available: the release's
     // rules, which the mouse and the keyboard share. True when it was laid.
     bool LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2);
+    // The congratulation, once every domino of the set lies on the board.
+    void CongratulateIfSolved();
     // Carries out the window's pending repaint at once.
     void Update();
 
@@ -108,6 +113,7 @@ private:
     std::int32_t Placed = 0;
 
     QSize resizedFor_;
+    TNumberHighlight* Marks = nullptr;
     TBoardKeys* Keys = nullptr;
 };
 

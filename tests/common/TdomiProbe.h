@@ -24,6 +24,7 @@ public:
     std::int32_t& Placed() { return w.Placed; }
     TPuzzle& Game() { return w.Game; }
     TBoardKeys& Keys() { return *w.Keys; }
+    TNumberHighlight* Marks() { return w.Marks; }
 
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 

@@ -244,6 +244,30 @@ private slots:
         QVERIFY(sent.front().selectedChanged);
     }
 
+    // A marked number is said with the cell, and the change is told.
+    void markedNumbers()
+    {
+        const int number = probe->Board()[1][1].Value;
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        sent.clear();
+        Key(Qt::Key_0 + number);
+        std::vector<int> marked;
+        for (int r = 1; r <= probe->Rows(); ++r)
+            for (int c = 1; c <= probe->Cols(); ++c)
+                if (probe->Board()[c][r].Value == number) {
+                    marked.push_back(ChildOf(c, r));
+                    QCOMPARE(CellAt(c, r)->text(QAccessible::Name), Expected(c, r) + ", markiert");
+                } else {
+                    QCOMPARE(CellAt(c, r)->text(QAccessible::Name), Expected(c, r));
+                }
+        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QString::number(number) + ", belegt, markiert");
+        std::vector<int> told = ChildrenWith(QAccessible::NameChanged);
+        told.erase(std::unique(told.begin(), told.end()), told.end());
+        QCOMPARE(told, marked);
+        Key(Qt::Key_0);
+        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QString::number(number) + ", belegt");
+    }
+
     void listsNamed()
     {
         QAccessibleInterface* available = QAccessible::queryAccessibleInterface(window->AvailListBox);

@@ -1,0 +1,37 @@
+#include "model/History.h"
+
+#include <cassert>
+
+void THistory::Start(TGameState state)
+{
+    states_.clear();
+    states_.push_back(std::move(state));
+    present_ = 0;
+}
+
+void THistory::Record(TGameState state)
+{
+    if (states_.empty()) {
+        Start(std::move(state));
+        return;
+    }
+    if (state == states_[present_])
+        return;
+    states_.resize(present_ + 1);
+    states_.push_back(std::move(state));
+    if (states_.size() > MaxSteps + 1)
+        states_.erase(states_.begin());
+    present_ = states_.size() - 1;
+}
+
+const TGameState& THistory::Undo()
+{
+    assert(CanUndo());
+    return states_[--present_];
+}
+
+const TGameState& THistory::Redo()
+{
+    assert(CanRedo());
+    return states_[++present_];
+}

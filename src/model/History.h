@@ -1,0 +1,46 @@
+#pragma once
+// Undo and redo: the game's states one after the other, each a plain copy of
+// everything a change can touch. At these board sizes a state is a few
+// kilobytes, so whole copies are simpler and safer than recorded moves.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Types.h"
+
+struct TGameState {
+    TBoard Board;
+    // Each list's entries in order, text and tag.
+    std::vector<std::pair<std::string, std::int32_t>> Available;
+    std::vector<std::pair<std::string, std::int32_t>> Used;
+    std::int32_t Placed = 0;
+    friend bool operator==(const TGameState&, const TGameState&) = default;
+};
+
+class THistory {
+public:
+    // Enough for any game a person plays; the oldest steps go first.
+    static constexpr std::size_t MaxSteps = 1000;
+
+    // A new game: its state is the only one, nothing to undo or redo.
+    void Start(TGameState state);
+    // The game changed to state: it becomes the present, and what could have
+    // been redone is gone. A state equal to the present is no step.
+    void Record(TGameState state);
+
+    bool CanUndo() const { return present_ > 0; }
+    bool CanRedo() const { return present_ + 1 < states_.size(); }
+    // One step back or forward; the state to show then.
+    const TGameState& Undo();
+    const TGameState& Redo();
+
+    std::size_t UndoSteps() const { return present_; }
+    std::size_t RedoSteps() const { return states_.empty() ? 0 : states_.size() - present_ - 1; }
+
+private:
+    std::vector<TGameState> states_;
+    std::size_t present_ = 0;
+};

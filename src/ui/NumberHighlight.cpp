@@ -1,0 +1,73 @@
+#include "ui/NumberHighlight.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "ui/U_Quorvane.h"
+
+TNumberHighlight::TNumberHighlight(Tdomi& window) : QObject(&window), w(window)
+{
+    connect(&w, &Tdomi::PuzzleDealt, this, &TNumberHighlight::Clear);
+}
+
+void TNumberHighlight::Toggle(std::int32_t number)
+{
+    for (std::int32_t& slot : slots_)
+        if (slot == number) {
+            slot = 0;
+            emit Changed();
+            return;
+        }
+    const std::size_t target = slots_[0] == 0 ? 0 : slots_[1] == 0 ? 1 : older_;
+    slots_[target] = number;
+    older_ = 1 - target;
+    emit Changed();
+}
+
+void TNumberHighlight::Clear()
+{
+    if (!Any())
+        return;
+    slots_ = {0, 0};
+    older_ = 0;
+    emit Changed();
+}
+
+int TNumberHighlight::MarkOf(std::int32_t number) const
+{
+    if (number == 0)
+        return 0;
+    if (slots_[0] == number)
+        return 1;
+    return slots_[1] == number ? 2 : 0;
+}
+
+void TNumberHighlight::Paint(QPainter& painter) const
+{
+    if (!Any())
+        return;
+    const int size = w.CellSize;
+    // Inside the cursor's frame, clear of the number.
+    const int inset = 7;
+    const int edge = size / 4;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Black filled, white edged: it reads on the board colour and on every domino.
+    painter.setBrush(Qt::black);
+    painter.setPen(QPen(Qt::white, 2));
+    for (std::int32_t c = 1; c <= w.Cols; ++c)
+        for (std::int32_t r = 1; r <= w.Rows; ++r) {
+            const TCell& cell = w.Board[c][r];
+            const int mark = MarkOf(cell.Value);
+            const int x = cell.Pos.X;
+            const int y = cell.Pos.Y;
+            if (mark == 1) {
+                const QPolygon corner({QPoint(x + inset, y + inset), QPoint(x + inset + edge, y + inset),
+                                       QPoint(x + inset, y + inset + edge)});
+                painter.drawPolygon(corner);
+            } else if (mark == 2) {
+                painter.drawRect(QRect(x + size - inset - edge, y + size - inset - edge, edge, edge));
+            }
+        }
+    painter.restore();
+}

@@ -1,0 +1,296 @@
+// Undo and redo on the real window: every kind of change taken back and
+// brought back whole, from anywhere in the window; and the number marks.
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "GameState.h"
+#include "MessageRecorder.h"
+#include "WindowFixture.h"
+#include "ui/NumberHighlight.h"
+
+namespace {
+const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
+using Action = std::function<void(Tdomi&, TdomiProbe&)>;
+
+void KeyOnBoard(Tdomi& window, int key) { QTest::keyClick(window.Image1, Qt::Key(key)); }
+
+// The cursor to (c, r) by arrows, from wherever it is.
+void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
+{
+    TBoardKeys& keys = probe.Keys();
+    while (keys.CursorCol() != c)
+        KeyOnBoard(window, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
+    while (keys.CursorRow() != r)
+        KeyOnBoard(window, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
+}
+} // namespace
+Q_DECLARE_METATYPE(Action)
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ClockRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<MessageRecorder> messages;
+
+    QImage Surface() { return window->Image1->Canvas().Image().copy(); }
+    // Shortcuts reach the window from whatever has the focus.
+    void Chord(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    void Undo() { Chord(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { Chord(Qt::Key_Y, Qt::ControlModifier); }
+    void RedoShift() { Chord(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+
+private slots:
+    void init()
+    {
+        messages = std::make_unique<MessageRecorder>();
+        random = std::make_unique<ClockRandom>(11);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+    }
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+        messages.reset();
+    }
+
+    void undoRedo_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("lay by drag") << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 4, 4, 4, 5); })
+                                     << "AddedListBox";
+        QTest::newRow("lay by keys") << Action([](Tdomi& w, TdomiProbe& p) {
+            CursorTo(w, p, 5, 4);
+            KeyOnBoard(w, Qt::Key_Space);
+            KeyOnBoard(w, Qt::Key_Right);
+        }) << "Image1";
+        QTest::newRow("take off by press") << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 2, 1));
+        }) << "CreateBtn";
+        QTest::newRow("take off by keys") << Action([](Tdomi& w, TdomiProbe& p) {
+            CursorTo(w, p, 1, 1);
+            KeyOnBoard(w, Qt::Key_Delete);
+        }) << "Image1";
+        QTest::newRow("take off by list click") << Action([](Tdomi& w, TdomiProbe&) {
+            w.AddedListBox->SetItemIndex(1);
+            w.AddedListBoxClick(nullptr);
+        }) << "AvailListBox";
+        QTest::newRow("reset") << Action([](Tdomi& w, TdomiProbe&) { w.RestartBtn->click(); }) << "RestartBtn";
+        QTest::newRow("solution") << Action([](Tdomi& w, TdomiProbe&) { w.SolutionBtn->click(); }) << "SolutionBtn";
+    }
+
+    // The whole state, and the picture, before and after each kind of change.
+    void undoRedo()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, focus);
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, *probe, 3, 2, 3, 3);
+        QWidget* focused = focus == "SizeGrp" ? window->SizeGrp->Button(1) : window->findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+
+        const GameState before = StateOf(*window);
+        const QImage beforeSurface = Surface();
+        action(*window, *probe);
+        const GameState after = StateOf(*window);
+        const QImage afterSurface = Surface();
+        QVERIFY(after != before);
+
+        Undo();
+        QCOMPARE(StateOf(*window), before);
+        QCOMPARE(Surface(), beforeSurface);
+        QVERIFY(window->AvailListBox->selectedItems().isEmpty());
+        QVERIFY(window->AddedListBox->selectedItems().isEmpty());
+        Redo();
+        QCOMPARE(StateOf(*window), after);
+        QCOMPARE(Surface(), afterSurface);
+        Undo();
+        RedoShift();
+        QCOMPARE(StateOf(*window), after);
+        // Two back reach the two laid dominoes' states, in order.
+        Undo();
+        Undo();
+        QCOMPARE(probe->Placed(), 1);
+        Undo();
+        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(window->AddedListBox->Count(), 0);
+        QVERIFY(messages->Texts.isEmpty());
+    }
+
+    // Showing the solution again recolours it: a step of its own.
+    void solutionAgain()
+    {
+        window->SizeGrp->Button(1)->setFocus(Qt::TabFocusReason);
+        window->SolutionBtn->click();
+        const GameState first = StateOf(*window);
+        window->SolutionBtn->click();
+        QVERIFY(StateOf(*window) != first);
+        Undo();
+        QCOMPARE(StateOf(*window), first);
+    }
+
+    void newChangeDropsRedo()
+    {
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, *probe, 3, 2, 3, 3);
+        Undo();
+        DragCells(*window, *probe, 5, 4, 6, 4);
+        const GameState now = StateOf(*window);
+        Redo();
+        QCOMPARE(StateOf(*window), now);
+        Undo();
+        Undo();
+        QCOMPARE(probe->Placed(), 0);
+        Undo();
+        QCOMPARE(probe->Placed(), 0);
+    }
+
+    void newPuzzleStartsNewHistory_data()
+    {
+        QTest::addColumn<bool>("bySize");
+        QTest::newRow("Neues Puzzle") << false;
+        QTest::newRow("size change") << true;
+    }
+    void newPuzzleStartsNewHistory()
+    {
+        QFETCH(bool, bySize);
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        if (bySize)
+            window->SizeGrp->SetItemIndex(4);
+        else
+            window->CreateBtn->click();
+        const GameState fresh = StateOf(*window);
+        Undo();
+        QCOMPARE(StateOf(*window), fresh);
+        Redo();
+        QCOMPARE(StateOf(*window), fresh);
+    }
+
+    // Nothing that changes nothing is a step: a second reset leaves one step to undo.
+    void noStepWithoutChange()
+    {
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        window->RestartBtn->click();
+        window->RestartBtn->click();
+        Undo();
+        QCOMPARE(probe->Placed(), 1);
+    }
+
+    void undoDropsDragAndPick()
+    {
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 4, 4));
+        QTest::mouseMove(window->Image1, CellCentre(*probe, 4, 5));
+        Undo();
+        QCOMPARE(probe->DragCol(), -1);
+        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 4, 5));
+        QCOMPARE(probe->Placed(), 0);
+        QVERIFY(!probe->Board()[4][4].Occupied);
+
+        DragCells(*window, *probe, 1, 1, 2, 1);
+        window->Image1->setFocus(Qt::TabFocusReason);
+        CursorTo(*window, *probe, 4, 4);
+        KeyOnBoard(*window, Qt::Key_Space);
+        QVERIFY(probe->Keys().HasPick());
+        Undo();
+        QVERIFY(!probe->Keys().HasPick());
+        KeyOnBoard(*window, Qt::Key_Down);
+        QCOMPARE(probe->Placed(), 0);
+    }
+
+    // A step back or forward that completes the board is congratulated as the last domino laid.
+    void congratulationOnCompletingStep()
+    {
+        Covering covering;
+        ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& found) {
+            covering = found;
+            return true;
+        });
+        for (const Placement& p : covering)
+            DragCells(*window, *probe, p.c1, p.r1, p.c2, p.r2);
+        QCOMPARE(messages->Texts, QStringList{Congratulation});
+        Undo();
+        QCOMPARE(messages->Texts.size(), 1);
+        Redo();
+        QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
+        window->RestartBtn->click();
+        Undo();
+        QCOMPARE(probe->Placed(), 15);
+        QCOMPARE(messages->Texts.size(), 3);
+    }
+
+    void marks_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("triangle");
+        QTest::addColumn<int>("square");
+        QTest::newRow("one") << QList<int>{Qt::Key_3} << 3 << 0;
+        QTest::newRow("two") << QList<int>{Qt::Key_3, Qt::Key_5} << 3 << 5;
+        QTest::newRow("toggled off") << QList<int>{Qt::Key_3, Qt::Key_5, Qt::Key_3} << 0 << 5;
+        QTest::newRow("a third replaces the older") << QList<int>{Qt::Key_3, Qt::Key_5, Qt::Key_1} << 1 << 5;
+        QTest::newRow("and the next the then older")
+            << QList<int>{Qt::Key_3, Qt::Key_5, Qt::Key_1, Qt::Key_2} << 1 << 2;
+        QTest::newRow("a free place first") << QList<int>{Qt::Key_3, Qt::Key_5, Qt::Key_3, Qt::Key_4} << 4 << 5;
+        QTest::newRow("above the rows: nothing") << QList<int>{Qt::Key_6, Qt::Key_9} << 0 << 0;
+        QTest::newRow("0 clears") << QList<int>{Qt::Key_3, Qt::Key_5, Qt::Key_0} << 0 << 0;
+        QTest::newRow("Escape clears") << QList<int>{Qt::Key_2, Qt::Key_Escape} << 0 << 0;
+        QTest::newRow("Escape drops a pick first")
+            << QList<int>{Qt::Key_2, Qt::Key_Space, Qt::Key_Escape} << 2 << 0;
+    }
+    void marks()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, triangle);
+        QFETCH(int, square);
+        window->Image1->setFocus(Qt::TabFocusReason);
+        DragCells(*window, *probe, 3, 3, 4, 3);
+        window->Image1->setFocus(Qt::TabFocusReason);
+        const QImage surface = Surface();
+        const GameState state = StateOf(*window);
+        for (const int key : keys)
+            KeyOnBoard(*window, key);
+        QVERIFY(!probe->Keys().HasPick());
+        const TNumberHighlight& marks = *probe->Marks();
+        QCOMPARE(marks.Marked(1), triangle);
+        QCOMPARE(marks.Marked(2), square);
+        QCOMPARE(Surface(), surface);
+        QCOMPARE(StateOf(*window), state);
+
+        // Each marked cell shows its mark on the screen, free or covered; no other cell does.
+        const QImage shown = window->Image1->grab().toImage();
+        const int size = probe->CellSize();
+        for (int c = 1; c <= probe->Cols(); ++c)
+            for (int r = 1; r <= probe->Rows(); ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                const QPoint inTriangle(cell.Pos.X + 9, cell.Pos.Y + 9);
+                const QPoint inSquare(cell.Pos.X + size - 10, cell.Pos.Y + size - 10);
+                QCOMPARE(shown.pixelColor(inTriangle) == QColor(Qt::black), cell.Value == triangle);
+                QCOMPARE(shown.pixelColor(inSquare) == QColor(Qt::black), cell.Value == square);
+            }
+    }
+
+    void newPuzzleClearsMarks()
+    {
+        KeyOnBoard(*window, Qt::Key_4);
+        QVERIFY(probe->Marks()->Any());
+        window->CreateBtn->click();
+        QVERIFY(!probe->Marks()->Any());
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "test_history.moc"
