@@ -13,6 +13,7 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
+#include "ui/ReadablePalette.h"
 
 Tdomi* domi = nullptr;
 
@@ -61,6 +62,7 @@ void Tdomi::BuildLayout()
     setWindowTitle(QStringLiteral("Quorvane"));
     setFixedSize(ClientWidth, ClientHeight);
     SetBackground(this, FromQColor(QGuiApplication::palette().color(QPalette::Base)));
+    UseReadablePalette(this, PanelColor);
     setFont(LayoutFont("MS Sans Serif", 11));
 
     Image1 = new TImage(this);
