@@ -290,7 +290,8 @@ private slots:
 
     // On the light desktop the window is exactly what it was before any palette
     // logic existed: the reference was grabbed from that code. Under a dark desktop
-    // it takes a light palette of its own and so looks as on the light one.
+    // it takes a light palette of its own and so looks as on the light one. When the
+    // layout changes on purpose, the grab a failure names becomes the new reference.
     void looksAsLightDefault_data()
     {
         QTest::addColumn<QPalette>("palette");
