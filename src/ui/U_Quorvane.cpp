@@ -17,6 +17,7 @@
 #include "ui/BoardKeys.h"
 #include "ui/GameHistory.h"
 #include "ui/NumberHighlight.h"
+#include "ui/ReadablePalette.h"
 
 Tdomi* domi = nullptr;
 
@@ -69,6 +70,7 @@ void Tdomi::BuildLayout()
     setWindowTitle(QStringLiteral("Quorvane"));
     setFixedSize(ClientWidth, ClientHeight);
     SetBackground(this, FromQColor(QGuiApplication::palette().color(QPalette::Base)));
+    UseReadablePalette(this, PanelColor);
     setFont(LayoutFont("MS Sans Serif", 11));
 
     Image1 = new TImage(this);

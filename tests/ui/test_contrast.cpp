@@ -1,0 +1,351 @@
+// Every text of the window and of its message box reads under light, dark and
+// high-contrast desktop palettes, measured on the rendered pixels; the light
+// default looks as it always did.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+
+#include "CountingRandom.h"
+#include "model/Labels.h"
+#include "platform/Dialogs.h"
+#include "ui/ReadablePalette.h"
+#include "ui/U_Quorvane.h"
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double Luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Reading {
+    QRgb background = 0;
+    QRgb text = 0;
+    double ratio = 1.0;
+    int inkPixels = 0; // pixels that differ from the background at all
+};
+
+// Within a rectangle that holds one text and nothing else: the background is its
+// most common colour, the text the pixel that stands out from it most.
+Reading Measure(const QImage& image, const QRect& rect)
+{
+    Reading reading;
+    const QRect area = rect.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            reading.background = it.key();
+        }
+    reading.text = reading.background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.key() == reading.background)
+            continue;
+        reading.inkPixels += it.value();
+        const double ratio = Contrast(it.key(), reading.background);
+        if (ratio > reading.ratio) {
+            reading.ratio = ratio;
+            reading.text = it.key();
+        }
+    }
+    return reading;
+}
+
+QRect In(const QWidget* widget, const QWidget* top, const QRect& rect)
+{
+    return QRect(widget->mapTo(top, rect.topLeft()), rect.size());
+}
+
+QRect GroupTitleRect(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+QRect RadioTextRect(const QRadioButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+}
+
+// The text's own box, centred in the button: the button's frame must not count as text.
+QRect ButtonTextRect(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, text, contents).adjusted(-1, -1, 1, 1);
+}
+
+struct TextSpot {
+    QString name;
+    QRect rect; // in the grabbed widget's coordinates
+};
+
+QList<TextSpot> WindowTexts(Tdomi& window)
+{
+    QList<TextSpot> spots;
+    for (QLabel* label : {window.Label1, window.Label3})
+        spots << TextSpot{label->objectName(), In(label, &window, label->contentsRect())};
+    spots << TextSpot{QStringLiteral("SizeGrp caption"), In(window.SizeGrp, &window, GroupTitleRect(window.SizeGrp))};
+    for (int i = 0; i < window.SizeGrp->ItemCount(); ++i) {
+        const QRadioButton* button = window.SizeGrp->Button(i);
+        spots << TextSpot{QStringLiteral("size ") + button->text(), In(button, &window, RadioTextRect(button))};
+    }
+    for (QPushButton* button : {window.CreateBtn, window.SolutionBtn, window.RestartBtn})
+        spots << TextSpot{button->objectName(), In(button, &window, ButtonTextRect(button))};
+    for (QListWidget* list : {static_cast<QListWidget*>(window.AvailListBox), static_cast<QListWidget*>(window.AddedListBox)})
+        for (int i = 0; i < list->count(); ++i)
+            spots << TextSpot{list->objectName() + QLatin1Char(' ') + list->item(i)->text(),
+                              In(list->viewport(), &window, list->visualItemRect(list->item(i)))};
+    return spots;
+}
+
+QList<TextSpot> BoxTexts(QMessageBox& box)
+{
+    QList<TextSpot> spots;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            spots << TextSpot{QStringLiteral("box text"), In(label, &box, label->contentsRect())};
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->isVisible())
+            spots << TextSpot{QStringLiteral("box ") + button->text(), In(button, &box, ButtonTextRect(button))};
+    return spots;
+}
+
+// The roles qt6ct's colour schemes list, in the order of its files.
+QPalette Qt6ctPalette(const QStringList& active, const QStringList& disabled)
+{
+    static const QPalette::ColorRole roles[] = {
+        QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+        QPalette::Mid, QPalette::Text, QPalette::BrightText, QPalette::ButtonText, QPalette::Base,
+        QPalette::Window, QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText, QPalette::Link,
+        QPalette::LinkVisited, QPalette::AlternateBase, QPalette::NoRole, QPalette::ToolTipBase,
+        QPalette::ToolTipText, QPalette::PlaceholderText};
+    QPalette palette;
+    for (int i = 0; i < int(std::size(roles)); ++i) {
+        palette.setColor(QPalette::Active, roles[i], QColor(active[i]));
+        palette.setColor(QPalette::Inactive, roles[i], QColor(active[i]));
+        palette.setColor(QPalette::Disabled, roles[i], QColor(disabled[i]));
+    }
+    return palette;
+}
+
+// qt6ct's "darker" scheme (/usr/share/qt6ct/colors/darker.conf).
+QPalette DarkerPalette()
+{
+    const QStringList active = QStringLiteral(
+        "#ffffff #424245 #979797 #5e5c5b #302f2e #4a4947 #ffffff #ffffff #ffffff #3d3d3d #222020 "
+        "#e7e4e0 #12608a #f9f9f9 #0986d3 #a70b06 #5c5b5a #ffffff #3f3f36 #ffffff #80ffffff").split(QLatin1Char(' '));
+    QStringList disabled = active;
+    disabled[0] = disabled[6] = disabled[8] = disabled[13] = QStringLiteral("#808080");
+    return Qt6ctPalette(active, disabled);
+}
+
+QPalette HighContrast(Qt::GlobalColor ink, Qt::GlobalColor paper)
+{
+    const QColor i(ink), p(paper);
+    // windowText, button, light, dark, mid, text, bright text, base, window
+    QPalette palette(i, p, p, i, QColor(Qt::gray), i, i, p, p);
+    palette.setColor(QPalette::ButtonText, i);
+    palette.setColor(QPalette::Highlight, i);
+    palette.setColor(QPalette::HighlightedText, p);
+    return palette;
+}
+
+const QString ReferencePath = QStringLiteral(QUORVANE_TEST_DATA "/window-light-default.png");
+
+} // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+    QPalette lightDefault;
+
+    // The palette is the desktop's: set before the window is built, as a platform theme sets it.
+    std::unique_ptr<Tdomi> BuildWindow(const QPalette& palette, CountingRandom& random)
+    {
+        QApplication::setPalette(palette);
+        auto window = std::make_unique<Tdomi>(&random);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window;
+    }
+
+    // Every text is measured and every one that fails is named, not only the first.
+    static void CheckAll(const QImage& image, const QList<TextSpot>& spots)
+    {
+        QVERIFY(!spots.isEmpty());
+        QStringList failures;
+        for (const TextSpot& spot : spots) {
+            const Reading reading = Measure(image, spot.rect);
+            const QString what = QStringLiteral("%1: text %2 on %3, %4:1 (%5 ink pixels)")
+                                     .arg(spot.name, QColor(reading.text).name(), QColor(reading.background).name())
+                                     .arg(reading.ratio, 0, 'f', 2)
+                                     .arg(reading.inkPixels);
+            if (qEnvironmentVariableIsSet("QUORVANE_PRINT_CONTRAST"))
+                qInfo().noquote() << what;
+            // A text, not an empty box: some of its pixels differ from what it stands on.
+            if (reading.inkPixels < 8 || reading.ratio < 4.5) {
+                qWarning().noquote() << what;
+                failures << what;
+            }
+        }
+        QVERIFY2(failures.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts do not read, listed above").arg(failures.size())));
+    }
+
+    static void AddPalettes(QPalette lightDefault)
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light default") << lightDefault;
+        QTest::newRow("qt6ct darker") << DarkerPalette();
+        QTest::newRow("black on white") << HighContrast(Qt::black, Qt::white);
+        QTest::newRow("white on black") << HighContrast(Qt::white, Qt::black);
+    }
+
+private slots:
+    void initTestCase() { lightDefault = QApplication::palette(); }
+    void cleanup() { QApplication::setPalette(lightDefault); }
+
+    void windowTextsRead_data() { AddPalettes(lightDefault); }
+    void windowTextsRead()
+    {
+        QFETCH(QPalette, palette);
+        CountingRandom random(7);
+        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        QVERIFY(window);
+        // Entries in the used list as well, as placing dominoes gives them.
+        window->AddedListBox->Append(DominoLabel(5, 3));
+        window->AddedListBox->Append(DominoLabel(2, 2));
+        CheckAll(window->grab().toImage(), WindowTexts(*window));
+    }
+
+    void messageBoxReads_data() { AddPalettes(lightDefault); }
+    void messageBoxReads()
+    {
+        QFETCH(QPalette, palette);
+        CountingRandom random(7);
+        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        QVERIFY(window);
+        QImage image;
+        QList<TextSpot> spots;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            image = box->grab().toImage();
+            spots = BoxTexts(*box);
+            box->accept();
+        });
+        ShowMessage(QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar"));
+        QVERIFY(seen);
+        QVERIFY(spots.size() >= 2); // the text and "OK"
+        CheckAll(image, spots);
+    }
+
+    // On the light desktop the window is exactly what it was before any palette
+    // logic existed: the reference was grabbed from that code. Under a dark desktop
+    // it takes a light palette of its own and so looks as on the light one. When the
+    // layout changes on purpose, the grab a failure names becomes the new reference.
+    void looksAsLightDefault_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light default") << lightDefault;
+        QTest::newRow("qt6ct darker") << DarkerPalette();
+        QTest::newRow("white on black") << HighContrast(Qt::white, Qt::black);
+    }
+    void looksAsLightDefault()
+    {
+        QFETCH(QPalette, palette);
+        CountingRandom random(7);
+        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        QVERIFY(window);
+        const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage reference = QImage(ReferencePath).convertToFormat(QImage::Format_RGB32);
+        const QString saved = QDir::temp().filePath(QStringLiteral("window-light-default.actual.png"));
+        if (actual != reference)
+            actual.save(saved);
+        QVERIFY2(!reference.isNull(), qPrintable(QStringLiteral("no reference %1; this run's grab is %2")
+                                                     .arg(ReferencePath, saved)));
+        QCOMPARE(actual.size(), reference.size());
+        int differing = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                differing += actual.pixel(x, y) != reference.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from %2; this run's grab is %3")
+                                                .arg(differing)
+                                                .arg(ReferencePath, saved)));
+    }
+
+    // A style whose own standard palette is dark must not hand the window dark text
+    // on the layout's light grey either.
+    void lightPaletteReads_data()
+    {
+        QTest::addColumn<QPalette>("standard");
+        QTest::newRow("style's light standard") << QApplication::style()->standardPalette();
+        QTest::newRow("style's dark standard") << DarkerPalette();
+        QTest::newRow("style's white on black") << HighContrast(Qt::white, Qt::black);
+    }
+    void lightPaletteReads()
+    {
+        QFETCH(QPalette, standard);
+        const QColor panel(0xF0, 0xF0, 0xF0);
+        const QPalette light = LightPalette(standard, panel);
+        QVERIFY(TextReadsOn(light, panel));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY(ContrastRatio(light.color(group, QPalette::WindowText), light.color(group, QPalette::Window)) >= 4.5);
+            QVERIFY(ContrastRatio(light.color(group, QPalette::Text), light.color(group, QPalette::Base)) >= 4.5);
+            QVERIFY(ContrastRatio(light.color(group, QPalette::ButtonText), light.color(group, QPalette::Button)) >= 4.5);
+        }
+        if (TextReadsOn(standard, panel))
+            QCOMPARE(light.color(QPalette::ButtonText), standard.color(QPalette::ButtonText));
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "test_contrast.moc"
