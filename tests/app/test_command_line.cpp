@@ -75,6 +75,8 @@ void CommandLineTest::answers_data()
     // Qt's own options are the game's unknown ones: Qt never sees them.
     QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << 2 << QString()
                                     << Refused("-platform");
+    QTest::newRow("Qt's -qwindowtitle") << QStringList{"-qwindowtitle", "Anders"} << 2 << QString()
+                                        << Refused("-qwindowtitle");
     QTest::newRow("--help --version") << QStringList{"--help", "--version"} << 0 << Help << QString();
     QTest::newRow("--version --help") << QStringList{"--version", "--help"} << 0 << Help << QString();
     QTest::newRow("--version --version") << QStringList{"--version", "--version"} << 0 << version << QString();
