@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """check_deb.py CPACK_CONFIG APP_ID: builds the Debian package into a temporary
-folder, unpacks it into a temporary root and starts the packaged binary on a
-private Xvfb display until its window "Quorvane" is shown."""
+folder, has Debian's lintian check it and man check its manual page, unpacks it
+into a temporary root and starts the packaged binary on a private Xvfb display
+until its window "Quorvane" is shown."""
 
 import configparser
 import os
@@ -40,6 +41,30 @@ def needed_packages(binary):
         if check(owner.returncode == 0, f"no package owns {path}"):
             packages.add(owner.stdout.split(":")[0])
     return packages
+
+
+def check_lintian(deb):
+    """Debian's checker, its errors and warnings: any one fails. Its notes are shown."""
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-info", str(deb)],
+                            capture_output=True, text=True, timeout=150)
+    tags = result.stdout.splitlines()
+    if tags:
+        print("lintian says:\n" + result.stdout)
+    bad = [t for t in tags if re.match(r"[EW]: ", t)]
+    check(not bad, f"lintian finds {len(bad)} errors or warnings")
+    check(result.returncode == 0, f"lintian ended with {result.returncode}: {result.stderr.strip()}")
+
+
+def check_manual_page(page):
+    """The page as man reads it: groff's warnings, and the whatis line lexgrog takes from it."""
+    env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
+    result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(page)],
+                            env=env, capture_output=True, text=True, timeout=30)
+    check(result.returncode == 0 and not result.stderr.strip(),
+          f"man --warnings on {page.name}: {result.returncode} {result.stderr.strip()}")
+    whatis = subprocess.run(["lexgrog", str(page)], capture_output=True, text=True, timeout=30)
+    check(whatis.returncode == 0 and '"quorvane - ' in whatis.stdout,
+          f"lexgrog finds no whatis line in {page.name}: {whatis.stdout.strip()} {whatis.stderr.strip()}")
 
 
 def start_xvfb():
@@ -89,6 +114,7 @@ def main():
         if not check(len(debs) == 1, f"cpack made {debs}"):
             return
         deb = debs[0]
+        check_lintian(deb)
 
         fields = dict(line.split(": ", 1) for line in
                       run(["dpkg-deb", "--field", str(deb), "Package", "Architecture", "Depends"]).splitlines())
@@ -102,9 +128,14 @@ def main():
 
         root = Path(tmp) / "root"
         run(["dpkg-deb", "--extract", str(deb), str(root)])
-        binary = root / "usr" / "bin" / "quorvane"
-        if not check(binary.is_file(), "the package has no usr/bin/quorvane"):
+        # Debian's place for games; the desktop entry finds it on the PATH.
+        check(not (root / "usr" / "bin").exists(), "the package has a usr/bin")
+        binary = root / "usr" / "games" / "quorvane"
+        if not check(binary.is_file(), "the package has no usr/games/quorvane"):
             return
+        page = root / "usr" / "share" / "man" / "man6" / "quorvane.6.gz"
+        if check(page.is_file(), "the package has no manual page man6/quorvane.6.gz"):
+            check_manual_page(page)
         check("not stripped" not in run(["file", "--brief", str(binary)]), "the packaged binary is not stripped")
 
         depends = {d.split()[0] for d in re.split(r"[,|]", fields.get("Depends", "")) if d.strip()}

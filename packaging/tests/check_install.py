@@ -52,6 +52,11 @@ def main():
 
         binary = root / "bin" / "quorvane"
         check(binary.is_file() and os.access(binary, os.X_OK), f"no executable {binary}")
+        # games and the Debian changelog and copyright are the package's alone.
+        check(not (root / "games").exists(), "a plain install made a games folder")
+        check(not (root / "share" / "doc").exists(), "a plain install put the Debian documents in share/doc")
+        page = root / "share" / "man" / "man6" / "quorvane.6.gz"
+        check(page.is_file(), f"no manual page {page}")
 
         desktop_path = root / "share" / "applications" / f"{app_id}.desktop"
         if not check(desktop_path.is_file(), f"no desktop entry {desktop_path}"):

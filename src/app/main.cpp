@@ -2,11 +2,25 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+#include "app/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "ui/U_Quorvane.h"
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
+    // Answered before any application object exists: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer = AnswerCommandLine(arguments);
+    if (answer.exitCode) {
+        std::fwrite(answer.out.constData(), 1, answer.out.size(), stdout);
+        std::fwrite(answer.err.constData(), 1, answer.err.size(), stderr);
+        return *answer.exitCode;
+    }
+
     // The game takes no arguments: Qt sees none of them either, so none can change
     // its caption, style or layout direction.
     int qtArgc = 1;

@@ -241,8 +241,9 @@ class Session:
 
     def start_game(self):
         self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
-        # The game takes no arguments; one Qt would act on must not reach the caption.
-        self.game = subprocess.Popen([self.binary, "-qwindowtitle", "Anders"], env=self.env, stdin=subprocess.DEVNULL,
+        # Started as the menu starts it. Any argument, also one Qt would act on, is
+        # refused before a window exists (tests/app/test_command_line).
+        self.game = subprocess.Popen([self.binary], env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=self.game_log, stderr=subprocess.STDOUT)
         print("e2e: game pid %d" % self.game.pid)
 

@@ -1,0 +1,115 @@
+// The program's command line, run as a user runs it: the real binary, with no
+// display at all, so an answer that reached for the window would fail here.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    QProcess::ExitStatus status;
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run RunQuorvane(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORVANE_BINARY), arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return {QProcess::CrashExit, -1, {}, QStringLiteral("did not end")};
+    }
+    return {process.exitStatus(), process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Exactly(const QString& text) { return QRegularExpression::escape(text); }
+
+QString Refused(const QString& argument)
+{
+    return Exactly(QStringLiteral("quorvane: unbekannte Option: %1 (Hilfe: quorvane --help)\n").arg(argument));
+}
+
+// The help: a usage line, both options, German text, nothing after the last line.
+const QString Help = QStringLiteral("Aufruf: quorvane \\[--help \\| --version\\]\n(.*\n)*"
+                                    "  --help +[^\n]*anzeigen[^\n]*\n"
+                                    "  --version +[^\n]*anzeigen[^\n]*\n(.*\n)*");
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void noArgumentsStartsTheGame();
+};
+
+void CommandLineTest::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");  // patterns for the whole of each stream
+    QTest::addColumn<QString>("err");
+
+    const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << Help << QString();
+    QTest::newRow("unknown long option") << QStringList{"--x"} << 2 << QString() << Refused("--x");
+    QTest::newRow("unknown short option") << QStringList{"-v"} << 2 << QString() << Refused("-v");
+    QTest::newRow("single dash spelling") << QStringList{"-help"} << 2 << QString() << Refused("-help");
+    QTest::newRow("a value given to --version") << QStringList{"--version=2"} << 2 << QString()
+                                                << Refused("--version=2");
+    QTest::newRow("a plain argument") << QStringList{"puzzle.txt"} << 2 << QString() << Refused("puzzle.txt");
+    QTest::newRow("an empty argument") << QStringList{""} << 2 << QString() << Refused("");
+    QTest::newRow("a lone --") << QStringList{"--"} << 2 << QString() << Refused("--");
+    // Qt's own options are the game's unknown ones: Qt never sees them.
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << 2 << QString()
+                                    << Refused("-platform");
+    QTest::newRow("Qt's -qwindowtitle") << QStringList{"-qwindowtitle", "Anders"} << 2 << QString()
+                                        << Refused("-qwindowtitle");
+    QTest::newRow("--help --version") << QStringList{"--help", "--version"} << 0 << Help << QString();
+    QTest::newRow("--version --help") << QStringList{"--version", "--help"} << 0 << Help << QString();
+    QTest::newRow("--version --version") << QStringList{"--version", "--version"} << 0 << version << QString();
+    QTest::newRow("--version then unknown") << QStringList{"--version", "--x"} << 2 << QString() << Refused("--x");
+    QTest::newRow("unknown then --help") << QStringList{"--x", "--help"} << 2 << QString() << Refused("--x");
+    QTest::newRow("two unknown: the first named") << QStringList{"--x", "--y"} << 2 << QString() << Refused("--x");
+    QTest::newRow("--help with a plain argument") << QStringList{"--help", "more"} << 2 << QString()
+                                                  << Refused("more");
+}
+
+void CommandLineTest::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = RunQuorvane(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
+}
+
+// Without arguments it goes for the window as before, and so fails for want of a display.
+void CommandLineTest::noArgumentsStartsTheGame()
+{
+    const Run run = RunQuorvane({});
+    QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
