@@ -224,7 +224,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const LaidOut& laidOut = Layout(text);
-    const TColor ink = clWindowText;
+    const TColor ink = FontColor;
     if (laidOut.inBox) {
         const quint64 key = (quint64(laidOut.id) << 48) | (quint64(ink & 0xFFFFFF) << 24) | (BrushColor & 0xFFFFFF);
         auto found = boxes_.find(key);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "model/Types.h"
+#include "platform/Color.h"
 
 class QPainter;
 
@@ -31,6 +32,8 @@ public:
     TColor PenColor = 0x000000;
     int PenWidth = 1;
     QFont Font;
+    // The colour of text, the font's colour.
+    TColor FontColor = clWindowText;
 
     // Fills (left, top)..(right - 1, bottom - 1) with the brush and outlines the
     // same pixels on their inner edge with the pen.

@@ -13,6 +13,7 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
+#include "ui/NumberColor.h"
 
 Tdomi* domi = nullptr;
 
@@ -289,6 +290,7 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
                 if (!ShowDominoes)
                     cell.Color = BackColor;
                 canvas.BrushColor = cell.Color;
+                canvas.FontColor = NumberColor(cell.Color);
                 canvas.TextOut(x + dx, y + dy, QString::number(cell.Value));
             }
         }

@@ -5,6 +5,11 @@
 //
 // QUORVANE_WRITE_GOLDEN=1 writes the images from the code as it is instead of
 // comparing with them; do that only for a change of the picture that is meant.
+// QUORVANE_GOLDEN_BEFORE=DIR, with the earlier images in DIR, also checks that
+// every pixel that changed lies in the text box of a number that is drawn in
+// white: the one change of the picture made on purpose so far.
+//
+// Also here: the number colour on the board, black or white by contrast.
 
 #include <QDir>
 #include <QImage>
@@ -12,6 +17,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
+#include "ui/NumberColor.h"
 
 namespace {
 constexpr std::uint32_t Seed = 20240611;
@@ -77,6 +83,25 @@ const Scenario Scenarios[] = {
 QString GoldenDir()
 {
     return QStringLiteral(QUORVANE_GOLDEN_DIR);
+}
+
+// The text box of every number whose colour is white, in image pixels.
+QRegion WhiteNumberBoxes(TdomiProbe& probe, const TCanvas& canvas)
+{
+    const int k = qRound(canvas.Image().devicePixelRatio());
+    const QString zero = QStringLiteral("0");
+    const int dx = (probe.CellSize() - canvas.TextWidth(zero)) / 2;
+    const int dy = (probe.CellSize() - canvas.TextHeight(zero)) / 2;
+    QRegion boxes;
+    for (int c = 1; c <= probe.Cols(); ++c)
+        for (int r = 1; r <= probe.Rows(); ++r) {
+            const TCell& cell = probe.Board()[c][r];
+            const QString number = QString::number(cell.Value);
+            if (NumberColor(cell.Color) == clWhite)
+                boxes += QRect(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
+                               k * canvas.TextHeight(number));
+        }
+    return boxes;
 }
 
 QString GoldenName(const char* scenario, qreal ratio)
@@ -145,6 +170,25 @@ private slots:
             return;
         }
 
+        const QByteArray before = qgetenv("QUORVANE_GOLDEN_BEFORE");
+        if (!before.isEmpty()) {
+            QImage earlier(QDir(QString::fromLocal8Bit(before)).filePath(name));
+            QVERIFY2(!earlier.isNull(), before.constData());
+            earlier = earlier.convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(earlier.size(), drawn.size());
+            const QRegion allowed = WhiteNumberBoxes(*probe, window->Image1->Canvas());
+            int changed = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((drawn.pixel(x, y) & 0xFFFFFF) != (earlier.pixel(x, y) & 0xFFFFFF)) {
+                        ++changed;
+                        QVERIFY2(allowed.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("(%1,%2) changed outside a white number").arg(x).arg(y)));
+                    }
+            qInfo("%s: %d pixels changed, all in %d white numbers' boxes", qPrintable(name), changed,
+                  static_cast<int>(allowed.rectCount()));
+        }
+
         QImage golden(path);
         QVERIFY2(!golden.isNull(), qPrintable(QStringLiteral("no image %1").arg(path)));
         golden = golden.convertToFormat(QImage::Format_RGB32);
@@ -167,6 +211,93 @@ private slots:
                                  .arg(count).arg(path).arg(differing.x()).arg(differing.y())
                                  .arg(differing.width()).arg(differing.height()).arg(actual)));
         }
+    }
+
+    void numberColor_data()
+    {
+        QTest::addColumn<TColor>("ground");
+        QTest::addColumn<TColor>("expected");
+        // 0x00BBGGRR. The darkest and lightest colours a domino can get.
+        QTest::newRow("darkest domino") << TColor(0x404040) << clWhite;
+        QTest::newRow("lightest domino") << TColor(0xE3E3E3) << clBlack;
+        QTest::newRow("board colour") << TColor(0xF0FFFF) << clBlack;
+        // Grey changes over between 117 and 118 per byte.
+        QTest::newRow("grey 116") << TColor(0x747474) << clWhite;
+        QTest::newRow("grey 117") << TColor(0x757575) << clWhite;
+        QTest::newRow("grey 118") << TColor(0x767676) << clBlack;
+        QTest::newRow("grey 119") << TColor(0x777777) << clBlack;
+        // Green weighs most in luminance, blue least: the byte order matters.
+        QTest::newRow("strong blue") << TColor(0xE34040) << clWhite;
+        QTest::newRow("strong green") << TColor(0x40E340) << clBlack;
+        QTest::newRow("strong red") << TColor(0x4040E3) << clBlack;
+        QTest::newRow("blue and red") << TColor(0xE340E3) << clBlack;
+    }
+
+    void numberColor()
+    {
+        QFETCH(TColor, ground);
+        QFETCH(TColor, expected);
+        QCOMPARE(NumberColor(ground), expected);
+        const TColor other = expected == clWhite ? clBlack : clWhite;
+        QVERIFY(ContrastRatio(expected, ground) >= ContrastRatio(other, ground));
+        QVERIFY(ContrastRatio(expected, ground) >= 4.5);
+    }
+
+    // A board with scripted dark and light dominoes: every number on a dark one
+    // is white, on a light one and on a free cell black, and the colours come
+    // from the same draws, in the same order, as before.
+    void numbersReadOnTheirDomino()
+    {
+        TCanvas& canvas = window->Image1->Canvas();
+        // Dark, light, and either side of the grey crossover, in turn.
+        const int bytes[] = {0, 163, 53, 54};
+        std::vector<int> script;
+        const int dominoes = probe->Cols() * probe->Rows() / 2;
+        for (int d = 0; d < dominoes; ++d)
+            for (int b = 0; b < 3; ++b)
+                script.push_back(bytes[d % 4]);
+        ScriptedRandom scripted(script);
+        window->SetRandom(scripted);
+        window->SolutionBtnClick(nullptr);
+        // One domino off, so that two cells show a free cell's number.
+        PressCell(*window, *probe, 1, 1);
+        QCOMPARE(scripted.Ranges(), std::vector<int>(static_cast<std::size_t>(3 * dominoes), 164));
+
+        const QImage& image = Drawn();
+        const int k = qRound(image.devicePixelRatio());
+        const QString zero = QStringLiteral("0");
+        const int dx = (probe->CellSize() - canvas.TextWidth(zero)) / 2;
+        const int dy = (probe->CellSize() - canvas.TextHeight(zero)) / 2;
+        const QRgb white = QColor(Qt::white).rgb();
+        const QRgb black = QColor(Qt::black).rgb();
+        // The domino taken off was the first coloured: cell 1,1 is always an anchor.
+        int coloured = 1;
+        int whites = 0;
+        for (int c = 1; c <= probe->Cols(); ++c)
+            for (int r = 1; r <= probe->Rows(); ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                if (cell.DominoNo > 0) {
+                    const TColor byte = static_cast<TColor>(bytes[coloured++ % 4] + 64);
+                    QCOMPARE(cell.Color, byte * 0x010101);
+                }
+                const bool free = !cell.Occupied;
+                QCOMPARE(free, cell.Color == probe->BackColor());
+                const bool dark = !free && (cell.Color == 0x404040 || cell.Color == 0x757575);
+                whites += dark;
+                const QString number = QString::number(cell.Value);
+                const QRect box(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
+                                k * canvas.TextHeight(number));
+                int inWhite = 0, inBlack = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        inWhite += image.pixel(x, y) == white;
+                        inBlack += image.pixel(x, y) == black;
+                    }
+                const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
+                QVERIFY2(dark ? inWhite > 0 && inBlack == 0 : inBlack > 0 && inWhite == 0, where);
+            }
+        QCOMPARE(coloured, dominoes);
+        QVERIFY(whites > 0);
     }
 };
 
