@@ -71,13 +71,14 @@ const QImage& TCanvas::Image() const
 
 const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
 {
-    if (laidOutFont_ != Font || laidOutFont_.resolveMask() != Font.resolveMask()) {
+    if (!haveLayouts_ || laidOutFont_ != Font || laidOutFont_.resolveMask() != Font.resolveMask()) {
+        haveLayouts_ = true;
         laidOutFont_ = Font;
         const QFontMetrics metrics(Font, &image_);
         ascent_ = metrics.ascent();
         textHeight_ = metrics.height();
         layouts_.clear();
-        const_cast<TCanvas*>(this)->boxes_.clear();
+        boxes_.clear();
     }
     auto found = layouts_.find(text);
     if (found == layouts_.end()) {

@@ -87,11 +87,12 @@ private:
 
     // The font the layouts below were made for; they are dropped when Font changes.
     mutable QFont laidOutFont_;
+    mutable bool haveLayouts_ = false;
     mutable int ascent_ = 0;
     mutable int textHeight_ = 0;
     mutable QHash<QString, LaidOut> layouts_;
     // Text boxes as drawn, by text, brush and ink colour.
-    QHash<quint64, QImage> boxes_;
+    mutable QHash<quint64, QImage> boxes_;
     // The device pixel ratio as a whole number, or 0 when it is not one.
     int wholeRatio_ = 0;
 
