@@ -1,9 +1,16 @@
 // How long one whole-board repaint takes, with every domino shown: a drag
-// repaints the board on every mouse move.
+// repaints the board on every mouse move. Beside the time, x_fill gives it in
+// units of one QImage::fill of the whole canvas at the same device pixel ratio,
+// measured in the same run, so that figures from machines of different speed
+// can be compared; both are CPU time, as is the benchmark's "CPU" column.
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <cstring>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -13,14 +20,50 @@
 namespace {
 Tdomi* window = nullptr;
 
+// The thread's own CPU time: on a shared machine the wall clock also counts
+// the other programs' turns, and would say more about them than about the repaint.
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The median time of one fill of an image of like's size, format and ratio.
+double FillSeconds(const QImage& like)
+{
+    QImage image(like.size(), like.format());
+    image.setDevicePixelRatio(like.devicePixelRatio());
+    constexpr int Batch = 20;
+    std::vector<double> times;
+    for (int b = 0; b < 25; ++b) {
+        const double start = CpuSeconds();
+        for (int i = 0; i < Batch; ++i) {
+            image.fill(QColor::fromRgb((i & 1) ? 0xF0FFFF : 0xFFFFF0));
+            benchmark::DoNotOptimize(image.constBits());
+            benchmark::ClobberMemory();
+        }
+        times.push_back((CpuSeconds() - start) / Batch);
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 void DrawBoardWithDominoes(benchmark::State& state)
 {
     TdomiProbe probe(*window);
     window->SizeGrp->SetItemIndex(static_cast<int>(state.range(0)) - 4);
     // The solved board, coloured once, as a drag over a full board repaints it.
     window->SolutionBtnClick(nullptr);
+    const QImage& canvas = window->Image1->Canvas().Image();
+    const double fillBefore = FillSeconds(canvas);
+    const double start = CpuSeconds();
     for (auto _ : state)
         probe.DrawBoard(true, true);
+    const double repaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+    const double fill = (fillBefore + FillSeconds(window->Image1->Canvas().Image())) / 2;
+    state.counters["fill_us"] = fill * 1e6;
+    state.counters["x_fill"] = repaint / fill;
     state.SetLabel(std::to_string(probe.Cols()) + " x " + std::to_string(probe.Rows()) + ", ratio " +
                    std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }

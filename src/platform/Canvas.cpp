@@ -3,9 +3,23 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
 
 #include "platform/Color.h"
+
+namespace {
+// Bounds the kept text boxes: a board of the largest size needs about a hundred.
+constexpr int MaxKeptBoxes = 1024;
+
+QRgb Opaque(TColor color)
+{
+    return ToQColor(color).rgb();
+}
+} // namespace
 
 TCanvas::TCanvas(int logicalWidth, int logicalHeight, qreal devicePixelRatio)
     : image_(qRound(logicalWidth * devicePixelRatio), qRound(logicalHeight * devicePixelRatio),
@@ -15,7 +29,15 @@ TCanvas::TCanvas(int logicalWidth, int logicalHeight, qreal devicePixelRatio)
 {
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::white);
+    // Where a logical pixel is a whole block of device pixels, rectangles and
+    // kept text boxes are written straight into the image; the painter's result
+    // for them is exactly that block.
+    const qreal whole = std::round(devicePixelRatio);
+    if (whole >= 1 && qFuzzyCompare(whole, devicePixelRatio))
+        wholeRatio_ = static_cast<int>(whole);
 }
+
+TCanvas::~TCanvas() = default;
 
 void TCanvas::Changed()
 {
@@ -23,43 +45,233 @@ void TCanvas::Changed()
         OnChange();
 }
 
+QPainter& TCanvas::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painterFont_ = painter_->font();
+        painterPen_ = PainterPen::Unset;
+    }
+    return *painter_;
+}
+
+void TCanvas::Finish() const
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+const QImage& TCanvas::Image() const
+{
+    Finish();
+    return image_;
+}
+
+const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
+{
+    if (!haveLayouts_ || laidOutFont_ != Font || laidOutFont_.resolveMask() != Font.resolveMask()) {
+        haveLayouts_ = true;
+        laidOutFont_ = Font;
+        const QFontMetrics metrics(Font, &image_);
+        ascent_ = metrics.ascent();
+        textHeight_ = metrics.height();
+        layouts_.clear();
+        boxes_.clear();
+    }
+    auto found = layouts_.find(text);
+    if (found == layouts_.end()) {
+        LaidOut laidOut;
+        laidOut.width = QFontMetrics(Font, &image_).horizontalAdvance(text);
+        laidOut.id = static_cast<int>(layouts_.size());
+        QTextLayout layout(text, Font, const_cast<QImage*>(&image_));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        // drawText puts the baseline at the font's whole-pixel ascent; so do we.
+        const qreal baseline = line.ascent();
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions)
+                at.ry() -= baseline;
+            run.setPositions(positions);
+            laidOut.runs.append(run);
+        }
+        laidOut.inBox = wholeRatio_ > 0 && InkStaysInBox(laidOut);
+        found = layouts_.insert(text, laidOut);
+    }
+    return *found;
+}
+
+// Draws the text on white with a margin of a whole box around it: any pixel
+// that changes outside the box is ink that a kept box would miss.
+bool TCanvas::InkStaysInBox(const LaidOut& laidOut) const
+{
+    const int margin = std::max(textHeight_, laidOut.width);
+    QImage probe((laidOut.width + 2 * margin) * wholeRatio_, (textHeight_ + 2 * margin) * wholeRatio_,
+                   image_.format());
+    probe.setDevicePixelRatio(image_.devicePixelRatio());
+    probe.fill(Qt::white);
+    {
+        QPainter painter(&probe);
+        DrawGlyphs(painter, margin, margin, laidOut, clBlack);
+    }
+    const QRect box(margin * wholeRatio_, margin * wholeRatio_, laidOut.width * wholeRatio_,
+                    textHeight_ * wholeRatio_);
+    const QRgb white = QColor(Qt::white).rgb();
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            if (line[x] != white && !box.contains(x, y))
+                return false;
+    }
+    return true;
+}
+
+void TCanvas::DrawGlyphs(QPainter& painter, int x, int y, const LaidOut& laidOut, TColor ink) const
+{
+    painter.setFont(Font);
+    painter.setPen(ToQColor(ink));
+    for (const QGlyphRun& run : laidOut.runs)
+        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+}
+
+namespace {
+// The C library's wide-character fill is a 32-bit fill, vectorised for the
+// processor at hand; a plain loop would be several times slower than the
+// painter's own fill.
+void FillRow(QRgb* row, int count, QRgb colour)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (count >= 8) {
+            std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(colour),
+                         static_cast<std::size_t>(count));
+            return;
+        }
+    }
+    std::fill_n(row, count, colour);
+}
+} // namespace
+
+void TCanvas::FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge, int edgeWidth)
+{
+    const int x0 = std::max(left, 0);
+    const int x1 = std::min(right, image_.width());
+    top = std::max(top, 0);
+    bottom = std::min(bottom, image_.height());
+    if (x1 <= x0 || bottom <= top)
+        return;
+    // Left edge, middle, right edge, clipped to the image.
+    const int a = std::min(std::max(left + edgeWidth, x0), x1);
+    const int b = std::max(std::min(right - edgeWidth, x1), a);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        FillRow(row + x0, a - x0, edge);
+        FillRow(row + a, b - a, colour);
+        FillRow(row + b, x1 - b, edge);
+    }
+}
+
+void TCanvas::CopyDevice(int left, int top, const QImage& tile)
+{
+    const int x0 = std::max(left, 0);
+    const int y0 = std::max(top, 0);
+    const int x1 = std::min(left + tile.width(), image_.width());
+    const int y1 = std::min(top + tile.height(), image_.height());
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x0,
+                    reinterpret_cast<const QRgb*>(tile.constScanLine(y - top)) + (x0 - left),
+                    static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+}
+
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    QPainter painter(&image_);
+    const int w = std::max(1, PenWidth);
+    const int across = std::min(w, right - left);
+    const int down = std::min(w, bottom - top);
+    if (wholeRatio_ > 0) {
+        // The brush inside, the pen in strips along the inner edge, each pixel written once.
+        const int k = wholeRatio_;
+        const QRgb brush = Opaque(BrushColor);
+        const QRgb pen = Opaque(PenColor);
+        FillDevice(k * left, k * top, k * right, k * (top + down), pen);
+        FillDevice(k * left, k * (bottom - down), k * right, k * bottom, pen);
+        FillDevice(k * left, k * (top + down), k * right, k * (bottom - down), brush, pen, k * across);
+        Changed();
+        return;
+    }
+    QPainter& painter = Painter();
     const QRect area(left, top, right - left, bottom - top);
     painter.fillRect(area, ToQColor(BrushColor));
-    const int w = std::max(1, PenWidth);
     const QColor pen = ToQColor(PenColor);
     // The outline as four filled strips keeps it exactly inside the rectangle
     // at any device pixel ratio.
-    painter.fillRect(QRect(left, top, area.width(), std::min(w, area.height())), pen);
-    painter.fillRect(QRect(left, bottom - std::min(w, area.height()), area.width(), std::min(w, area.height())), pen);
-    painter.fillRect(QRect(left, top, std::min(w, area.width()), area.height()), pen);
-    painter.fillRect(QRect(right - std::min(w, area.width()), top, std::min(w, area.width()), area.height()), pen);
+    painter.fillRect(QRect(left, top, area.width(), down), pen);
+    painter.fillRect(QRect(left, bottom - down, area.width(), down), pen);
+    painter.fillRect(QRect(left, top, across, area.height()), pen);
+    painter.fillRect(QRect(right - across, top, across, area.height()), pen);
     Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    QPainter painter(&image_);
-    painter.setFont(Font);
-    const QFontMetrics metrics(Font, &image_);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(BrushColor));
-    painter.setPen(ToQColor(clWindowText));
-    painter.drawText(x, y + metrics.ascent(), text);
+    const LaidOut& laidOut = Layout(text);
+    const TColor ink = FontColor;
+    if (laidOut.inBox) {
+        const quint64 key = (quint64(laidOut.id) << 48) | (quint64(ink & 0xFFFFFF) << 24) | (BrushColor & 0xFFFFFF);
+        auto found = boxes_.find(key);
+        if (found == boxes_.end()) {
+            if (boxes_.size() >= MaxKeptBoxes)
+                boxes_.clear();
+            QImage box(std::max(1, laidOut.width * wholeRatio_), std::max(1, textHeight_ * wholeRatio_),
+                       image_.format());
+            box.setDevicePixelRatio(image_.devicePixelRatio());
+            box.fill(Opaque(BrushColor));
+            {
+                QPainter painter(&box);
+                DrawGlyphs(painter, 0, 0, laidOut, ink);
+            }
+            found = boxes_.insert(key, box);
+        }
+        if (laidOut.width > 0 && textHeight_ > 0)
+            CopyDevice(x * wholeRatio_, y * wholeRatio_, *found);
+        Changed();
+        return;
+    }
+    QPainter& painter = Painter();
+    painter.fillRect(QRect(x, y, laidOut.width, textHeight_), ToQColor(BrushColor));
+    if (painterFont_ != Font) {
+        painter.setFont(Font);
+        painterFont_ = Font;
+    }
+    if (painterPen_ != PainterPen::Text || painterPenColor_ != ink) {
+        painter.setPen(ToQColor(ink));
+        painterPen_ = PainterPen::Text;
+        painterPenColor_ = ink;
+    }
+    for (const QGlyphRun& run : laidOut.runs)
+        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
     Changed();
 }
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(Font, &image_).horizontalAdvance(text);
+    return Layout(text).width;
 }
 
-int TCanvas::TextHeight(const QString&) const
+int TCanvas::TextHeight(const QString& text) const
 {
-    return QFontMetrics(Font, &image_).height();
+    Layout(text);
+    return textHeight_;
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -69,11 +281,17 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    QPainter painter(&image_);
-    QPen pen(ToQColor(PenColor));
-    pen.setWidth(std::max(1, PenWidth));
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
+    QPainter& painter = Painter();
+    const int width = std::max(1, PenWidth);
+    if (painterPen_ != PainterPen::Line || painterPenColor_ != PenColor || painterPenWidth_ != width) {
+        QPen pen(ToQColor(PenColor));
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painterPen_ = PainterPen::Line;
+        painterPenColor_ = PenColor;
+        painterPenWidth_ = width;
+    }
     painter.drawLine(penPos_.X, penPos_.Y, x, y);
     penPos_ = {x, y};
     Changed();

@@ -3,22 +3,37 @@
 // calls, as the game's drawing code expects of it.
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "model/Types.h"
+#include "platform/Color.h"
 
+class QPainter;
+
+// One painter stays open over a run of operations, as opening one and laying out
+// the text anew for every rectangle and digit costs many times the drawing
+// itself; reading the image ends the run, so every reader sees finished pixels.
 class TCanvas {
 public:
     // The image has logicalWidth x logicalHeight pixels times the device pixel
     // ratio, so lines and text stay sharp on a dense screen.
     TCanvas(int logicalWidth, int logicalHeight, qreal devicePixelRatio);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     TColor BrushColor = 0xFFFFFF;
     TColor PenColor = 0x000000;
     int PenWidth = 1;
     QFont Font;
+    // The colour of text, the font's colour.
+    TColor FontColor = clWindowText;
 
     // Fills (left, top)..(right - 1, bottom - 1) with the brush and outlines the
     // same pixels on their inner edge with the pen.
@@ -31,7 +46,10 @@ public:
     void LineTo(int x, int y);
     TPoint PenPos() const { return penPos_; }
 
-    const QImage& Image() const { return image_; }
+    // The image with every operation so far on it.
+    const QImage& Image() const;
+    // Ends the current run of operations; the next one starts another.
+    void Finish() const;
     // Logical size, the picture's coordinate system.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -40,10 +58,48 @@ public:
     std::function<void()> OnChange;
 
 private:
+    // What a text needs for drawing and measuring, made once per font.
+    struct LaidOut {
+        // Placed with the baseline at y = 0.
+        QList<QGlyphRun> runs;
+        int width = 0;
+        int id = 0;
+        // No pixel of the glyphs falls outside the text's box, so the box as drawn
+        // depends on its colours alone and can be kept.
+        bool inBox = false;
+    };
+    enum class PainterPen { Unset, Text, Line };
+
     void Changed();
+    QPainter& Painter();
+    const LaidOut& Layout(const QString& text) const;
+    bool InkStaysInBox(const LaidOut& laidOut) const;
+    void DrawGlyphs(QPainter& painter, int x, int y, const LaidOut& laidOut, TColor ink) const;
+    // Direct writes of whole device pixels, for a whole-number device pixel ratio.
+    // edgeWidth pixels at either end of each row take edge instead of colour.
+    void FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge = 0, int edgeWidth = 0);
+    void CopyDevice(int left, int top, const QImage& tile);
 
     QImage image_;
     int width_;
     int height_;
     TPoint penPos_;
+
+    // The font the layouts below were made for; they are dropped when Font changes.
+    mutable QFont laidOutFont_;
+    mutable bool haveLayouts_ = false;
+    mutable int ascent_ = 0;
+    mutable int textHeight_ = 0;
+    mutable QHash<QString, LaidOut> layouts_;
+    // Text boxes as drawn, by text, brush and ink colour.
+    mutable QHash<quint64, QImage> boxes_;
+    // The device pixel ratio as a whole number, or 0 when it is not one.
+    int wholeRatio_ = 0;
+
+    // Declared after image_, so that it is ended before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
+    QFont painterFont_;
+    PainterPen painterPen_ = PainterPen::Unset;
+    TColor painterPenColor_ = 0;
+    int painterPenWidth_ = 0;
 };

@@ -18,4 +18,5 @@ inline TColor FromQColor(const QColor& color)
 }
 
 inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x000000;

@@ -60,6 +60,8 @@ TCanvas& TImage::Canvas()
 
 void TImage::Flush()
 {
+    if (canvas_)
+        canvas_->Finish();
     if (dirty_)
         repaint();
 }
@@ -68,11 +70,13 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     dirty_ = false;
     QPainter painter(this);
-    if (canvas_)
-        painter.drawImage(event->rect(), canvas_->Image(),
-                          QRectF(event->rect().topLeft() * canvas_->Image().devicePixelRatio(),
-                                 event->rect().size() * canvas_->Image().devicePixelRatio()));
-    else
+    if (canvas_) {
+        // Image() ends the canvas's run of drawing, so what is shown is finished.
+        const QImage& image = canvas_->Image();
+        const qreal ratio = image.devicePixelRatio();
+        painter.drawImage(event->rect(), image,
+                          QRectF(event->rect().topLeft() * ratio, event->rect().size() * ratio));
+    } else
         painter.fillRect(event->rect(), palette().window());
     if (OnPaintOverlay)
         OnPaintOverlay(painter);

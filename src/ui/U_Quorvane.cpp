@@ -18,6 +18,7 @@
 #include "ui/GameHistory.h"
 #include "ui/NumberHighlight.h"
 #include "ui/ReadablePalette.h"
+#include "ui/NumberColor.h"
 
 Tdomi* domi = nullptr;
 
@@ -308,6 +309,7 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
                 if (!ShowDominoes)
                     cell.Color = BackColor;
                 canvas.BrushColor = cell.Color;
+                canvas.FontColor = NumberColor(cell.Color);
                 canvas.TextOut(x + dx, y + dy, QString::number(cell.Value));
             }
         }

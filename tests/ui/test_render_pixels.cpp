@@ -1,0 +1,305 @@
+// The board as the renderer leaves it on the picture's canvas, pixel for pixel,
+// against images kept in golden/: a few scripted boards at the device pixel
+// ratio of the run (CTest runs the suite at ratio 1 and, with QT_SCALE_FACTOR=2,
+// at ratio 2). Any change of what the board looks like shows up here first.
+//
+// QUORVANE_WRITE_GOLDEN=1 writes the images from the code as it is instead of
+// comparing with them; do that only for a change of the picture that is meant.
+// QUORVANE_GOLDEN_BEFORE=DIR, with the earlier images in DIR, also checks that
+// every pixel that changed lies in the text box of a number that is drawn in
+// white: the one change of the picture made on purpose so far.
+//
+// Also here: the number colour on the board, black or white by contrast.
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "WindowFixture.h"
+#include "ui/NumberColor.h"
+
+namespace {
+constexpr std::uint32_t Seed = 20240611;
+
+// What the player did before the picture is read, driven through the window's
+// own handlers so that every repaint takes the path of real play.
+struct Scenario {
+    const char* name;
+    int sizeIndex;
+    void (*play)(Tdomi&, TdomiProbe&);
+};
+
+void PressCell(Tdomi& window, TdomiProbe& probe, int c, int r)
+{
+    const QPoint at = CellCentre(probe, c, r);
+    window.Image1MouseDown(window.Image1, TMouseButton::mbLeft, ssLeft, at.x(), at.y());
+}
+
+void MoveTo(Tdomi& window, QPoint to)
+{
+    window.Image1MouseMove(window.Image1, ssLeft, to.x(), to.y());
+}
+
+const Scenario Scenarios[] = {
+    {"solution-5x4", 0, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-6x5", 1, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-7x6", 2, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-8x7", 3, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-9x8", 4, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-10x9", 5, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    // A new puzzle: numbers only, on the board colour.
+    {"numbers-6x5", 1, [](Tdomi&, TdomiProbe&) {}},
+    {"numbers-10x9", 5, [](Tdomi&, TdomiProbe&) {}},
+    // The solution, then one domino taken off by a press and another through
+    // the used list: the board colour must cover both rectangles without a trace.
+    {"takeoff-8x7", 3,
+     [](Tdomi& w, TdomiProbe& p) {
+         w.SolutionBtnClick(nullptr);
+         PressCell(w, p, 3, 3);
+         w.AddedListBox->SetItemIndex(0);
+         w.AddedListBoxClick(w.AddedListBox);
+     }},
+    // Two moves of a drag on numbers only: the second wipes the first line in the
+    // board colour over the freshly drawn board, then draws the new one.
+    {"drag-6x5", 1,
+     [](Tdomi& w, TdomiProbe& p) {
+         PressCell(w, p, 2, 2);
+         MoveTo(w, CellCentre(p, 3, 3) + QPoint(5, -9));
+         MoveTo(w, CellCentre(p, 3, 2) + QPoint(-7, 4));
+     }},
+    // A drag from a cell freed on the solved board, across its neighbours.
+    {"drag-9x8", 4,
+     [](Tdomi& w, TdomiProbe& p) {
+         w.SolutionBtnClick(nullptr);
+         PressCell(w, p, 4, 4);
+         QVERIFY(!p.Board()[4][4].Occupied);
+         PressCell(w, p, 4, 4);
+         MoveTo(w, CellCentre(p, 5, 5));
+         MoveTo(w, CellCentre(p, 5, 4) + QPoint(11, 3));
+     }},
+};
+
+QString GoldenDir()
+{
+    return QStringLiteral(QUORVANE_GOLDEN_DIR);
+}
+
+// The text box of every number whose colour is white, in image pixels.
+QRegion WhiteNumberBoxes(TdomiProbe& probe, const TCanvas& canvas)
+{
+    const int k = qRound(canvas.Image().devicePixelRatio());
+    const QString zero = QStringLiteral("0");
+    const int dx = (probe.CellSize() - canvas.TextWidth(zero)) / 2;
+    const int dy = (probe.CellSize() - canvas.TextHeight(zero)) / 2;
+    QRegion boxes;
+    for (int c = 1; c <= probe.Cols(); ++c)
+        for (int r = 1; r <= probe.Rows(); ++r) {
+            const TCell& cell = probe.Board()[c][r];
+            const QString number = QString::number(cell.Value);
+            if (NumberColor(cell.Color) == clWhite)
+                boxes += QRect(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
+                               k * canvas.TextHeight(number));
+        }
+    return boxes;
+}
+
+QString GoldenName(const char* scenario, qreal ratio)
+{
+    return QStringLiteral("%1@%2x.png").arg(QLatin1String(scenario)).arg(qRound(ratio));
+}
+} // namespace
+
+class RenderPixelsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CountingRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+
+    const QImage& Drawn() { return window->Image1->Canvas().Image(); }
+
+private slots:
+    void initTestCase()
+    {
+        // The CTest entry names the ratio it meant to run at; the images are named by it.
+        const QByteArray expected = qgetenv("QUORVANE_RATIO");
+        if (!expected.isEmpty())
+            QCOMPARE(qApp->devicePixelRatio(), expected.toDouble());
+    }
+    void init()
+    {
+        random = std::make_unique<CountingRandom>(Seed);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+    }
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+    }
+
+    void board_data()
+    {
+        QTest::addColumn<int>("scenario");
+        for (int i = 0; i < static_cast<int>(std::size(Scenarios)); ++i)
+            QTest::newRow(Scenarios[i].name) << i;
+    }
+
+    void board()
+    {
+        QFETCH(int, scenario);
+        const Scenario& s = Scenarios[scenario];
+        window->SizeGrp->SetItemIndex(s.sizeIndex);
+        QCOMPARE(probe->Cols(), s.sizeIndex + 5);
+        s.play(*window, *probe);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QImage& drawn = Drawn();
+        QCOMPARE(drawn.devicePixelRatio(), qApp->devicePixelRatio());
+        const QString name = GoldenName(s.name, drawn.devicePixelRatio());
+        const QString path = QDir(GoldenDir()).filePath(name);
+
+        if (!qEnvironmentVariableIsEmpty("QUORVANE_WRITE_GOLDEN")) {
+            QVERIFY(QDir().mkpath(GoldenDir()));
+            QImage plain = drawn.convertToFormat(QImage::Format_RGB32);
+            plain.setDevicePixelRatio(1);
+            QVERIFY2(plain.save(path, "PNG", 0), qPrintable(path));
+            qInfo("wrote %s", qPrintable(path));
+            return;
+        }
+
+        const QByteArray before = qgetenv("QUORVANE_GOLDEN_BEFORE");
+        if (!before.isEmpty()) {
+            QImage earlier(QDir(QString::fromLocal8Bit(before)).filePath(name));
+            QVERIFY2(!earlier.isNull(), before.constData());
+            earlier = earlier.convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(earlier.size(), drawn.size());
+            const QRegion allowed = WhiteNumberBoxes(*probe, window->Image1->Canvas());
+            int changed = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((drawn.pixel(x, y) & 0xFFFFFF) != (earlier.pixel(x, y) & 0xFFFFFF)) {
+                        ++changed;
+                        QVERIFY2(allowed.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("(%1,%2) changed outside a white number").arg(x).arg(y)));
+                    }
+            qInfo("%s: %d pixels changed, all in %d white numbers' boxes", qPrintable(name), changed,
+                  static_cast<int>(allowed.rectCount()));
+        }
+
+        QImage golden(path);
+        QVERIFY2(!golden.isNull(), qPrintable(QStringLiteral("no image %1").arg(path)));
+        golden = golden.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), golden.size());
+        QRect differing;
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(golden.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x)
+                if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) {
+                    ++count;
+                    differing |= QRect(x, y, 1, 1);
+                }
+        }
+        if (count > 0) {
+            const QString actual = QDir::current().filePath(name);
+            drawn.save(actual, "PNG");
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2, within (%3,%4 %5x%6); drawn: %7")
+                                 .arg(count).arg(path).arg(differing.x()).arg(differing.y())
+                                 .arg(differing.width()).arg(differing.height()).arg(actual)));
+        }
+    }
+
+    void numberColor_data()
+    {
+        QTest::addColumn<TColor>("ground");
+        QTest::addColumn<TColor>("expected");
+        // 0x00BBGGRR. The darkest and lightest colours a domino can get.
+        QTest::newRow("darkest domino") << TColor(0x404040) << clWhite;
+        QTest::newRow("lightest domino") << TColor(0xE3E3E3) << clBlack;
+        QTest::newRow("board colour") << TColor(0xF0FFFF) << clBlack;
+        // Grey changes over between 117 and 118 per byte.
+        QTest::newRow("grey 116") << TColor(0x747474) << clWhite;
+        QTest::newRow("grey 117") << TColor(0x757575) << clWhite;
+        QTest::newRow("grey 118") << TColor(0x767676) << clBlack;
+        QTest::newRow("grey 119") << TColor(0x777777) << clBlack;
+        // Green weighs most in luminance, blue least: the byte order matters.
+        QTest::newRow("strong blue") << TColor(0xE34040) << clWhite;
+        QTest::newRow("strong green") << TColor(0x40E340) << clBlack;
+        QTest::newRow("strong red") << TColor(0x4040E3) << clBlack;
+        QTest::newRow("blue and red") << TColor(0xE340E3) << clBlack;
+    }
+
+    void numberColor()
+    {
+        QFETCH(TColor, ground);
+        QFETCH(TColor, expected);
+        QCOMPARE(NumberColor(ground), expected);
+        const TColor other = expected == clWhite ? clBlack : clWhite;
+        QVERIFY(ContrastRatio(expected, ground) >= ContrastRatio(other, ground));
+        QVERIFY(ContrastRatio(expected, ground) >= 4.5);
+    }
+
+    // A board with scripted dark and light dominoes: every number on a dark one
+    // is white, on a light one and on a free cell black, and the colours come
+    // from the same draws, in the same order, as before.
+    void numbersReadOnTheirDomino()
+    {
+        TCanvas& canvas = window->Image1->Canvas();
+        // Dark, light, and either side of the grey crossover, in turn.
+        const int bytes[] = {0, 163, 53, 54};
+        std::vector<int> script;
+        const int dominoes = probe->Cols() * probe->Rows() / 2;
+        for (int d = 0; d < dominoes; ++d)
+            for (int b = 0; b < 3; ++b)
+                script.push_back(bytes[d % 4]);
+        ScriptedRandom scripted(script);
+        window->SetRandom(scripted);
+        window->SolutionBtnClick(nullptr);
+        // One domino off, so that two cells show a free cell's number.
+        PressCell(*window, *probe, 1, 1);
+        QCOMPARE(scripted.Ranges(), std::vector<int>(static_cast<std::size_t>(3 * dominoes), 164));
+
+        const QImage& image = Drawn();
+        const int k = qRound(image.devicePixelRatio());
+        const QString zero = QStringLiteral("0");
+        const int dx = (probe->CellSize() - canvas.TextWidth(zero)) / 2;
+        const int dy = (probe->CellSize() - canvas.TextHeight(zero)) / 2;
+        const QRgb white = QColor(Qt::white).rgb();
+        const QRgb black = QColor(Qt::black).rgb();
+        // The domino taken off was the first coloured: cell 1,1 is always an anchor.
+        int coloured = 1;
+        int whites = 0;
+        for (int c = 1; c <= probe->Cols(); ++c)
+            for (int r = 1; r <= probe->Rows(); ++r) {
+                const TCell& cell = probe->Board()[c][r];
+                if (cell.DominoNo > 0) {
+                    const TColor byte = static_cast<TColor>(bytes[coloured++ % 4] + 64);
+                    QCOMPARE(cell.Color, byte * 0x010101);
+                }
+                const bool free = !cell.Occupied;
+                QCOMPARE(free, cell.Color == probe->BackColor());
+                const bool dark = !free && (cell.Color == 0x404040 || cell.Color == 0x757575);
+                whites += dark;
+                const QString number = QString::number(cell.Value);
+                const QRect box(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
+                                k * canvas.TextHeight(number));
+                int inWhite = 0, inBlack = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        inWhite += image.pixel(x, y) == white;
+                        inBlack += image.pixel(x, y) == black;
+                    }
+                const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
+                QVERIFY2(dark ? inWhite > 0 && inBlack == 0 : inBlack > 0 && inWhite == 0, where);
+            }
+        QCOMPARE(coloured, dominoes);
+        QVERIFY(whites > 0);
+    }
+};
+
+QTEST_MAIN(RenderPixelsTest)
+#include "test_render_pixels.moc"
