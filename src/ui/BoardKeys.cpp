@@ -24,6 +24,10 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
 TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
 {
     w.Image1->setFocusPolicy(Qt::StrongFocus);
+    // The picture comes first in the window's focus chain as it was created
+    // first, so the window would open with the focus on the board; it opens on
+    // "Neues Puzzle" as before, and the board is the chain's last stop.
+    w.CreateBtn->setFocus(Qt::OtherFocusReason);
     w.Image1->installEventFilter(this);
     w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
 
