@@ -21,7 +21,7 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
 }
 } // namespace
 
-TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
+TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
 {
     w.Image1->setFocusPolicy(Qt::StrongFocus);
     // The picture comes first in the window's focus chain as it was created
@@ -61,7 +61,7 @@ void TBoardKeys::DropPick()
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != w.Image1)
+    if (watched != picture_)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -191,7 +191,7 @@ void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
 void TBoardKeys::Refresh()
 {
     // Only the widget repaints: the overlay lies over the canvas, never in it.
-    w.Image1->update();
+    picture_->update();
 }
 
 void TBoardKeys::PaintOverlay(QPainter& painter) const
