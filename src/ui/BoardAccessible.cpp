@@ -238,7 +238,13 @@ QAccessible::State BoardCell::state() const
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
 {
-    if (className != QLatin1String("TImage") || !object->isWidgetType())
+    if (!object->isWidgetType())
+        return nullptr;
+    // A plain widget as a top-level is a "filler" to AT-SPI; screen readers
+    // look for the application's windows among its frames and dialogs.
+    if (className == QLatin1String("Tdomi") && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className != QLatin1String("TImage"))
         return nullptr;
     auto* picture = static_cast<QWidget*>(object);
     return WindowOf(picture) ? new BoardTable(picture) : nullptr;

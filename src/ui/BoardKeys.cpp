@@ -22,7 +22,7 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
 }
 } // namespace
 
-TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window)
+TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
 {
     w.Image1->installEventFilter(this);
     w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
@@ -58,7 +58,7 @@ void TBoardKeys::DropPick()
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != w.Image1)
+    if (watched != picture_)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -208,7 +208,7 @@ void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
 void TBoardKeys::Refresh()
 {
     // Only the widget repaints: the overlay lies over the canvas, never in it.
-    w.Image1->update();
+    picture_->update();
 }
 
 void TBoardKeys::PaintOverlay(QPainter& painter) const
@@ -221,6 +221,10 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
         const TPoint pos = w.Board[col][row].Pos;
         return QRect(pos.X, pos.Y, size, size);
     };
+    // A new board is painted before it tells of itself: until then the cursor
+    // may name a cell of the old one.
+    if (!w.Game.IsPlayingCell(cursorCol_, cursorRow_) || (HasPick() && !w.Game.IsPlayingCell(pickCol_, pickRow_)))
+        return;
     // Black beside white reads on the board colour and on every domino colour.
     if (HasPick()) {
         const QRect cell = cellRect(pickCol_, pickRow_);

@@ -8,6 +8,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QWidget;
 class Tdomi;
 
 class TBoardKeys final : public QObject {
@@ -47,6 +48,9 @@ private:
     void Refresh();
 
     Tdomi& w;
+    // The board picture, reached without the window: it still sends focus-out
+    // and hide events while the window is being destroyed.
+    QWidget* const picture_;
     std::int32_t cursorCol_ = 1;
     std::int32_t cursorRow_ = 1;
     std::int32_t pickCol_ = 0;
