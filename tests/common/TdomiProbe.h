@@ -1,6 +1,7 @@
 #pragma once
 // Read and write access to the window's private state, for tests only.
 
+#include "ui/BoardKeys.h"
 #include "ui/U_Quorvane.h"
 
 class TdomiProbe {
@@ -22,6 +23,7 @@ public:
     TPoint& DragTo() { return w.DragTo; }
     std::int32_t& Placed() { return w.Placed; }
     TPuzzle& Game() { return w.Game; }
+    TBoardKeys& Keys() { return *w.Keys; }
 
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 
