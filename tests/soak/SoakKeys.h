@@ -8,6 +8,7 @@
 #include <QtCore/qnamespace.h>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace soak {
 
@@ -63,6 +64,14 @@ inline int KeyIndex(KeyRole role, int dc = 0, int dr = 0)
         if (KeyTable[i].role == role && KeyTable[i].dc == dc && KeyTable[i].dr == dr)
             return int(i);
     return 0;
+}
+
+inline const KeySpec& KeyNamed(std::string_view name)
+{
+    for (const KeySpec& key : KeyTable)
+        if (name == key.name)
+            return key;
+    return KeyTable[0];
 }
 
 } // namespace soak

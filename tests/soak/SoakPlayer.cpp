@@ -275,14 +275,14 @@ void Player::GuidedKeys(const Event& event)
     const TBoardKeys& keys = probe.Keys();
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     if (path == Via::Window) {
-        const KeySpec& step = KeyAt(event.at.Fx < 700 ? KeyIndex(KeyRole::Focus) : KeyIndex(KeyRole::Focus) + 1);
+        const KeySpec& step = KeyNamed(event.at.Fx < 700 ? "tab" : "shift+tab");
         // The chain has fewer stops than this; a chain that never reaches
         // the board leaves the keys to the widget it stopped at.
         for (int i = 0; i < 16 && !w.Image1->hasFocus(); ++i)
             SendKey(path, step);
     }
     if (keys.HasPick())
-        SendKey(path, KeyAt(KeyIndex(KeyRole::Escape)));
+        SendKey(path, KeyNamed("escape"));
     std::vector<Cells> fitting = FreeTiles();
     if (fitting.empty()) {
         SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, event.at.C == 1 ? -1 : 1, 0)));
@@ -302,7 +302,7 @@ void Player::GuidedKeys(const Event& event)
         const int dr = dc != 0 ? 0 : keys.CursorRow() < lay.r1 ? 1 : -1;
         SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, dc, dr)));
     }
-    SendKey(path, KeyAt(KeyIndex(KeyRole::Select) + (event.at.R == 1 ? 1 : 0)));
+    SendKey(path, KeyNamed(event.at.R == 1 ? "return" : "space"));
     SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, lay.c2 - lay.c1, lay.r2 - lay.r1)));
 }
 
