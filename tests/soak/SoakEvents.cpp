@@ -1,5 +1,7 @@
 #include "SoakEvents.h"
 
+#include "SoakKeys.h"
+
 #include <array>
 #include <deque>
 #include <random>
@@ -8,7 +10,8 @@
 namespace soak {
 namespace {
 
-constexpr std::array<const char*, 8> KindNames{"press", "move", "release", "list-click", "list-key", "command", "size", "guided-drag"};
+constexpr std::array<const char*, 10> KindNames{"press",   "move", "release",     "list-click", "list-key",
+                                               "command", "size", "guided-drag", "key",        "guided-keys"};
 constexpr std::array<const char*, ButtonCount> ButtonNames{"left", "right", "middle", "back", "forward"};
 constexpr std::array<const char*, 5> ViaNames{"widget", "window", "space", "arrow", "set"};
 
@@ -28,24 +31,32 @@ public:
             return Track(event);
         }
         const int roll = Uniform(0, 99);
-        if (roll < 20)
+        if (roll < 16)
             return Track(Mouse(Kind::Press, PressButton(), Somewhere()));
-        if (roll < 44)
+        if (roll < 35)
             return Track(Mouse(Kind::Move, Button::Left, Near()));
-        if (roll < 64)
+        if (roll < 51)
             return Track(Mouse(Kind::Release, ReleaseButton(), Near()));
-        if (roll < 71)
+        if (roll < 57)
             return Track(ListClick());
-        if (roll < 74)
+        if (roll < 60)
             return Track(ListKey());
-        if (roll < 80)
+        if (roll < 65)
             return Track(Command());
-        if (roll < 84)
+        if (roll < 69)
             return Track(Size());
-        if (roll < 98)
+        if (roll < 80)
             return Track(Guided());
-        if (roll < 99)
+        if (roll < 92)
+            return Track(AnyKey());
+        if (roll < 97)
+            return Track(GuidedKeys());
+        if (roll < 98)
             StaleDrag();
+        else if (roll < 99 && Chance(50))
+            KeysInDrag();
+        else if (roll < 99)
+            MouseInPick();
         else
             Burst();
         return Next();
@@ -192,8 +203,82 @@ private:
         return event;
     }
 
-    // A reset, sometimes on a smaller board, then enough guided drags to
-    // finish any board, with a few stray moves: the way to the congratulation.
+    // A key from the table, as often as its weight says; to the board
+    // itself or, mostly, through the window to whatever has the focus.
+    Event AnyKey()
+    {
+        static const int total = [] {
+            int sum = 0;
+            for (const KeySpec& key : KeyTable)
+                sum += key.weight;
+            return sum;
+        }();
+        Event event;
+        event.kind = Kind::Key;
+        event.via = Chance(35) ? Via::Widget : Via::Window;
+        int roll = Uniform(0, total - 1);
+        while (roll >= KeyTable[std::size_t(event.which)].weight)
+            roll -= KeyTable[std::size_t(event.which++)].weight;
+        return event;
+    }
+
+    Event Key(KeyRole role, Via via, int dc = 0, int dr = 0)
+    {
+        Event event;
+        event.kind = Kind::Key;
+        event.via = via;
+        event.which = KeyIndex(role, dc, dr);
+        return event;
+    }
+
+    Event GuidedKeys()
+    {
+        Event event;
+        event.kind = Kind::GuidedKeys;
+        event.via = Chance(60) ? Via::Window : Via::Widget;
+        event.which = Uniform(0, 999);
+        event.at = {Uniform(0, 1), Uniform(0, 1), Uniform(0, 999), 0, false};
+        return event;
+    }
+
+    // A left press on a cell, keys while the button is held (a pick among
+    // them, sometimes laid), moves, then the release.
+    void KeysInDrag()
+    {
+        pending_.push_back(Mouse(Kind::Press, Button::Left, {Uniform(1, 6), Uniform(1, 5), Fraction(), Fraction(), false}));
+        const Via via = Chance(50) ? Via::Widget : Via::Window;
+        if (Chance(60))
+            pending_.push_back(Key(KeyRole::Select, via));
+        for (int keys = Uniform(1, 3); keys > 0; --keys)
+            pending_.push_back(Chance(50) ? AnyKey() : Key(KeyRole::Arrow, via, 1, 0));
+        for (int moves = Uniform(0, 2); moves > 0; --moves)
+            pending_.push_back(Mouse(Kind::Move, Button::Left, Near()));
+        pending_.push_back(Mouse(Kind::Release, Button::Left, Near()));
+    }
+
+    // A pick by keys, then the mouse on the board before the pick is laid,
+    // then the arrow that would have laid it.
+    void MouseInPick()
+    {
+        const Via via = Chance(50) ? Via::Widget : Via::Window;
+        pending_.push_back(Key(KeyRole::Select, via));
+        const int roll = Uniform(0, 99);
+        if (roll < 40) {
+            pending_.push_back(Mouse(Kind::Move, Button::Left, Near()));
+        } else if (roll < 70) {
+            pending_.push_back(Mouse(Kind::Release, ReleaseButton(), Near()));
+        } else {
+            pending_.push_back(Mouse(Kind::Press, PressButton(), Somewhere()));
+            pending_.push_back(Mouse(Kind::Release, Button::Left, Near()));
+        }
+        static constexpr std::array<std::array<int, 2>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+        const auto& step = steps[static_cast<std::size_t>(Uniform(0, 3))];
+        pending_.push_back(Key(KeyRole::Arrow, via, step[0], step[1]));
+    }
+
+    // A reset, sometimes on a smaller board, then enough guided drags or
+    // guided key lays to finish any board, with a few stray moves or keys:
+    // the way to the congratulation, by mouse and by keys.
     void Burst()
     {
         if (Chance(50)) {
@@ -208,7 +293,14 @@ private:
         reset.which = int(CommandName::Reset);
         reset.via = Via::Space;
         pending_.push_back(reset);
+        const bool keys = Chance(40);
         for (int i = 0; i < 50; ++i) {
+            if (keys) {
+                pending_.push_back(GuidedKeys());
+                if (Chance(10))
+                    pending_.push_back(AnyKey());
+                continue;
+            }
             Event drag = Guided();
             drag.button = Button::Left;
             pending_.push_back(drag);
@@ -346,6 +438,15 @@ std::string Describe(const Event& event)
         return "drag with " + button + via + " over a free domino of the generated tiling (choice " +
                std::to_string(event.which) + ", from its " + (event.at.C == 1 ? "partner" : "anchor") + ", " +
                std::to_string(event.at.R) + " moves)";
+    case Kind::Key:
+        return std::string("key ") + KeyAt(event.which).name +
+               (event.via == Via::Window ? " through the window to the focused widget" : " to the board");
+    case Kind::GuidedKeys:
+        return std::string("keys ") + (event.via == Via::Window ? "through the window" : "to the board") +
+               " laying a free domino of the generated tiling (choice " + std::to_string(event.which) + ", from its " +
+               (event.at.C == 1 ? "partner" : "anchor") + ", picked by " + (event.at.R == 1 ? "return" : "space") +
+               (event.via == Via::Window ? std::string(", to the board by ") + (event.at.Fx < 700 ? "tab" : "shift+tab") : "") +
+               ")";
     }
     return {};
 }

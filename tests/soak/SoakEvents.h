@@ -22,6 +22,8 @@ enum class Kind : std::uint8_t {
     Command,    // "Neues Puzzle", "Zurücksetzen" or "Lösung"
     Size,       // the board-size radio group
     GuidedDrag, // press, moves and release laying one domino of the generated tiling
+    Key,        // a key, to the board or to whatever has the focus
+    GuidedKeys, // the keys that bring the cursor to a free domino of the generated tiling and lay it
 };
 
 // Mouse buttons in the order of this table; Back and Forward are buttons the
@@ -31,8 +33,9 @@ inline constexpr int ButtonCount = 5;
 
 // How an input reaches the game.
 enum class Via : std::uint8_t {
-    Widget,   // straight to the target widget, at any coordinates (as a grab delivers them)
-    Window,   // to the top-level window, which routes it as Qt does: hit test, implicit grab
+    Widget,   // straight to the target widget, at any coordinates (as a grab delivers them); keys: to the board
+    Window,   // to the top-level window, which routes it as Qt does: hit test, implicit grab; keys: to the
+              // focused widget, after the window's shortcuts, as a user's key arrives
     Space,    // Command/Size: the space bar on the button
     Arrow,    // Size: an arrow key on the focused radio button
     Set,      // Size: the group's ItemIndex set from code, as a keyboard selection does
@@ -59,13 +62,17 @@ struct Event {
     Via via = Via::Widget;
     // Command: a CommandName. Size: the item for Via::Set, Widget, Window and
     // Space, the key (0 up, 1 down, 2 left, 3 right) for Via::Arrow. ListClick:
-    // a ListName. ListKey: an index into the key table. GuidedDrag: which of
-    // the fitting dominoes.
+    // a ListName. ListKey: an index into the list's key table. GuidedDrag:
+    // which of the fitting dominoes. Key: an index into KeyTable (SoakKeys.h).
+    // GuidedKeys: which of the fitting dominoes nearest the cursor.
     int which = 0;
     // Picture events: the point. ListClick: C is the entry (past the last one
     // is empty space), Fx and Fy the point in it. Command and Size clicks: Fx
     // and Fy the point on the button. GuidedDrag: C is 1 to drag from the
-    // partner to the anchor, R the number of moves on the way.
+    // partner to the anchor, R the number of moves on the way. GuidedKeys:
+    // C is 1 to lay from the partner to the anchor, R picks with Space (0) or
+    // Return (1); through the window, Fx below 700 walks to the board by Tab,
+    // otherwise by Shift+Tab.
     Where at;
     friend bool operator==(const Event&, const Event&) = default;
 };

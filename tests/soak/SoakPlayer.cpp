@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -10,7 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "TdomiProbe.h"
@@ -207,20 +210,45 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     case Kind::GuidedDrag:
         GuidedDrag(event);
         break;
+    case Kind::Key:
+        SendKey(path, KeyAt(event.which));
+        break;
+    case Kind::GuidedKeys:
+        GuidedKeys(event);
+        break;
     }
 }
 
-// Lays one domino of the generated tiling whose two cells are free, from
-// its anchor or from its partner, with a few moves on the way.
-void Player::GuidedDrag(const Event& event)
+// Through the window a key goes as the platform hands one over: the window's
+// shortcuts first, then the focused widget, whatever that is. Straight to the
+// board it skips the focus, as a key sent to the widget does, but still meets
+// the shortcuts on the way.
+void Player::SendKey(Via via, const KeySpec& key)
 {
-    Tdomi& w = *window_;
-    TdomiProbe probe(w);
+    const auto code = static_cast<Qt::Key>(key.key);
+    if (via == Via::Window) {
+        Input([&] { QTest::keyClick(window_->windowHandle(), code, key.modifiers); });
+        return;
+    }
+    Input([&] {
+        QWidget* board = window_->Image1;
+        if (qt_sendShortcutOverrideEvent(board, ++QTest::lastMouseTimestamp, code, key.modifiers))
+            return;
+        QKeyEvent press(QEvent::KeyPress, code, key.modifiers);
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        QApplication::instance()->notify(board, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, key.modifiers);
+        QSpontaneKeyEvent::setSpontaneous(&release);
+        QApplication::instance()->notify(board, &release);
+    });
+}
+
+// The free dominoes of the generated tiling: both cells free on the board.
+std::vector<Player::Cells> Player::FreeTiles() const
+{
+    TdomiProbe probe(*window_);
     const TBoard& board = probe.Board();
     const TBoard& solution = probe.Solution();
-    struct Cells {
-        int c1, r1, c2, r2;
-    };
     std::vector<Cells> fitting;
     for (int c = 1; c <= probe.Cols(); ++c) {
         for (int r = 1; r <= probe.Rows(); ++r) {
@@ -233,6 +261,57 @@ void Player::GuidedDrag(const Event& event)
                 fitting.push_back({c, r, pc, pr});
         }
     }
+    return fitting;
+}
+
+// Lays one domino of the generated tiling by keys alone: to the board by the
+// tab chain when the keys go through the window, the pick dropped if there
+// is one, the cursor walked to one of the free dominoes nearest it, picked,
+// and the arrow towards the other cell.
+void Player::GuidedKeys(const Event& event)
+{
+    Tdomi& w = *window_;
+    TdomiProbe probe(w);
+    const TBoardKeys& keys = probe.Keys();
+    const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
+    if (path == Via::Window) {
+        const KeySpec& step = KeyNamed(event.at.Fx < 700 ? "tab" : "shift+tab");
+        // The chain has fewer stops than this; a chain that never reaches
+        // the board leaves the keys to the widget it stopped at.
+        for (int i = 0; i < 16 && !w.Image1->hasFocus(); ++i)
+            SendKey(path, step);
+    }
+    if (keys.HasPick())
+        SendKey(path, KeyNamed("escape"));
+    std::vector<Cells> fitting = FreeTiles();
+    if (fitting.empty()) {
+        SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, event.at.C == 1 ? -1 : 1, 0)));
+        return;
+    }
+    const auto distance = [&](const Cells& d) {
+        return std::abs(d.c1 - keys.CursorCol()) + std::abs(d.r1 - keys.CursorRow());
+    };
+    std::stable_sort(fitting.begin(), fitting.end(), [&](const Cells& a, const Cells& b) { return distance(a) < distance(b); });
+    Cells lay = fitting[static_cast<std::size_t>(event.which) % std::min<std::size_t>(3, fitting.size())];
+    if (event.at.C == 1)
+        lay = {lay.c2, lay.r2, lay.c1, lay.r1};
+    // A cursor that does not go where its arrows send it is the judge's to
+    // report; the walk only gives up.
+    for (int guard = 0; guard < 2 * (MaxRows + 2) && (keys.CursorCol() != lay.c1 || keys.CursorRow() != lay.r1); ++guard) {
+        const int dc = keys.CursorCol() < lay.c1 ? 1 : keys.CursorCol() > lay.c1 ? -1 : 0;
+        const int dr = dc != 0 ? 0 : keys.CursorRow() < lay.r1 ? 1 : -1;
+        SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, dc, dr)));
+    }
+    SendKey(path, KeyNamed(event.at.R == 1 ? "return" : "space"));
+    SendKey(path, KeyAt(KeyIndex(KeyRole::Arrow, lay.c2 - lay.c1, lay.r2 - lay.r1)));
+}
+
+// Lays one domino of the generated tiling whose two cells are free, from
+// its anchor or from its partner, with a few moves on the way.
+void Player::GuidedDrag(const Event& event)
+{
+    Tdomi& w = *window_;
+    const std::vector<Cells> fitting = FreeTiles();
     const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     if (fitting.empty()) {

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "MessageRecorder.h"
 #include "SoakEvents.h"
+#include "SoakKeys.h"
 #include "model/Random.h"
 
 class QWidget;
@@ -36,6 +38,10 @@ public:
     long long Dismissed() const { return dismissed_; }
 
 private:
+    struct Cells {
+        int c1, r1, c2, r2;
+    };
+    std::vector<Cells> FreeTiles() const;
     QPoint PicturePoint(const Where& at) const;
     void Mouse(Via via, QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint local);
     void Click(Via via, QWidget* target, Qt::MouseButton button, QPoint local);
@@ -43,6 +49,8 @@ private:
     void Input(const std::function<void()>& input);
     void Dismiss();
     void GuidedDrag(const Event& event);
+    void SendKey(Via via, const KeySpec& key);
+    void GuidedKeys(const Event& event);
 
     ClockRandom random_;
     MessageRecorder messages_;

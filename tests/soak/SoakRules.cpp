@@ -1,7 +1,13 @@
 #include "SoakRules.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +18,9 @@
 #include "SoakGenerated.h"
 #include "TdomiProbe.h"
 #include "model/Labels.h"
+#include "platform/Pointer.h"
+#include "ui/BoardKeys.h"
+#include "ui/HelpText.h"
 #include "ui/U_Quorvane.h"
 
 namespace soak {
@@ -72,6 +81,15 @@ struct State {
     std::vector<int> usedTags;
     int selectedUsed = -1;
     QStringList messages;
+    // The keyboard's part: the cursor and the picked first cell (0, 0 when
+    // none) are game state for the rules; whether the board has the focus and
+    // shows the cursor is the focus chain's, judged by the invariants.
+    int cursorCol = 0;
+    int cursorRow = 0;
+    int pickCol = 0;
+    int pickRow = 0;
+    bool boardFocus = false;
+    bool cursorShown = false;
 };
 
 std::vector<QString> Entries(const QListWidget& list)
@@ -112,7 +130,27 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
         s.usedTags.push_back(w.AddedListBox->Tag(i));
     s.selectedUsed = w.AddedListBox->ItemIndex();
     s.messages = recorder.Texts;
+    const TBoardKeys& keys = p.Keys();
+    s.cursorCol = keys.CursorCol();
+    s.cursorRow = keys.CursorRow();
+    s.pickCol = keys.PickCol();
+    s.pickRow = keys.PickRow();
+    s.boardFocus = w.Image1->hasFocus();
+    s.cursorShown = keys.CursorShown();
     return s;
+}
+
+// What the picture draws over the canvas when it paints: the bounding box of
+// its overlay, empty when it draws nothing.
+QRect OverlayDrawn(Tdomi& w)
+{
+    if (!w.Image1->OnPaintOverlay)
+        return {};
+    QPicture recording;
+    QPainter painter(&recording);
+    w.Image1->OnPaintOverlay(painter);
+    painter.end();
+    return recording.boundingRect();
 }
 
 int SetSize(int rows) { return rows * (rows + 1) / 2; }
@@ -210,9 +248,19 @@ std::vector<Laid> DominoesOn(const State& s)
 // nothing. They run in the order of the table after every input and stop at
 // the first that fails, so a later one may rely on the earlier ones.
 
+// What the checker saw of the input that left the state, beside the game.
+struct InputFacts {
+    bool keys = false; // a key went to a widget or a shortcut
+    int warps = 0;     // pointer moves the game asked for
+    QPoint pointerBefore;
+    QPoint pointerAfter;
+    QRect overlay; // what the picture draws over its canvas
+};
+
 struct Facts {
     const State& s;
     int placedOffset; // Placed minus the dominoes on the board, as the last command left it
+    const InputFacts& input;
     std::vector<Laid> laid = {};
 };
 
@@ -423,6 +471,68 @@ std::string Placed(Facts& f)
     return {};
 }
 
+std::string Cursor(Facts& f)
+{
+    const State& s = f.s;
+    if (!Playing(s, s.cursorCol, s.cursorRow))
+        return "cursor at " + CellName(s.cursorCol, s.cursorRow) + " on a board of " + std::to_string(s.cols) + " x " +
+               std::to_string(s.rows);
+    return {};
+}
+
+std::string Pick(Facts& f)
+{
+    const State& s = f.s;
+    if (s.pickCol == 0 && s.pickRow == 0)
+        return {};
+    if (!Playing(s, s.pickCol, s.pickRow))
+        return "pick at " + CellName(s.pickCol, s.pickRow) + " on a board of " + std::to_string(s.cols) + " x " +
+               std::to_string(s.rows);
+    if (s.board.at(s.pickCol, s.pickRow).Occupied)
+        return "pick at " + CellName(s.pickCol, s.pickRow) + ", a covered cell";
+    return {};
+}
+
+std::string Shown(Facts& f)
+{
+    const State& s = f.s;
+    const QRect& drawn = f.input.overlay;
+    const auto box = [](const QRect& r) {
+        return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height()) + ")";
+    };
+    if (s.cursorShown && !s.boardFocus)
+        return "the cursor counts as shown while the board lacks the focus";
+    if (!s.cursorShown) {
+        if (!drawn.isEmpty())
+            return std::string("the picture draws ") + box(drawn) + " over its canvas with the cursor hidden" +
+                   (s.boardFocus ? "" : " and the focus elsewhere");
+        return {};
+    }
+    const auto cell = [&](int c, int r) {
+        const TPoint pos = s.board.at(c, r).Pos;
+        return QRect(pos.X, pos.Y, s.cellSize, s.cellSize);
+    };
+    const QRect cursor = cell(s.cursorCol, s.cursorRow);
+    const QRect allowed = s.pickCol > 0 ? cursor | cell(s.pickCol, s.pickRow) : cursor;
+    if (!allowed.contains(drawn) || !drawn.intersects(cursor))
+        return "the overlay covers " + box(drawn) + ", the cursor's cell is " + box(cursor) +
+               (s.pickCol > 0 ? " and the pick's " + box(cell(s.pickCol, s.pickRow)) : std::string());
+    return {};
+}
+
+std::string Pointer(Facts& f)
+{
+    const InputFacts& in = f.input;
+    if (in.keys && in.warps > 0)
+        return "a key input sent the pointer somewhere " + std::to_string(in.warps) + " times";
+    if (in.keys && in.pointerBefore != in.pointerAfter)
+        return "a key input moved the pointer from (" + std::to_string(in.pointerBefore.x()) + "," +
+               std::to_string(in.pointerBefore.y()) + ") to (" + std::to_string(in.pointerAfter.x()) + "," +
+               std::to_string(in.pointerAfter.y()) + ")";
+    return {};
+}
+
 const std::vector<Invariant>& Table()
 {
     static const std::vector<Invariant> table{
@@ -456,6 +566,12 @@ const std::vector<Invariant>& Table()
         {{"placed", "Placed goes up with each placement and down with each removal: Placed minus the dominoes on the board "
                     "stays what the last new puzzle or reset (0) or solution command left"},
          Placed},
+        {{"cursor", "the keyboard cursor is always on a playing cell of the current board"}, Cursor},
+        {{"pick", "a picked first cell is a free playing cell of the current board, or there is none"}, Pick},
+        {{"shown", "the cursor is shown, and anything drawn over the canvas, only while the board has the focus; what is "
+                   "drawn lies on the cursor's cell and the picked one"},
+         Shown},
+        {{"pointer", "keys never move the mouse pointer: no input made of keys asks for a pointer move or moves it"}, Pointer},
     };
     return table;
 }
@@ -470,6 +586,15 @@ struct Expected {
     State state;
     std::vector<std::pair<int, int>> freshColours;
 };
+
+// Every change to the game (a domino laid or taken off, a reset, the
+// solution, a new puzzle) drops a keyboard pick. It is also where an undo
+// history would record the state the change left behind.
+void GameChange(State& e)
+{
+    e.pickCol = 0;
+    e.pickRow = 0;
+}
 
 // Taking off the domino that covers (c, r): both cells free and on the
 // background, its label back at entry DominoNo - 1, its used entry gone.
@@ -501,6 +626,7 @@ void TakeOff(State& e, int c, int r)
         e.usedTags.erase(e.usedTags.begin() + p);
     }
     e.dragCol = -1;
+    GameChange(e);
 }
 
 // A press starts a drag from a free cell and takes off the domino on a
@@ -539,7 +665,7 @@ Expected Move(const State& s, int shift, int x, int y)
 // A release lays a domino over the drag's start cell and the free edge
 // neighbour under the pointer when its label is still available, says so when
 // it is not, and otherwise changes nothing; it never touches the drag state.
-// It is the only handler that shows a message.
+Expected Lay(const State& s, int c1, int r1, int c2, int r2);
 Expected Release(const State& s, int x, int y)
 {
     Expected e{s, {}};
@@ -551,6 +677,15 @@ Expected Release(const State& s, int x, int y)
     const int r2 = y / s.cellSize + 1;
     if (!Playing(s, c1, r1) || !Playing(s, c2, r2))
         return e;
+    return Lay(s, c1, r1, c2, r2);
+}
+
+// A domino over (c1, r1) and (c2, r2), both playing cells, when they are free
+// edge neighbours and their label is still available; "not available" when
+// it is not; otherwise nothing. The release's rule, which the keys share.
+Expected Lay(const State& s, int c1, int r1, int c2, int r2)
+{
+    Expected e{s, {}};
     const bool adjacent = (r1 == r2 && std::abs(c1 - c2) == 1) || (c1 == c2 && std::abs(r1 - r2) == 1);
     if (s.board.at(c1, r1).Occupied || s.board.at(c2, r2).Occupied || !adjacent)
         return e;
@@ -586,6 +721,7 @@ Expected Release(const State& s, int x, int y)
     e.state.usedTags.insert(e.state.usedTags.begin() + (place - e.state.used.begin()), ListTag(s.rows, ac, ar));
     e.state.used.insert(place, label);
     e.state.placed += 1;
+    GameChange(e.state);
     e.freshColours = {{ac, ar}, {pc, pr}};
     if (e.state.placed == int(s.dominoes.size()))
         e.state.messages.push_back(Congratulation);
@@ -613,6 +749,164 @@ std::string ReleaseCase(const State& s, int x, int y)
     if (s.board.at(s.dragCol, s.dragRow).Occupied || s.board.at(c2, r2).Occupied)
         return "onto a covered cell";
     return c2 < s.dragCol || r2 < s.dragRow ? "onto a free neighbour, left or up" : "onto a free neighbour, right or down";
+}
+
+// ---------------------------------------------------------------------------
+// The keys on the board. The judge knows them by their Qt key, whatever sent
+// them, so a key that reaches the board by any way is held to its rule.
+
+enum class BoardKeyRole { None, Arrow, Select, Remove, Escape };
+
+struct BoardKeyOf {
+    BoardKeyRole role = BoardKeyRole::None;
+    int dc = 0;
+    int dr = 0;
+    const char* rule = "board: other key";
+};
+
+// Digits for highlighting join here when they come, as a role of their own.
+BoardKeyOf Classify(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Keys with Ctrl, Alt or Meta are the window's shortcuts, not the board's.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {BoardKeyRole::None, 0, 0, "board: key with a shortcut modifier"};
+    switch (key) {
+    case Qt::Key_Left:
+        return {BoardKeyRole::Arrow, -1, 0, "board: arrow"};
+    case Qt::Key_Right:
+        return {BoardKeyRole::Arrow, 1, 0, "board: arrow"};
+    case Qt::Key_Up:
+        return {BoardKeyRole::Arrow, 0, -1, "board: arrow"};
+    case Qt::Key_Down:
+        return {BoardKeyRole::Arrow, 0, 1, "board: arrow"};
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {BoardKeyRole::Select, 0, 0, "board: space or return"};
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return {BoardKeyRole::Remove, 0, 0, "board: delete or backspace"};
+    case Qt::Key_Escape:
+        return {BoardKeyRole::Escape, 0, 0, "board: escape"};
+    default:
+        return {};
+    }
+}
+
+// A take-off key is a press at the covered cell.
+Expected PressAt(const State& s, int c, int r)
+{
+    const TPoint pos = s.board.at(c, r).Pos;
+    return Press(s, pos.X + 1, pos.Y + 1);
+}
+
+// What a key that reaches the board does. An arrow without a pick moves the
+// cursor one cell or stops at the edge, and changes nothing else; with a pick
+// it lays exactly what a drag from the picked cell to its neighbour that way
+// lays (or shows "not available", or nothing), drops the pick either way and
+// leaves the cursor on the second cell when it laid; at the edge the pick
+// waits. Space or Return picks a free cell, drops the pick on the picked one,
+// and on a covered cell is a press there, as Delete and Backspace are; Escape
+// drops the pick. Any other key changes nothing.
+Expected BoardKey(const State& s, const BoardKeyOf& key)
+{
+    Expected e{s, {}};
+    State& n = e.state;
+    // A cursor off the board is the "cursor" invariant's to report.
+    if (!Playing(s, s.cursorCol, s.cursorRow))
+        return e;
+    const bool picked = s.pickCol > 0;
+    const bool covered = s.board.at(s.cursorCol, s.cursorRow).Occupied;
+    switch (key.role) {
+    case BoardKeyRole::Arrow: {
+        const int c = (picked ? s.pickCol : s.cursorCol) + key.dc;
+        const int r = (picked ? s.pickRow : s.cursorRow) + key.dr;
+        if (!Playing(s, c, r))
+            return e;
+        if (!picked) {
+            n.cursorCol = c;
+            n.cursorRow = r;
+            return e;
+        }
+        e = Lay(s, s.pickCol, s.pickRow, c, r);
+        if (e.state.placed != s.placed) {
+            e.state.cursorCol = c;
+            e.state.cursorRow = r;
+        }
+        e.state.pickCol = 0;
+        e.state.pickRow = 0;
+        return e;
+    }
+    case BoardKeyRole::Select:
+        if (covered)
+            return PressAt(s, s.cursorCol, s.cursorRow);
+        if (picked && s.pickCol == s.cursorCol && s.pickRow == s.cursorRow) {
+            n.pickCol = 0;
+            n.pickRow = 0;
+        } else {
+            n.pickCol = s.cursorCol;
+            n.pickRow = s.cursorRow;
+        }
+        return e;
+    case BoardKeyRole::Remove:
+        return covered ? PressAt(s, s.cursorCol, s.cursorRow) : e;
+    case BoardKeyRole::Escape:
+        n.pickCol = 0;
+        n.pickRow = 0;
+        return e;
+    case BoardKeyRole::None:
+        return e;
+    }
+    return e;
+}
+
+// Which of a board key's cases it is, for the run's figures.
+std::string BoardKeyCase(const State& s, const BoardKeyOf& key)
+{
+    if (!Playing(s, s.cursorCol, s.cursorRow))
+        return "with the cursor off the board";
+    const bool picked = s.pickCol > 0;
+    switch (key.role) {
+    case BoardKeyRole::Arrow: {
+        const int c = (picked ? s.pickCol : s.cursorCol) + key.dc;
+        const int r = (picked ? s.pickRow : s.cursorRow) + key.dr;
+        if (!Playing(s, c, r))
+            return picked ? "arrow at the edge, the pick waits" : "arrow at the edge";
+        if (!picked)
+            return "arrow moves the cursor";
+        return s.board.at(c, r).Occupied ? "arrow from the pick onto a covered cell" : "arrow from the pick onto a free cell";
+    }
+    case BoardKeyRole::Select:
+        if (s.board.at(s.cursorCol, s.cursorRow).Occupied)
+            return "space or return on a covered cell";
+        return picked && s.pickCol == s.cursorCol && s.pickRow == s.cursorRow ? "space or return on the pick"
+                                                                               : "space or return picks";
+    case BoardKeyRole::Remove:
+        return s.board.at(s.cursorCol, s.cursorRow).Occupied ? "delete or backspace on a covered cell"
+                                                             : "delete or backspace on a free cell";
+    case BoardKeyRole::Escape:
+        return picked ? "escape drops the pick" : "escape with no pick";
+    case BoardKeyRole::None:
+        break;
+    }
+    return "other key";
+}
+
+// A mouse press on the board drops the pick before the press does its part,
+// and hides the cursor until the next key.
+State BoardPress(State s)
+{
+    s.pickCol = 0;
+    s.pickRow = 0;
+    return s;
+}
+
+// F1 shows the rules and the keys and changes nothing.
+Expected Help(const State& s)
+{
+    Expected e{s, {}};
+    e.state.messages.push_back(HelpText());
+    return e;
 }
 
 // A click on a used-list entry presses the anchor its tag names.
@@ -643,6 +937,7 @@ void Restart(State& e)
     e.avail = SetLabels(e.rows);
     e.used.clear();
     e.usedTags.clear();
+    GameChange(e);
 }
 
 // A new puzzle of the selected size, laid out from the laid-out picture. Its
@@ -658,6 +953,8 @@ Expected NewPuzzle(const State& s, const State& after)
     n.picture = {n.cols * n.cellSize, n.rows * n.cellSize};
     n.solution = after.solution;
     Restart(n);
+    n.cursorCol = 1;
+    n.cursorRow = 1;
     return e;
 }
 
@@ -680,6 +977,7 @@ Expected Solution(const State& s)
     n.avail.assign(std::size_t(SetSize(s.rows)), QString());
     n.used = SetLabels(s.rows);
     n.usedTags.assign(n.used.size(), 0);
+    GameChange(n);
     for (int c = 1; c <= s.cols; ++c) {
         for (int r = 1; r <= s.rows; ++r) {
             TCell& cell = n.board.at(c, r);
@@ -708,7 +1006,9 @@ std::string Difference(const State& expected, const State& actual)
                                      std::tuple{"DragRow", expected.dragRow, actual.dragRow}})
         if (e != a)
             return std::string(what) + " is " + std::to_string(a) + ", expected " + std::to_string(e);
-    for (const auto& [what, e, a] : {std::tuple{"picture", expected.picture, actual.picture},
+    for (const auto& [what, e, a] : {std::tuple{"cursor", TPoint{expected.cursorCol, expected.cursorRow}, TPoint{actual.cursorCol, actual.cursorRow}},
+                                     std::tuple{"pick", TPoint{expected.pickCol, expected.pickRow}, TPoint{actual.pickCol, actual.pickRow}},
+                                     std::tuple{"picture", expected.picture, actual.picture},
                                      std::tuple{"DragFrom", expected.dragFrom, actual.dragFrom},
                                      std::tuple{"DragTo", expected.dragTo, actual.dragTo}})
         if (e != a)
@@ -756,9 +1056,17 @@ std::vector<InvariantInfo> Invariants()
     return infos;
 }
 
+// An event filter that hands every event to a function.
+class FilterHook final : public QObject {
+public:
+    std::function<bool(QObject*, QEvent*)> filter;
+    bool eventFilter(QObject* watched, QEvent* event) override { return filter(watched, event); }
+};
+
 struct Checker::Impl {
     Tdomi& w;
     MessageRecorder& recorder;
+    QObject& keys; // the board's key handler, as the event filter it is
     int placedOffset = 0;
     std::optional<Finding> failure;
     State last; // the state after the last handler of this input, or at its start
@@ -770,8 +1078,14 @@ struct Checker::Impl {
     std::function<void()> usedClick;
     std::function<void()> sizeClick;
     std::vector<QMetaObject::Connection> connections;
+    FilterHook boardHook; // stands in for the key handler's filter on the board, and calls it
+    FilterHook keyWatch;  // sees every key the application delivers
+    InputFacts input;     // of the input under way
+    bool helpKey = false; // F1 reached a widget or the shortcuts in this input
+    bool helpShown = false;
+    bool boardPressed = false; // the board's key handler saw the press that the press handler gets next
 
-    Impl(Tdomi& window, MessageRecorder& messages) : w(window), recorder(messages) {}
+    Impl(Tdomi& window, MessageRecorder& messages) : w(window), recorder(messages), keys(TdomiProbe(window).Keys()) {}
 
     void Fail(const std::string& rule, const std::string& detail)
     {
@@ -805,8 +1119,12 @@ struct Checker::Impl {
             ++counts["  placed a domino"];
         if (laidAfter < laidBefore)
             ++counts["  took a domino off"];
-        if (after.messages.size() > before.messages.size())
-            ++counts["  showed \"" + Str(after.messages.back()) + "\""];
+        if (after.messages.size() > before.messages.size()) {
+            // A long text (the help) by its first words.
+            const QString shown = after.messages.back();
+            const QString head = shown.size() > 48 ? shown.left(shown.lastIndexOf(' ', 48)) + QStringLiteral(" ...") : shown;
+            ++counts["  showed \"" + Str(head) + "\""];
+        }
         last = after;
     }
 
@@ -857,7 +1175,12 @@ struct Checker::Impl {
         usedClick = w.AddedListBox->OnClick;
         sizeClick = w.SizeGrp->OnClick;
         w.Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
-            Around("press", [&] { down(button, shift, x, y); }, [&](const State& s, const State&) { return Press(s, x, y); });
+            const bool dropsPick = std::exchange(boardPressed, false);
+            Around("press", [&] { down(button, shift, x, y); }, [&](const State& s, const State& after) {
+                if (after.cursorShown)
+                    Fail("press", "the cursor still shows after a mouse press on the board");
+                return Press(dropsPick ? BoardPress(s) : s, x, y);
+            });
         };
         w.Image1->OnMouseMove = [this](TShiftState shift, int x, int y) {
             Around("move", [&] { move(shift, x, y); }, [&](const State& s, const State&) { return Move(s, shift, x, y); });
@@ -887,6 +1210,65 @@ struct Checker::Impl {
                 return Solution(s);
             });
         }));
+        // The window-wide shortcuts have run when their activated signal
+        // reaches us; undo and redo will be judged here too, against the
+        // states GameChange records.
+        for (QShortcut* shortcut : w.findChildren<QShortcut*>()) {
+            if (shortcut->key() != QKeySequence(Qt::Key_F1))
+                continue;
+            connections.push_back(QObject::connect(shortcut, &QShortcut::activated, shortcut, [this] {
+                helpShown = true;
+                AfterCommand("F1", [](const State& s, const State&) { return Help(s); });
+            }));
+        }
+
+        boardHook.filter = [this](QObject* watched, QEvent* event) { return BoardEvent(watched, event); };
+        w.Image1->removeEventFilter(&keys);
+        w.Image1->installEventFilter(&boardHook);
+        keyWatch.filter = [this](QObject*, QEvent* event) {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+                input.keys = true;
+                const auto& key = static_cast<const QKeyEvent&>(*event);
+                helpKey = helpKey || (key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier);
+            }
+            return false;
+        };
+        QCoreApplication::instance()->installEventFilter(&keyWatch);
+        SetCursorObserver([this](int, int) { ++input.warps; });
+    }
+
+    // Every event of the board passes the key handler's filter; the keys and
+    // the presses are judged around it.
+    bool BoardEvent(QObject* watched, QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const BoardKeyOf kind = Classify(key.key(), key.modifiers());
+            bool taken = false;
+            ++counts["  " + BoardKeyCase(last, kind)];
+            Around(kind.rule, [&] { taken = keys.eventFilter(watched, event); },
+                   [&](const State& s, const State& after) {
+                       if (taken != (kind.role != BoardKeyRole::None))
+                           Fail(kind.rule, taken ? "the board kept a key that is not its own" : "the board let its own key through");
+                       if (taken && after.boardFocus && !after.cursorShown)
+                           Fail(kind.rule, "the cursor is hidden after a key on the focused board");
+                       return BoardKey(s, kind);
+                   });
+            return taken;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // Judged with the press it comes before, which starts from here.
+            const bool taken = keys.eventFilter(watched, event);
+            if (taken)
+                Fail("press", "the board's key handler kept a mouse press from the game");
+            boardPressed = true;
+            return taken;
+        }
+        default:
+            return keys.eventFilter(watched, event);
+        }
     }
 
     void Uninstall()
@@ -898,11 +1280,16 @@ struct Checker::Impl {
         w.Image1->OnMouseUp = up;
         w.AddedListBox->OnClick = usedClick;
         w.SizeGrp->OnClick = sizeClick;
+        SetCursorObserver(nullptr);
+        QCoreApplication::instance()->removeEventFilter(&keyWatch);
+        w.Image1->removeEventFilter(&boardHook);
+        w.Image1->installEventFilter(&keys);
     }
 
     void CheckInvariants(const State& s)
     {
-        Facts facts{s, placedOffset};
+        input.overlay = OverlayDrawn(w);
+        Facts facts{s, placedOffset, input};
         for (const Invariant& invariant : Table()) {
             const std::string problem = invariant.check(facts);
             if (!problem.empty()) {
@@ -931,12 +1318,20 @@ void Checker::BeforeInput()
     // Each input's messages are judged by the handler that showed them.
     d->recorder.Texts.clear();
     d->last.messages.clear();
+    d->input = {};
+    d->input.pointerBefore = QCursor::pos();
+    d->helpKey = false;
+    d->helpShown = false;
+    d->boardPressed = false;
 }
 
 void Checker::AfterInput()
 {
     if (d->failure)
         return;
+    d->input.pointerAfter = QCursor::pos();
+    if (d->helpKey && !d->helpShown)
+        d->Fail("F1", "F1 reached the window and showed no help");
     State now = Capture(d->w, d->recorder);
     d->Unchanged(now, "after the input");
     if (!d->failure)

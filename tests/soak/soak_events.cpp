@@ -103,11 +103,18 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
         if (starting)
             starting(i);
         outcome.index = i;
+        // What is played must be what a saved list replays.
+        const Event& event = events[std::size_t(i)];
+        if (Parse(Format(event)) != event) {
+            outcome.finding = Finding{"event lines", "\"" + Format(event) + "\" reads back as another event"};
+            break;
+        }
         alarm(hangSeconds);
         player.Play(events[std::size_t(i)], before, after);
     }
     alarm(0);
-    outcome.finding = checker.Failure();
+    if (!outcome.finding)
+        outcome.finding = checker.Failure();
     outcome.inputs = player.Inputs();
     outcome.dismissed = player.Dismissed();
     outcome.counts = checker.Counts();
