@@ -47,8 +47,16 @@ public:
             return Track(Size());
         if (roll < 80)
             return Track(Guided());
-        if (roll < 92)
-            return Track(AnyKey());
+        if (roll < 92) {
+            // Undo and redo sometimes come in runs, to walk the history
+            // several steps back and forth.
+            const Event key = AnyKey();
+            const KeyRole role = KeyAt(key.which).role;
+            if ((role == KeyRole::Undo || role == KeyRole::Redo) && Chance(30))
+                for (int more = Uniform(1, 3); more > 0; --more)
+                    pending_.push_back(HistoryKey());
+            return Track(key);
+        }
         if (roll < 97)
             return Track(GuidedKeys());
         if (roll < 98)
@@ -222,6 +230,17 @@ private:
         return event;
     }
 
+    // Undo more often than redo, so the walk goes back as well as forth.
+    Event HistoryKey()
+    {
+        Event event;
+        event.kind = Kind::Key;
+        event.via = Chance(35) ? Via::Widget : Via::Window;
+        const int roll = Uniform(0, 99);
+        event.which = roll < 60 ? KeyIndex(KeyRole::Undo) : roll < 80 ? KeyIndex(KeyRole::Redo) : KeyIndex(KeyRole::Redo) + 1;
+        return event;
+    }
+
     Event Key(KeyRole role, Via via, int dc = 0, int dr = 0)
     {
         Event event;
@@ -306,6 +325,15 @@ private:
             pending_.push_back(drag);
             if (Chance(10))
                 pending_.push_back(Mouse(Kind::Move, Button::Left, Somewhere()));
+        }
+        // Back from the finished board and forward again: the redo that
+        // completes it is congratulated.
+        if (Chance(50)) {
+            const int steps = Uniform(1, 3);
+            for (int i = 0; i < steps; ++i)
+                pending_.push_back(Key(KeyRole::Undo, Path()));
+            for (int i = 0; i < steps; ++i)
+                pending_.push_back(Key(KeyRole::Redo, Path()));
         }
     }
 

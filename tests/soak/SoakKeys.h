@@ -20,9 +20,9 @@ enum class KeyRole : std::uint8_t {
     Escape, // board: drops the pick
     Focus,  // anywhere: walks the tab chain
     Help,   // window-wide: shows the rules and the keys
-    // Undo and redo come here as window-wide roles (Ctrl+Z; Ctrl+Y and
-    // Ctrl+Shift+Z), judged where Help is, and number highlighting as a
-    // board role (1..Rows, 0), judged with the other board keys.
+    Undo,   // window-wide: one step back in the game's history
+    Redo,   // window-wide: one step forward
+    Digit,  // board: 1..Rows toggles that number's mark, 0 clears the marks (dc is the digit)
 };
 
 struct KeySpec {
@@ -30,12 +30,12 @@ struct KeySpec {
     int key; // a Qt::Key
     Qt::KeyboardModifiers modifiers;
     KeyRole role;
-    int dc; // Arrow: the step it takes
+    int dc; // Arrow: the step it takes; Digit: the digit
     int dr;
     int weight; // how often the generator plays it, out of the table's sum
 };
 
-inline constexpr std::array<KeySpec, 13> KeyTable{{
+inline constexpr std::array<KeySpec, 26> KeyTable{{
     {"left", Qt::Key_Left, Qt::NoModifier, KeyRole::Arrow, -1, 0, 12},
     {"right", Qt::Key_Right, Qt::NoModifier, KeyRole::Arrow, 1, 0, 12},
     {"up", Qt::Key_Up, Qt::NoModifier, KeyRole::Arrow, 0, -1, 12},
@@ -49,6 +49,20 @@ inline constexpr std::array<KeySpec, 13> KeyTable{{
     {"tab", Qt::Key_Tab, Qt::NoModifier, KeyRole::Focus, 0, 0, 10},
     {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, KeyRole::Focus, 0, 0, 3},
     {"f1", Qt::Key_F1, Qt::NoModifier, KeyRole::Help, 0, 0, 3},
+    // About 8 % of the keys step the history, about 8 % are digits.
+    {"ctrl+z", Qt::Key_Z, Qt::ControlModifier, KeyRole::Undo, 0, 0, 5},
+    {"ctrl+y", Qt::Key_Y, Qt::ControlModifier, KeyRole::Redo, 0, 0, 2},
+    {"ctrl+shift+z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, KeyRole::Redo, 0, 0, 2},
+    {"0", Qt::Key_0, Qt::NoModifier, KeyRole::Digit, 0, 0, 1},
+    {"1", Qt::Key_1, Qt::NoModifier, KeyRole::Digit, 1, 0, 1},
+    {"2", Qt::Key_2, Qt::NoModifier, KeyRole::Digit, 2, 0, 1},
+    {"3", Qt::Key_3, Qt::NoModifier, KeyRole::Digit, 3, 0, 1},
+    {"4", Qt::Key_4, Qt::NoModifier, KeyRole::Digit, 4, 0, 1},
+    {"5", Qt::Key_5, Qt::NoModifier, KeyRole::Digit, 5, 0, 1},
+    {"6", Qt::Key_6, Qt::NoModifier, KeyRole::Digit, 6, 0, 1},
+    {"7", Qt::Key_7, Qt::NoModifier, KeyRole::Digit, 7, 0, 1},
+    {"8", Qt::Key_8, Qt::NoModifier, KeyRole::Digit, 8, 0, 1},
+    {"9", Qt::Key_9, Qt::NoModifier, KeyRole::Digit, 9, 0, 1},
 }};
 
 inline const KeySpec& KeyAt(int index)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -17,10 +20,12 @@
 #include "MessageRecorder.h"
 #include "SoakGenerated.h"
 #include "TdomiProbe.h"
+#include "model/History.h"
 #include "model/Labels.h"
 #include "platform/Pointer.h"
 #include "ui/BoardKeys.h"
 #include "ui/HelpText.h"
+#include "ui/NumberHighlight.h"
 #include "ui/U_Quorvane.h"
 
 namespace soak {
@@ -90,6 +95,9 @@ struct State {
     int pickRow = 0;
     bool boardFocus = false;
     bool cursorShown = false;
+    // The numbers marked, by mark (the triangle's, the square's); 0 is none.
+    // Not game state, but every handler must leave them as its rule says.
+    std::array<int, 2> marks{0, 0};
 };
 
 std::vector<QString> Entries(const QListWidget& list)
@@ -137,6 +145,7 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     s.pickRow = keys.PickRow();
     s.boardFocus = w.Image1->hasFocus();
     s.cursorShown = keys.CursorShown();
+    s.marks = {p.Marks()->Marked(1), p.Marks()->Marked(2)};
     return s;
 }
 
@@ -503,18 +512,26 @@ std::string Shown(Facts& f)
     };
     if (s.cursorShown && !s.boardFocus)
         return "the cursor counts as shown while the board lacks the focus";
-    if (!s.cursorShown) {
-        if (!drawn.isEmpty())
-            return std::string("the picture draws ") + box(drawn) + " over its canvas with the cursor hidden" +
-                   (s.boardFocus ? "" : " and the focus elsewhere");
-        return {};
-    }
     const auto cell = [&](int c, int r) {
         const TPoint pos = s.board.at(c, r).Pos;
         return QRect(pos.X, pos.Y, s.cellSize, s.cellSize);
     };
+    // The number marks show whatever has the focus, on the cells of their numbers.
+    QRect marked;
+    if (s.marks[0] != 0 || s.marks[1] != 0)
+        for (int c = 1; c <= s.cols; ++c)
+            for (int r = 1; r <= s.rows; ++r)
+                if (const int value = s.board.at(c, r).Value; value != 0 && (value == s.marks[0] || value == s.marks[1]))
+                    marked |= cell(c, r);
+    if (!s.cursorShown) {
+        if (!marked.contains(drawn) && !drawn.isEmpty())
+            return std::string("the picture draws ") + box(drawn) + " over its canvas with the cursor hidden" +
+                   (s.boardFocus ? "" : " and the focus elsewhere") +
+                   (marked.isEmpty() ? std::string() : ", the marked cells lie in " + box(marked));
+        return {};
+    }
     const QRect cursor = cell(s.cursorCol, s.cursorRow);
-    const QRect allowed = s.pickCol > 0 ? cursor | cell(s.pickCol, s.pickRow) : cursor;
+    const QRect allowed = (s.pickCol > 0 ? cursor | cell(s.pickCol, s.pickRow) : cursor) | marked;
     if (!allowed.contains(drawn) || !drawn.intersects(cursor))
         return "the overlay covers " + box(drawn) + ", the cursor's cell is " + box(cursor) +
                (s.pickCol > 0 ? " and the pick's " + box(cell(s.pickCol, s.pickRow)) : std::string());
@@ -530,6 +547,17 @@ std::string Pointer(Facts& f)
         return "a key input moved the pointer from (" + std::to_string(in.pointerBefore.x()) + "," +
                std::to_string(in.pointerBefore.y()) + ") to (" + std::to_string(in.pointerAfter.x()) + "," +
                std::to_string(in.pointerAfter.y()) + ")";
+    return {};
+}
+
+std::string Marks(Facts& f)
+{
+    const State& s = f.s;
+    for (const int mark : s.marks)
+        if (mark != 0 && (mark < 1 || mark > s.rows))
+            return "number " + std::to_string(mark) + " is marked on a board of numbers 1.." + std::to_string(s.rows);
+    if (s.marks[0] != 0 && s.marks[0] == s.marks[1])
+        return "number " + std::to_string(s.marks[0]) + " has both marks";
     return {};
 }
 
@@ -568,10 +596,11 @@ const std::vector<Invariant>& Table()
          Placed},
         {{"cursor", "the keyboard cursor is always on a playing cell of the current board"}, Cursor},
         {{"pick", "a picked first cell is a free playing cell of the current board, or there is none"}, Pick},
-        {{"shown", "the cursor is shown, and anything drawn over the canvas, only while the board has the focus; what is "
-                   "drawn lies on the cursor's cell and the picked one"},
+        {{"shown", "the cursor is shown only while the board has the focus; what is drawn over the canvas lies on the "
+                   "cells of the marked numbers, and while the cursor shows also on the cursor's cell and the picked one"},
          Shown},
         {{"pointer", "keys never move the mouse pointer: no input made of keys asks for a pointer move or moves it"}, Pointer},
+        {{"marks", "at most two numbers are marked, each one of 1..Rows of the current board, never one number twice"}, Marks},
     };
     return table;
 }
@@ -588,8 +617,9 @@ struct Expected {
 };
 
 // Every change to the game (a domino laid or taken off, a reset, the
-// solution, a new puzzle) drops a keyboard pick. It is also where an undo
-// history would record the state the change left behind.
+// solution, a new puzzle, an undo or redo that takes a step) drops a keyboard
+// pick. The judge's history records the state each change leaves behind when
+// the change is judged.
 void GameChange(State& e)
 {
     e.pickCol = 0;
@@ -755,7 +785,7 @@ std::string ReleaseCase(const State& s, int x, int y)
 // The keys on the board. The judge knows them by their Qt key, whatever sent
 // them, so a key that reaches the board by any way is held to its rule.
 
-enum class BoardKeyRole { None, Arrow, Select, Remove, Escape };
+enum class BoardKeyRole { None, Arrow, Select, Remove, Escape, Digit };
 
 struct BoardKeyOf {
     BoardKeyRole role = BoardKeyRole::None;
@@ -764,7 +794,6 @@ struct BoardKeyOf {
     const char* rule = "board: other key";
 };
 
-// Digits for highlighting join here when they come, as a role of their own.
 BoardKeyOf Classify(int key, Qt::KeyboardModifiers modifiers)
 {
     // Keys with Ctrl, Alt or Meta are the window's shortcuts, not the board's.
@@ -789,6 +818,8 @@ BoardKeyOf Classify(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Escape:
         return {BoardKeyRole::Escape, 0, 0, "board: escape"};
     default:
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return {BoardKeyRole::Digit, key - Qt::Key_0, 0, "board: digit"};
         return {};
     }
 }
@@ -807,8 +838,12 @@ Expected PressAt(const State& s, int c, int r)
 // leaves the cursor on the second cell when it laid; at the edge the pick
 // waits. Space or Return picks a free cell, drops the pick on the picked one,
 // and on a covered cell is a press there, as Delete and Backspace are; Escape
-// drops the pick. Any other key changes nothing.
-Expected BoardKey(const State& s, const BoardKeyOf& key)
+// drops the pick, and with none clears the number marks. A digit of 1..Rows
+// marks that number or unmarks it if marked, 0 clears the marks; nothing else
+// changes. Of two marks the one set longer ago gives way to a third number:
+// newestMark is the mark set last, which the model carries from key to key.
+// Any other key changes nothing.
+Expected BoardKey(const State& s, const BoardKeyOf& key, int& newestMark)
 {
     Expected e{s, {}};
     State& n = e.state;
@@ -851,9 +886,32 @@ Expected BoardKey(const State& s, const BoardKeyOf& key)
     case BoardKeyRole::Remove:
         return covered ? PressAt(s, s.cursorCol, s.cursorRow) : e;
     case BoardKeyRole::Escape:
-        n.pickCol = 0;
-        n.pickRow = 0;
+        if (picked) {
+            n.pickCol = 0;
+            n.pickRow = 0;
+        } else {
+            n.marks = {0, 0};
+        }
         return e;
+    case BoardKeyRole::Digit: {
+        const int number = key.dc;
+        if (number == 0) {
+            n.marks = {0, 0};
+            return e;
+        }
+        if (number > s.rows)
+            return e;
+        for (int& mark : n.marks)
+            if (mark == number) {
+                mark = 0;
+                return e;
+            }
+        // A free mark first, the first of them; with none free, the older one.
+        const int slot = n.marks[0] == 0 ? 0 : n.marks[1] == 0 ? 1 : 1 - newestMark;
+        n.marks[std::size_t(slot)] = number;
+        newestMark = slot;
+        return e;
+    }
     case BoardKeyRole::None:
         return e;
     }
@@ -886,6 +944,14 @@ std::string BoardKeyCase(const State& s, const BoardKeyOf& key)
                                                              : "delete or backspace on a free cell";
     case BoardKeyRole::Escape:
         return picked ? "escape drops the pick" : "escape with no pick";
+    case BoardKeyRole::Digit:
+        if (key.dc == 0)
+            return "digit 0 clears the marks";
+        if (key.dc > s.rows)
+            return "digit above the rows";
+        if (key.dc == s.marks[0] || key.dc == s.marks[1])
+            return "digit unmarks its number";
+        return s.marks[0] != 0 && s.marks[1] != 0 ? "digit replaces the older mark" : "digit marks its number";
     case BoardKeyRole::None:
         break;
     }
@@ -955,6 +1021,7 @@ Expected NewPuzzle(const State& s, const State& after)
     Restart(n);
     n.cursorCol = 1;
     n.cursorRow = 1;
+    n.marks = {0, 0};
     return e;
 }
 
@@ -1043,6 +1110,9 @@ std::string Difference(const State& expected, const State& actual)
     }
     if (expected.messages != actual.messages)
         return "messages " + Describe(actual.messages) + ", expected " + Describe(expected.messages);
+    if (expected.marks != actual.marks)
+        return "marked numbers " + std::to_string(actual.marks[0]) + " and " + std::to_string(actual.marks[1]) + ", expected " +
+               std::to_string(expected.marks[0]) + " and " + std::to_string(expected.marks[1]);
     return {};
 }
 
@@ -1055,6 +1125,65 @@ std::vector<InvariantInfo> Invariants()
         infos.push_back(invariant.info);
     return infos;
 }
+
+// What undo and redo bring back: the game as a player sees it, every cell
+// with its colour, both lists with their tags, Placed.
+struct Snap {
+    Grid board;
+    std::vector<QString> avail;
+    std::vector<QString> used;
+    std::vector<int> usedTags;
+    int placed = 0;
+    friend bool operator==(const Snap&, const Snap&) = default;
+};
+
+Snap SnapOf(const State& s) { return {s.board, s.avail, s.used, s.usedTags, s.placed}; }
+
+void Restore(State& s, const Snap& snap)
+{
+    s.board = snap.board;
+    s.avail = snap.avail;
+    s.used = snap.used;
+    s.usedTags = snap.usedTags;
+    s.placed = snap.placed;
+}
+
+// The judge's own history of the game, kept apart from the game's: one
+// state per change, the present among them, as many steps as the game keeps.
+class Steps {
+public:
+    struct Step {
+        Snap snap;
+        int placedOffset; // the "placed" invariant's offset in that state
+    };
+
+    void Start(const State& s, int placedOffset)
+    {
+        steps_.assign(1, Step{SnapOf(s), placedOffset});
+        present_ = 0;
+    }
+
+    // After a change other than undo and redo; a change to the present state is no step.
+    void Record(const State& s, int placedOffset)
+    {
+        Snap snap = SnapOf(s);
+        if (snap == steps_[present_].snap)
+            return;
+        steps_.resize(present_ + 1);
+        steps_.push_back(Step{std::move(snap), placedOffset});
+        if (steps_.size() > THistory::MaxSteps + 1)
+            steps_.pop_front();
+        present_ = steps_.size() - 1;
+    }
+
+    // One step back or forward, if there is one: the state then.
+    const Step* Back() { return present_ > 0 ? &steps_[--present_] : nullptr; }
+    const Step* Forward() { return present_ + 1 < steps_.size() ? &steps_[++present_] : nullptr; }
+
+private:
+    std::deque<Step> steps_;
+    std::size_t present_ = 0;
+};
 
 // An event filter that hands every event to a function.
 class FilterHook final : public QObject {
@@ -1084,6 +1213,13 @@ struct Checker::Impl {
     bool helpKey = false; // F1 reached a widget or the shortcuts in this input
     bool helpShown = false;
     bool boardPressed = false; // the board's key handler saw the press that the press handler gets next
+    Steps history;
+    bool dealt = false;  // the handler being judged dealt a new puzzle
+    int newestMark = 0;  // the mark set last, which a third number keeps
+    bool undoKey = false; // Ctrl+Z reached the window in this input
+    bool redoKey = false;
+    bool undoRan = false; // and the undo shortcut ran
+    bool redoRan = false;
 
     Impl(Tdomi& window, MessageRecorder& messages) : w(window), recorder(messages), keys(TdomiProbe(window).Keys()) {}
 
@@ -1102,7 +1238,7 @@ struct Checker::Impl {
     }
 
     // Judges one handler call: before is what it found, after what it left.
-    void Judge(const std::string& rule, const State& before, const State& after, Expected expected)
+    void Judge(const std::string& rule, const State& before, const State& after, Expected expected, bool records = true)
     {
         ++counts[rule];
         Grid& board = expected.state.board;
@@ -1126,6 +1262,42 @@ struct Checker::Impl {
             ++counts["  showed \"" + Str(head) + "\""];
         }
         last = after;
+        if (std::exchange(dealt, false))
+            history.Start(after, placedOffset);
+        else if (records)
+            history.Record(after, placedOffset);
+    }
+
+    // Undo and redo bring back the state before or after the step they take,
+    // exactly, with no pick, no drag, no selection in the lists, and the
+    // congratulation when that state is complete; with no step to take they
+    // change nothing.
+    void HistoryStep(bool undo)
+    {
+        (undo ? undoRan : redoRan) = true;
+        if (failure)
+            return;
+        const std::string rule = undo ? "undo" : "redo";
+        const State before = last;
+        const State after = Capture(w, recorder);
+        Expected e{before, {}};
+        if (const Steps::Step* step = undo ? history.Back() : history.Forward()) {
+            ++counts["  " + rule + " took a step"];
+            Restore(e.state, step->snap);
+            placedOffset = step->placedOffset;
+            e.state.pickCol = 0;
+            e.state.pickRow = 0;
+            e.state.dragCol = -1;
+            if (e.state.placed == SetSize(e.state.rows))
+                e.state.messages.push_back(Congratulation);
+            for (const TListBox* list : {w.AvailListBox, w.AddedListBox})
+                if (list->ItemIndex() != -1 || !list->selectedItems().isEmpty())
+                    Fail(rule, std::string("the ") + (list == w.AvailListBox ? "available" : "used") +
+                                   " list keeps a selection: entry " + std::to_string(list->ItemIndex()));
+        } else {
+            ++counts["  " + rule + " with no step to take"];
+        }
+        Judge(rule, before, after, std::move(e), false);
     }
 
     // A handler finds the game as the last one left it: anything that changed
@@ -1158,6 +1330,7 @@ struct Checker::Impl {
     Expected NewPuzzleJudged(const State& before, const State& after)
     {
         placedOffset = 0;
+        dealt = true;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
@@ -1211,9 +1384,17 @@ struct Checker::Impl {
             });
         }));
         // The window-wide shortcuts have run when their activated signal
-        // reaches us; undo and redo will be judged here too, against the
-        // states GameChange records.
+        // reaches us; undo and redo are judged against the judge's own history.
         for (QShortcut* shortcut : w.findChildren<QShortcut*>()) {
+            const QList<QKeySequence> sequences = shortcut->keys();
+            if (sequences.contains(QKeySequence(Qt::CTRL | Qt::Key_Z))) {
+                connections.push_back(QObject::connect(shortcut, &QShortcut::activated, shortcut, [this] { HistoryStep(true); }));
+                continue;
+            }
+            if (sequences.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+                connections.push_back(QObject::connect(shortcut, &QShortcut::activated, shortcut, [this] { HistoryStep(false); }));
+                continue;
+            }
             if (shortcut->key() != QKeySequence(Qt::Key_F1))
                 continue;
             connections.push_back(QObject::connect(shortcut, &QShortcut::activated, shortcut, [this] {
@@ -1230,6 +1411,9 @@ struct Checker::Impl {
                 input.keys = true;
                 const auto& key = static_cast<const QKeyEvent&>(*event);
                 helpKey = helpKey || (key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier);
+                undoKey = undoKey || (key.key() == Qt::Key_Z && key.modifiers() == Qt::ControlModifier);
+                redoKey = redoKey || (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier) ||
+                          (key.key() == Qt::Key_Z && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
             }
             return false;
         };
@@ -1247,13 +1431,18 @@ struct Checker::Impl {
             const BoardKeyOf kind = Classify(key.key(), key.modifiers());
             bool taken = false;
             ++counts["  " + BoardKeyCase(last, kind)];
+            // The marks lie over the picture: the keys that set them leave the drawing surface alone.
+            const bool marksKey = kind.role == BoardKeyRole::Digit || kind.role == BoardKeyRole::Escape;
+            const QImage canvas = marksKey && w.Image1->HasCanvas() ? w.Image1->Canvas().Image() : QImage();
             Around(kind.rule, [&] { taken = keys.eventFilter(watched, event); },
                    [&](const State& s, const State& after) {
                        if (taken != (kind.role != BoardKeyRole::None))
                            Fail(kind.rule, taken ? "the board kept a key that is not its own" : "the board let its own key through");
                        if (taken && after.boardFocus && !after.cursorShown)
                            Fail(kind.rule, "the cursor is hidden after a key on the focused board");
-                       return BoardKey(s, kind);
+                       if (marksKey && w.Image1->HasCanvas() && w.Image1->Canvas().Image() != canvas)
+                           Fail(kind.rule, "the key changed the canvas's image");
+                       return BoardKey(s, kind, newestMark);
                    });
             return taken;
         }
@@ -1305,6 +1494,7 @@ Checker::Checker(Tdomi& window, MessageRecorder& messages) : d(std::make_unique<
     d->last = Capture(window, messages);
     d->placedOffset = d->last.placed - int(DominoesOn(d->last).size());
     d->CheckInvariants(d->last);
+    d->history.Start(d->last, d->placedOffset);
     d->Install();
 }
 
@@ -1323,6 +1513,7 @@ void Checker::BeforeInput()
     d->helpKey = false;
     d->helpShown = false;
     d->boardPressed = false;
+    d->undoKey = d->redoKey = d->undoRan = d->redoRan = false;
 }
 
 void Checker::AfterInput()
@@ -1332,6 +1523,10 @@ void Checker::AfterInput()
     d->input.pointerAfter = QCursor::pos();
     if (d->helpKey && !d->helpShown)
         d->Fail("F1", "F1 reached the window and showed no help");
+    if (d->undoKey && !d->undoRan)
+        d->Fail("undo", "Ctrl+Z reached the window and no undo ran");
+    if (d->redoKey && !d->redoRan)
+        d->Fail("redo", "Ctrl+Y or Ctrl+Shift+Z reached the window and no redo ran");
     State now = Capture(d->w, d->recorder);
     d->Unchanged(now, "after the input");
     if (!d->failure)
