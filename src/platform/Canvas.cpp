@@ -154,24 +154,64 @@ void FillRow(QRgb* row, int count, QRgb colour)
 }
 } // namespace
 
-void TCanvas::FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge, int edgeWidth)
+namespace {
+// A few pixels, as the outline's sides are: a call into the library would cost more.
+inline void FillShort(QRgb* from, QRgb* to, QRgb colour)
+{
+    for (; from < to; ++from)
+        *from = colour;
+}
+} // namespace
+
+void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen)
 {
     const int x0 = std::max(left, 0);
     const int x1 = std::min(right, image_.width());
-    top = std::max(top, 0);
-    bottom = std::min(bottom, image_.height());
-    if (x1 <= x0 || bottom <= top)
+    const int y0 = std::max(top, 0);
+    const int y1 = std::min(bottom, image_.height());
+    if (x1 <= x0 || y1 <= y0)
         return;
-    // Left edge, middle, right edge, clipped to the image.
-    const int a = std::min(std::max(left + edgeWidth, x0), x1);
-    const int b = std::max(std::min(right - edgeWidth, x1), a);
+    // Rows of pen above and below the inside, clipped to the image.
+    const int insideTop = std::min(std::max(top + down, y0), y1);
+    const int insideBottom = std::max(std::min(bottom - down, y1), insideTop);
+    // Left side, inside, right side of each inside row.
+    const int a = std::min(std::max(left + across, x0), x1);
+    const int b = std::max(std::min(right - across, x1), a);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        FillRow(row + x0, a - x0, edge);
-        FillRow(row + a, b - a, colour);
-        FillRow(row + b, x1 - b, edge);
+    const auto rowAt = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    // Rows as wide as the image follow one another in memory, so a band of
+    // them is a single fill.
+    const bool wholeRows = x0 == 0 && x1 == image_.width() && stride == qsizetype(x1) * qsizetype(sizeof(QRgb));
+    const auto band = [&](int from, int to, QRgb colour) {
+        if (to <= from)
+            return;
+        if (wholeRows) {
+            FillRow(rowAt(from), (to - from) * x1, colour);
+            return;
+        }
+        for (int y = from; y < to; ++y)
+            FillRow(rowAt(y) + x0, x1 - x0, colour);
+    };
+    band(y0, insideTop, pen);
+    band(insideBottom, y1, pen);
+    if (insideBottom <= insideTop)
+        return;
+    if (wholeRows) {
+        // The sides are a few pixels of each row; written over the brush.
+        band(insideTop, insideBottom, brush);
+        for (int y = insideTop; y < insideBottom; ++y) {
+            QRgb* row = rowAt(y);
+            FillShort(row, row + a, pen);
+            FillShort(row + b, row + x1, pen);
+        }
+        return;
+    }
+    for (int y = insideTop; y < insideBottom; ++y) {
+        QRgb* row = rowAt(y);
+        FillShort(row + x0, row + a, pen);
+        FillRow(row + a, b - a, brush);
+        FillShort(row + b, row + x1, pen);
     }
 }
 
@@ -185,10 +225,20 @@ void TCanvas::CopyDevice(int left, int top, const QImage& tile)
         return;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x0,
-                    reinterpret_cast<const QRgb*>(tile.constScanLine(y - top)) + (x0 - left),
-                    static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+    const uchar* from = tile.constBits();
+    const qsizetype fromStride = tile.bytesPerLine();
+    const int count = x1 - x0;
+    for (int y = y0; y < y1; ++y) {
+        QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + x0;
+        const QRgb* source = reinterpret_cast<const QRgb*>(from + (y - top) * fromStride) + (x0 - left);
+        // A digit's box is a few pixels wide: copied in blocks of four the
+        // compiler writes out, rather than calling the library for each row.
+        int n = count;
+        for (; n >= 4; n -= 4, to += 4, source += 4)
+            std::memcpy(to, source, 4 * sizeof(QRgb));
+        for (; n > 0; --n)
+            *to++ = *source++;
+    }
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -203,9 +253,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         const int k = wholeRatio_;
         const QRgb brush = Opaque(BrushColor);
         const QRgb pen = Opaque(PenColor);
-        FillDevice(k * left, k * top, k * right, k * (top + down), pen);
-        FillDevice(k * left, k * (bottom - down), k * right, k * bottom, pen);
-        FillDevice(k * left, k * (top + down), k * right, k * (bottom - down), brush, pen, k * across);
+        RectDevice(k * left, k * top, k * right, k * bottom, k * across, k * down, brush, pen);
         Changed();
         return;
     }

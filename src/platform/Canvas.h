@@ -75,9 +75,10 @@ private:
     const LaidOut& Layout(const QString& text) const;
     bool InkStaysInBox(const LaidOut& laidOut) const;
     void DrawGlyphs(QPainter& painter, int x, int y, const LaidOut& laidOut, TColor ink) const;
-    // Direct writes of whole device pixels, for a whole-number device pixel ratio.
-    // edgeWidth pixels at either end of each row take edge instead of colour.
-    void FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge = 0, int edgeWidth = 0);
+    // Direct writes of whole device pixels, for a whole-number device pixel ratio:
+    // brush inside, pen in strips across pixels wide at the sides and down
+    // pixels high at the top and bottom, each pixel of the image once or nearly.
+    void RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen);
     void CopyDevice(int left, int top, const QImage& tile);
 
     QImage image_;
