@@ -47,6 +47,7 @@ void TCanvas::Changed()
 
 QPainter& TCanvas::Painter()
 {
+    WritePending();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painterFont_ = painter_->font();
@@ -57,6 +58,8 @@ QPainter& TCanvas::Painter()
 
 void TCanvas::Finish() const
 {
+    // Only ever made by TImage, never as a const object.
+    const_cast<TCanvas*>(this)->WritePending();
     if (painter_) {
         painter_->end();
         painter_.reset();
@@ -163,6 +166,49 @@ inline void FillShort(QRgb* from, QRgb* to, QRgb colour)
 }
 } // namespace
 
+void TCanvas::WriteBackground(uchar* bits, qsizetype stride, int y, int from, int to)
+{
+    QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    if (y < pending_.insideTop || y >= pending_.insideBottom) {
+        FillRow(row + from, to - from, pending_.pen);
+        return;
+    }
+    const int a = std::min(std::max(from, pending_.insideLeft), to);
+    const int b = std::max(std::min(to, pending_.insideRight), a);
+    FillShort(row + from, row + a, pending_.pen);
+    FillRow(row + a, b - a, pending_.brush);
+    FillShort(row + b, row + to, pending_.pen);
+}
+
+void TCanvas::Uncover(int x0, int x1, int y0, int y1)
+{
+    if (!pending_.active)
+        return;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = y0; y < y1; ++y) {
+        int& upTo = finalUpTo_[static_cast<std::size_t>(y)];
+        if (upTo < x0)
+            WriteBackground(bits, stride, y, upTo, x0);
+        upTo = std::max(upTo, x1);
+    }
+}
+
+void TCanvas::WritePending()
+{
+    if (!pending_.active)
+        return;
+    const int width = image_.width();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = 0; y < image_.height(); ++y) {
+        const int upTo = finalUpTo_[static_cast<std::size_t>(y)];
+        if (upTo < width)
+            WriteBackground(bits, stride, y, upTo, width);
+    }
+    pending_.active = false;
+}
+
 void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen)
 {
     const int x0 = std::max(left, 0);
@@ -177,6 +223,13 @@ void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, i
     // Left side, inside, right side of each inside row.
     const int a = std::min(std::max(left + across, x0), x1);
     const int b = std::max(std::min(right - across, x1), a);
+    if (x0 == 0 && y0 == 0 && x1 == image_.width() && y1 == image_.height()) {
+        // Whatever was drawn before is covered: kept for later.
+        pending_ = {true, brush, pen, insideTop, insideBottom, a, b};
+        finalUpTo_.assign(static_cast<std::size_t>(y1), 0);
+        return;
+    }
+    Uncover(x0, x1, y0, y1);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const auto rowAt = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
@@ -228,6 +281,7 @@ void TCanvas::CopyDevice(int left, int top, const QImage& tile)
     const uchar* from = tile.constBits();
     const qsizetype fromStride = tile.bytesPerLine();
     const int count = x1 - x0;
+    Uncover(x0, x1, y0, y1);
     for (int y = y0; y < y1; ++y) {
         QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + x0;
         const QRgb* source = reinterpret_cast<const QRgb*>(from + (y - top) * fromStride) + (x0 - left);

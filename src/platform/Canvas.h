@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/Types.h"
 #include "platform/Color.h"
@@ -81,6 +82,26 @@ private:
     void RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen);
     void CopyDevice(int left, int top, const QImage& tile);
 
+    // A rectangle over the whole image is not written at once: the board's
+    // background lies almost entirely under the dominoes drawn next. Each row
+    // keeps how far from its left end it is final; what a later opaque write
+    // leaves of the background to its left is written first, and the rest of
+    // every row when the picture is read or a painter draws.
+    struct Pending {
+        bool active = false;
+        QRgb brush = 0;
+        QRgb pen = 0;
+        // The inside rows, and the inside of those rows, clipped to the image.
+        int insideTop = 0;
+        int insideBottom = 0;
+        int insideLeft = 0;
+        int insideRight = 0;
+    };
+    void WriteBackground(uchar* bits, qsizetype stride, int y, int from, int to);
+    // Before an opaque write of [x0, x1) on rows [y0, y1).
+    void Uncover(int x0, int x1, int y0, int y1);
+    void WritePending();
+
     QImage image_;
     int width_;
     int height_;
@@ -96,6 +117,9 @@ private:
     mutable QHash<quint64, QImage> boxes_;
     // The device pixel ratio as a whole number, or 0 when it is not one.
     int wholeRatio_ = 0;
+    Pending pending_;
+    // By device row: the columns left of this are final.
+    std::vector<int> finalUpTo_;
 
     // Declared after image_, so that it is ended before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
