@@ -82,7 +82,12 @@ const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
         textHeight_ = metrics.height();
         layouts_.clear();
         boxes_.clear();
+        single_.fill(nullptr);
     }
+    const char16_t first = text.size() == 1 ? text.front().unicode() : 0;
+    const bool single = first > 0 && first < single_.size();
+    if (single && single_[first])
+        return *single_[first];
     auto found = layouts_.find(text);
     if (found == layouts_.end()) {
         LaidOut laidOut;
@@ -102,8 +107,12 @@ const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
             laidOut.runs.append(run);
         }
         laidOut.inBox = wholeRatio_ > 0 && InkStaysInBox(laidOut);
+        // Inserting may move the kept layouts.
+        single_.fill(nullptr);
         found = layouts_.insert(text, laidOut);
     }
+    if (single)
+        single_[first] = &*found;
     return *found;
 }
 

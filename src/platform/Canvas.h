@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -113,6 +114,8 @@ private:
     mutable int ascent_ = 0;
     mutable int textHeight_ = 0;
     mutable QHash<QString, LaidOut> layouts_;
+    // The layouts of one-character texts, such as the digits, without hashing them.
+    mutable std::array<const LaidOut*, 128> single_{};
     // Text boxes as drawn, by text, brush and ink colour.
     mutable QHash<quint64, QImage> boxes_;
     // The device pixel ratio as a whole number, or 0 when it is not one.
