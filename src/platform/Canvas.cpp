@@ -29,6 +29,8 @@ TCanvas::TCanvas(int logicalWidth, int logicalHeight, qreal devicePixelRatio)
 {
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::white);
+    deviceWidth_ = image_.width();
+    deviceHeight_ = image_.height();
     // Where a logical pixel is a whole block of device pixels, rectangles and
     // kept text boxes are written straight into the image; the painter's result
     // for them is exactly that block.
@@ -207,10 +209,10 @@ void TCanvas::WritePending()
 {
     if (!pending_.active)
         return;
-    const int width = image_.width();
+    const int width = deviceWidth_;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = 0; y < image_.height(); ++y) {
+    for (int y = 0; y < deviceHeight_; ++y) {
         const int upTo = finalUpTo_[static_cast<std::size_t>(y)];
         if (upTo < width)
             WriteBackground(bits, stride, y, upTo, width);
@@ -221,9 +223,9 @@ void TCanvas::WritePending()
 void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen)
 {
     const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, image_.width());
+    const int x1 = std::min(right, deviceWidth_);
     const int y0 = std::max(top, 0);
-    const int y1 = std::min(bottom, image_.height());
+    const int y1 = std::min(bottom, deviceHeight_);
     if (x1 <= x0 || y1 <= y0)
         return;
     // Rows of pen above and below the inside, clipped to the image.
@@ -232,7 +234,7 @@ void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, i
     // Left side, inside, right side of each inside row.
     const int a = std::min(std::max(left + across, x0), x1);
     const int b = std::max(std::min(right - across, x1), a);
-    if (x0 == 0 && y0 == 0 && x1 == image_.width() && y1 == image_.height()) {
+    if (x0 == 0 && y0 == 0 && x1 == deviceWidth_ && y1 == deviceHeight_) {
         // Whatever was drawn before is covered: kept for later.
         pending_ = {true, brush, pen, insideTop, insideBottom, a, b};
         finalUpTo_.assign(static_cast<std::size_t>(y1), 0);
@@ -244,7 +246,7 @@ void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, i
     const auto rowAt = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
     // Rows as wide as the image follow one another in memory, so a band of
     // them is a single fill.
-    const bool wholeRows = x0 == 0 && x1 == image_.width() && stride == qsizetype(x1) * qsizetype(sizeof(QRgb));
+    const bool wholeRows = x0 == 0 && x1 == deviceWidth_ && stride == qsizetype(x1) * qsizetype(sizeof(QRgb));
     const auto band = [&](int from, int to, QRgb colour) {
         if (to <= from)
             return;
@@ -281,8 +283,8 @@ void TCanvas::CopyDevice(int left, int top, const QImage& tile)
 {
     const int x0 = std::max(left, 0);
     const int y0 = std::max(top, 0);
-    const int x1 = std::min(left + tile.width(), image_.width());
-    const int y1 = std::min(top + tile.height(), image_.height());
+    const int x1 = std::min(left + tile.width(), deviceWidth_);
+    const int y1 = std::min(top + tile.height(), deviceHeight_);
     if (x1 <= x0 || y1 <= y0)
         return;
     uchar* bits = image_.bits();

@@ -106,6 +106,9 @@ private:
     QImage image_;
     int width_;
     int height_;
+    // The image's size in device pixels, asked for on every write.
+    int deviceWidth_ = 0;
+    int deviceHeight_ = 0;
     TPoint penPos_;
 
     // The font the layouts below were made for; they are dropped when Font changes.
