@@ -29,6 +29,8 @@ TCanvas::TCanvas(int logicalWidth, int logicalHeight, qreal devicePixelRatio)
 {
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::white);
+    deviceWidth_ = image_.width();
+    deviceHeight_ = image_.height();
     // Where a logical pixel is a whole block of device pixels, rectangles and
     // kept text boxes are written straight into the image; the painter's result
     // for them is exactly that block.
@@ -47,6 +49,7 @@ void TCanvas::Changed()
 
 QPainter& TCanvas::Painter()
 {
+    WritePending();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painterFont_ = painter_->font();
@@ -57,6 +60,8 @@ QPainter& TCanvas::Painter()
 
 void TCanvas::Finish() const
 {
+    // Only ever made by TImage, never as a const object.
+    const_cast<TCanvas*>(this)->WritePending();
     if (painter_) {
         painter_->end();
         painter_.reset();
@@ -79,7 +84,12 @@ const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
         textHeight_ = metrics.height();
         layouts_.clear();
         boxes_.clear();
+        single_.fill(nullptr);
     }
+    const char16_t first = text.size() == 1 ? text.front().unicode() : 0;
+    const bool single = first > 0 && first < single_.size();
+    if (single && single_[first])
+        return *single_[first];
     auto found = layouts_.find(text);
     if (found == layouts_.end()) {
         LaidOut laidOut;
@@ -99,8 +109,12 @@ const TCanvas::LaidOut& TCanvas::Layout(const QString& text) const
             laidOut.runs.append(run);
         }
         laidOut.inBox = wholeRatio_ > 0 && InkStaysInBox(laidOut);
+        // Inserting may move the kept layouts.
+        single_.fill(nullptr);
         found = layouts_.insert(text, laidOut);
     }
+    if (single)
+        single_[first] = &*found;
     return *found;
 }
 
@@ -154,24 +168,114 @@ void FillRow(QRgb* row, int count, QRgb colour)
 }
 } // namespace
 
-void TCanvas::FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge, int edgeWidth)
+namespace {
+// A few pixels, as the outline's sides are: a call into the library would cost more.
+inline void FillShort(QRgb* from, QRgb* to, QRgb colour)
 {
-    const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, image_.width());
-    top = std::max(top, 0);
-    bottom = std::min(bottom, image_.height());
-    if (x1 <= x0 || bottom <= top)
+    for (; from < to; ++from)
+        *from = colour;
+}
+} // namespace
+
+void TCanvas::WriteBackground(uchar* bits, qsizetype stride, int y, int from, int to)
+{
+    QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    if (y < pending_.insideTop || y >= pending_.insideBottom) {
+        FillRow(row + from, to - from, pending_.pen);
         return;
-    // Left edge, middle, right edge, clipped to the image.
-    const int a = std::min(std::max(left + edgeWidth, x0), x1);
-    const int b = std::max(std::min(right - edgeWidth, x1), a);
+    }
+    const int a = std::min(std::max(from, pending_.insideLeft), to);
+    const int b = std::max(std::min(to, pending_.insideRight), a);
+    FillShort(row + from, row + a, pending_.pen);
+    FillRow(row + a, b - a, pending_.brush);
+    FillShort(row + b, row + to, pending_.pen);
+}
+
+void TCanvas::Uncover(int x0, int x1, int y0, int y1)
+{
+    if (!pending_.active)
+        return;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        FillRow(row + x0, a - x0, edge);
-        FillRow(row + a, b - a, colour);
-        FillRow(row + b, x1 - b, edge);
+    for (int y = y0; y < y1; ++y) {
+        int& upTo = finalUpTo_[static_cast<std::size_t>(y)];
+        if (upTo < x0)
+            WriteBackground(bits, stride, y, upTo, x0);
+        upTo = std::max(upTo, x1);
+    }
+}
+
+void TCanvas::WritePending()
+{
+    if (!pending_.active)
+        return;
+    const int width = deviceWidth_;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = 0; y < deviceHeight_; ++y) {
+        const int upTo = finalUpTo_[static_cast<std::size_t>(y)];
+        if (upTo < width)
+            WriteBackground(bits, stride, y, upTo, width);
+    }
+    pending_.active = false;
+}
+
+void TCanvas::RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen)
+{
+    const int x0 = std::max(left, 0);
+    const int x1 = std::min(right, deviceWidth_);
+    const int y0 = std::max(top, 0);
+    const int y1 = std::min(bottom, deviceHeight_);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    // Rows of pen above and below the inside, clipped to the image.
+    const int insideTop = std::min(std::max(top + down, y0), y1);
+    const int insideBottom = std::max(std::min(bottom - down, y1), insideTop);
+    // Left side, inside, right side of each inside row.
+    const int a = std::min(std::max(left + across, x0), x1);
+    const int b = std::max(std::min(right - across, x1), a);
+    if (x0 == 0 && y0 == 0 && x1 == deviceWidth_ && y1 == deviceHeight_) {
+        // Whatever was drawn before is covered: kept for later.
+        pending_ = {true, brush, pen, insideTop, insideBottom, a, b};
+        finalUpTo_.assign(static_cast<std::size_t>(y1), 0);
+        return;
+    }
+    Uncover(x0, x1, y0, y1);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const auto rowAt = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    // Rows as wide as the image follow one another in memory, so a band of
+    // them is a single fill.
+    const bool wholeRows = x0 == 0 && x1 == deviceWidth_ && stride == qsizetype(x1) * qsizetype(sizeof(QRgb));
+    const auto band = [&](int from, int to, QRgb colour) {
+        if (to <= from)
+            return;
+        if (wholeRows) {
+            FillRow(rowAt(from), (to - from) * x1, colour);
+            return;
+        }
+        for (int y = from; y < to; ++y)
+            FillRow(rowAt(y) + x0, x1 - x0, colour);
+    };
+    band(y0, insideTop, pen);
+    band(insideBottom, y1, pen);
+    if (insideBottom <= insideTop)
+        return;
+    if (wholeRows) {
+        // The sides are a few pixels of each row; written over the brush.
+        band(insideTop, insideBottom, brush);
+        for (int y = insideTop; y < insideBottom; ++y) {
+            QRgb* row = rowAt(y);
+            FillShort(row, row + a, pen);
+            FillShort(row + b, row + x1, pen);
+        }
+        return;
+    }
+    for (int y = insideTop; y < insideBottom; ++y) {
+        QRgb* row = rowAt(y);
+        FillShort(row + x0, row + a, pen);
+        FillRow(row + a, b - a, brush);
+        FillShort(row + b, row + x1, pen);
     }
 }
 
@@ -179,16 +283,27 @@ void TCanvas::CopyDevice(int left, int top, const QImage& tile)
 {
     const int x0 = std::max(left, 0);
     const int y0 = std::max(top, 0);
-    const int x1 = std::min(left + tile.width(), image_.width());
-    const int y1 = std::min(top + tile.height(), image_.height());
+    const int x1 = std::min(left + tile.width(), deviceWidth_);
+    const int y1 = std::min(top + tile.height(), deviceHeight_);
     if (x1 <= x0 || y1 <= y0)
         return;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x0,
-                    reinterpret_cast<const QRgb*>(tile.constScanLine(y - top)) + (x0 - left),
-                    static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+    const uchar* from = tile.constBits();
+    const qsizetype fromStride = tile.bytesPerLine();
+    const int count = x1 - x0;
+    Uncover(x0, x1, y0, y1);
+    for (int y = y0; y < y1; ++y) {
+        QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + x0;
+        const QRgb* source = reinterpret_cast<const QRgb*>(from + (y - top) * fromStride) + (x0 - left);
+        // A digit's box is a few pixels wide: copied in blocks of four the
+        // compiler writes out, rather than calling the library for each row.
+        int n = count;
+        for (; n >= 4; n -= 4, to += 4, source += 4)
+            std::memcpy(to, source, 4 * sizeof(QRgb));
+        for (; n > 0; --n)
+            *to++ = *source++;
+    }
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -203,9 +318,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         const int k = wholeRatio_;
         const QRgb brush = Opaque(BrushColor);
         const QRgb pen = Opaque(PenColor);
-        FillDevice(k * left, k * top, k * right, k * (top + down), pen);
-        FillDevice(k * left, k * (bottom - down), k * right, k * bottom, pen);
-        FillDevice(k * left, k * (top + down), k * right, k * (bottom - down), brush, pen, k * across);
+        RectDevice(k * left, k * top, k * right, k * bottom, k * across, k * down, brush, pen);
         Changed();
         return;
     }

@@ -8,8 +8,10 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/Types.h"
 #include "platform/Color.h"
@@ -75,14 +77,38 @@ private:
     const LaidOut& Layout(const QString& text) const;
     bool InkStaysInBox(const LaidOut& laidOut) const;
     void DrawGlyphs(QPainter& painter, int x, int y, const LaidOut& laidOut, TColor ink) const;
-    // Direct writes of whole device pixels, for a whole-number device pixel ratio.
-    // edgeWidth pixels at either end of each row take edge instead of colour.
-    void FillDevice(int left, int top, int right, int bottom, QRgb colour, QRgb edge = 0, int edgeWidth = 0);
+    // Direct writes of whole device pixels, for a whole-number device pixel ratio:
+    // brush inside, pen in strips across pixels wide at the sides and down
+    // pixels high at the top and bottom, each pixel of the image once or nearly.
+    void RectDevice(int left, int top, int right, int bottom, int across, int down, QRgb brush, QRgb pen);
     void CopyDevice(int left, int top, const QImage& tile);
+
+    // A rectangle over the whole image is not written at once: the board's
+    // background lies almost entirely under the dominoes drawn next. Each row
+    // keeps how far from its left end it is final; what a later opaque write
+    // leaves of the background to its left is written first, and the rest of
+    // every row when the picture is read or a painter draws.
+    struct Pending {
+        bool active = false;
+        QRgb brush = 0;
+        QRgb pen = 0;
+        // The inside rows, and the inside of those rows, clipped to the image.
+        int insideTop = 0;
+        int insideBottom = 0;
+        int insideLeft = 0;
+        int insideRight = 0;
+    };
+    void WriteBackground(uchar* bits, qsizetype stride, int y, int from, int to);
+    // Before an opaque write of [x0, x1) on rows [y0, y1).
+    void Uncover(int x0, int x1, int y0, int y1);
+    void WritePending();
 
     QImage image_;
     int width_;
     int height_;
+    // The image's size in device pixels, asked for on every write.
+    int deviceWidth_ = 0;
+    int deviceHeight_ = 0;
     TPoint penPos_;
 
     // The font the layouts below were made for; they are dropped when Font changes.
@@ -91,10 +117,15 @@ private:
     mutable int ascent_ = 0;
     mutable int textHeight_ = 0;
     mutable QHash<QString, LaidOut> layouts_;
+    // The layouts of one-character texts, such as the digits, without hashing them.
+    mutable std::array<const LaidOut*, 128> single_{};
     // Text boxes as drawn, by text, brush and ink colour.
     mutable QHash<quint64, QImage> boxes_;
     // The device pixel ratio as a whole number, or 0 when it is not one.
     int wholeRatio_ = 0;
+    Pending pending_;
+    // By device row: the columns left of this are final.
+    std::vector<int> finalUpTo_;
 
     // Declared after image_, so that it is ended before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
