@@ -191,33 +191,18 @@ class Inside:
         self.game = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)
         self.x.game = self.game
+        self.x.game_log = self.game_log
         print("e2e: game pid %d" % self.game.pid, flush=True)
 
     def stop(self):
-        for name, proc in (("game", self.game), ("at-spi-bus-launcher", self.launcher)):
-            if proc is None or proc.poll() is not None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                try:
-                    proc.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    print("e2e: %s pid %d did not end" % (name, proc.pid), file=sys.stderr)
+        play_e2e.end_processes((("game", self.game), ("at-spi-bus-launcher", self.launcher)))
         if self.game_log:
             self.game_log.close()
         if self.runtime:
             shutil.rmtree(self.runtime, ignore_errors=True)
 
     def check_game_alive(self):
-        code = self.game.poll() if self.game else None
-        if code is not None:
-            self.game_log.flush()
-            with open(self.game_log.name, "rb") as log:
-                tail = log.read()[-2000:].decode(errors="replace")
-            raise Failure("the game exited with code %d; its output:\n%s" % (code, tail))
+        self.x.check_game_alive()
 
     def wait_for(self, what, probe, seconds=STEP_SECONDS):
         """Polls probe() until it returns a true value, letting the tree's events in between."""

@@ -60,6 +60,22 @@ class Deadline:
         return min(seconds, left)
 
 
+def end_processes(named):
+    """Ends each (name, process) that still runs: politely first, then by force."""
+    for name, proc in named:
+        if proc is None or proc.poll() is not None:
+            continue
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            try:
+                proc.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                print("e2e: %s pid %d did not end" % (name, proc.pid), file=sys.stderr)
+
+
 def trunc_div(a, b):
     """Integer division that truncates toward zero, as the window's layout code does."""
     q = abs(a) // abs(b)
@@ -256,18 +272,7 @@ class Session:
             raise Failure("the game exited with code %d; its output:\n%s" % (code, tail))
 
     def stop(self):
-        for name, proc in (("game", self.game), ("Xvfb", self.xvfb)):
-            if proc is None or proc.poll() is not None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                try:
-                    proc.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    print("e2e: %s pid %d did not end" % (name, proc.pid), file=sys.stderr)
+        end_processes((("game", self.game), ("Xvfb", self.xvfb)))
         if self.game_log:
             self.game_log.close()
 
