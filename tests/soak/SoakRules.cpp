@@ -1410,10 +1410,15 @@ struct Checker::Impl {
             if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
                 input.keys = true;
                 const auto& key = static_cast<const QKeyEvent&>(*event);
-                helpKey = helpKey || (key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier);
-                undoKey = undoKey || (key.key() == Qt::Key_Z && key.modifiers() == Qt::ControlModifier);
-                redoKey = redoKey || (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier) ||
-                          (key.key() == Qt::Key_Z && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+                // The window's shortcuts answer only while it is the active window: a
+                // closed popup can leave none active, and a user's keys then reach no one.
+                const bool active = QApplication::activeWindow() == w.window();
+                helpKey = helpKey || (active && key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier);
+                undoKey = undoKey || (active && key.key() == Qt::Key_Z && key.modifiers() == Qt::ControlModifier);
+                redoKey = redoKey ||
+                          (active && ((key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier) ||
+                                      (key.key() == Qt::Key_Z &&
+                                       key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))));
             }
             return false;
         };
