@@ -351,6 +351,9 @@ void TBoardAccessible::CursorMoved()
 
 void TBoardAccessible::PickChanged(std::int32_t col, std::int32_t row)
 {
+    // A pick dropped with its board names no cell of the new one, whose reset says it all.
+    if (col > w.Cols || row > w.Rows)
+        return;
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent event(w.Image1, changed);

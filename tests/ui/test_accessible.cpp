@@ -242,6 +242,17 @@ private slots:
         QVERIFY(Table()->selectedCells().isEmpty());
         QCOMPARE(sent.size(), std::size_t(1));
         QVERIFY(sent.front().selectedChanged);
+
+        // A pick on a cell the next, smaller board lacks goes with its board, unannounced.
+        for (int i = 0; i < 4; ++i)
+            Key(Qt::Key_Down);
+        Key(Qt::Key_Space);
+        QCOMPARE(Table()->selectedCells(), QList<QAccessibleInterface*>{CellAt(2, 5)});
+        sent.clear();
+        window->SizeGrp->SetItemIndex(0);
+        QVERIFY(Table()->selectedCells().isEmpty());
+        for (const Sent& event : sent)
+            QVERIFY2(event.child < probe->Cols() * probe->Rows(), qPrintable(QString::number(event.child)));
     }
 
     // A marked number is said with the cell, and the change is told.
