@@ -77,3 +77,13 @@ inline void DragCells(Tdomi& window, TdomiProbe& probe, int c1, int r1, int c2, 
 {
     Drag(window, CellCentre(probe, c1, r1), CellCentre(probe, c2, r2));
 }
+
+// Moves the board's cursor to (c, r) with the arrow keys, from wherever it is.
+inline void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
+{
+    const TBoardKeys& keys = probe.Keys();
+    while (keys.CursorCol() != c)
+        QTest::keyClick(window.Image1, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
+    while (keys.CursorRow() != r)
+        QTest::keyClick(window.Image1, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
+}

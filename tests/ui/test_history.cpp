@@ -16,16 +16,6 @@ const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde kor
 using Action = std::function<void(Tdomi&, TdomiProbe&)>;
 
 void KeyOnBoard(Tdomi& window, int key) { QTest::keyClick(window.Image1, Qt::Key(key)); }
-
-// The cursor to (c, r) by arrows, from wherever it is.
-void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
-{
-    TBoardKeys& keys = probe.Keys();
-    while (keys.CursorCol() != c)
-        KeyOnBoard(window, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
-    while (keys.CursorRow() != r)
-        KeyOnBoard(window, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
-}
 } // namespace
 Q_DECLARE_METATYPE(Action)
 

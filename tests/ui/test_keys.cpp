@@ -39,17 +39,7 @@ class KeysTest : public QObject {
     }
     TBoardKeys& Keys() { return probe->Keys(); }
     void Key(int key) { QTest::keyClick(window->Image1, Qt::Key(key)); }
-    void CursorTo(int c, int r)
-    {
-        while (Keys().CursorCol() < c)
-            Key(Qt::Key_Right);
-        while (Keys().CursorCol() > c)
-            Key(Qt::Key_Left);
-        while (Keys().CursorRow() < r)
-            Key(Qt::Key_Down);
-        while (Keys().CursorRow() > r)
-            Key(Qt::Key_Up);
-    }
+    void CursorTo(int c, int r) { ::CursorTo(*window, *probe, c, r); }
     static int ArrowTowards(int c1, int r1, int c2, int r2)
     {
         if (c2 > c1)
