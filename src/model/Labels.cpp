@@ -38,6 +38,32 @@ std::string DominoLabel(std::int32_t a, std::int32_t b)
     return b < a ? FormatLabel(a, b) : FormatLabel(b, a);
 }
 
+bool ParseLabel(const std::string& text, std::int32_t& high, std::int32_t& low)
+{
+    int a = 0;
+    int b = 0;
+    int end = 0;
+    if (std::sscanf(text.c_str(), "%d - %d%n", &a, &b, &end) != 2 || static_cast<std::size_t>(end) != text.size())
+        return false;
+    if (DominoLabel(a, b) != text)
+        return false;
+    high = a;
+    low = b;
+    return true;
+}
+
+std::string SpokenLabel(std::int32_t a, std::int32_t b)
+{
+    std::string label = DominoLabel(a, b);
+    // Fields are padded on the left only: dropping every doubled blank and the
+    // leading one leaves "4 - 3".
+    std::string spoken;
+    for (const char ch : label)
+        if (ch != ' ' || (!spoken.empty() && spoken.back() != ' '))
+            spoken += ch;
+    return spoken;
+}
+
 bool FindLabel(const DominoList& list, const std::string& label, int& index)
 {
     index = -1;

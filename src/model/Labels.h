@@ -42,6 +42,13 @@ inline const std::string BlankEntry = " ";
 // The label of the domino with values a and b, in either order.
 std::string DominoLabel(std::int32_t a, std::int32_t b);
 
+// A label read back: true and its two values, larger first, for a text the
+// format made; false for anything else, a blanked entry among them.
+bool ParseLabel(const std::string& text, std::int32_t& high, std::int32_t& low);
+
+// The label as it is read out: "4 - 3", without the padding of the lists.
+std::string SpokenLabel(std::int32_t a, std::int32_t b);
+
 // The first entry that begins with label: true and its position, or false and -1.
 bool FindLabel(const DominoList& list, const std::string& label, int& index);
 

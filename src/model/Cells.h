@@ -1,0 +1,55 @@
+#pragma once
+// Where a cell lies in the picture, which cell a picture pixel falls in, and
+// which cell of a domino is its anchor: the one place for each rule.
+
+#include <cstdint>
+
+#include "model/Types.h"
+
+struct TCellAt {
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+    friend bool operator==(const TCellAt&, const TCellAt&) = default;
+};
+
+// The cell a picture pixel lies in. Integer division, as the board always
+// counted it: callers keep pixels left of or above the picture away from it.
+inline TCellAt CellAtPixel(std::int32_t x, std::int32_t y, std::int32_t cellSize)
+{
+    return {x / cellSize + 1, y / cellSize + 1};
+}
+
+// The top-left pixel of a cell; the border ring lies one cell outside.
+inline TPoint CellOrigin(TCellAt cell, std::int32_t cellSize)
+{
+    return {(cell.Col - 1) * cellSize, (cell.Row - 1) * cellSize};
+}
+
+// A domino's anchor is its left cell when it lies across ('H'), its upper cell
+// when it stands ('V'); the anchor carries DominoNo > 0 and both halves.
+inline TCellAt PartnerOfAnchor(TCellAt anchor, char dir)
+{
+    return dir == 'H' ? TCellAt{anchor.Col + 1, anchor.Row} : TCellAt{anchor.Col, anchor.Row + 1};
+}
+
+// The anchor of the domino that covers cell.
+inline TCellAt AnchorOf(const TBoard& board, TCellAt cell)
+{
+    const TCell& covered = board[cell.Col][cell.Row];
+    if (covered.DominoNo > 0)
+        return cell;
+    return covered.Dir == 'H' ? TCellAt{cell.Col - 1, cell.Row} : TCellAt{cell.Col, cell.Row - 1};
+}
+
+// Of two neighbours, the one that becomes the anchor when a domino covers both.
+inline TCellAt AnchorOfPair(TCellAt a, TCellAt b)
+{
+    return (b.Col < a.Col || b.Row < a.Row) ? b : a;
+}
+
+inline bool AreNeighbours(TCellAt a, TCellAt b)
+{
+    const std::int32_t dc = a.Col - b.Col;
+    const std::int32_t dr = a.Row - b.Row;
+    return (dr == 0 && (dc == 1 || dc == -1)) || (dc == 0 && (dr == 1 || dr == -1));
+}

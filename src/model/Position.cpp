@@ -1,0 +1,67 @@
+#include "model/Position.h"
+
+#include <algorithm>
+
+const TLaidDomino* TPosition::DominoOn(TCellAt cell) const
+{
+    if (!IsPlayingCell(cell))
+        return nullptr;
+    const int index = Cover[static_cast<std::size_t>(CellIndex(cell))];
+    return index >= 0 ? &Laid[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool TPosition::IsAvailable(std::int32_t a, std::int32_t b) const
+{
+    const TDomino pair{std::max(a, b), std::min(a, b)};
+    return std::find(Available.begin(), Available.end(), pair) != Available.end();
+}
+
+int TPosition::FreeCells() const
+{
+    return static_cast<int>(std::count(Cover.begin(), Cover.end(), -1));
+}
+
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, const DominoList& available,
+                       const DominoList& used, std::int32_t placed)
+{
+    TPosition position;
+    position.Cols = cols;
+    position.Rows = rows;
+    position.SetSize = cols * rows / 2;
+    position.Placed = placed;
+    const auto cells = static_cast<std::size_t>(cols * rows);
+    position.Numbers.assign(cells, 0);
+    position.Cover.assign(cells, -1);
+    for (std::int32_t c = 1; c <= cols; ++c)
+        for (std::int32_t r = 1; r <= rows; ++r)
+            position.Numbers[static_cast<std::size_t>(position.CellIndex({c, r}))] = board[c][r].Value;
+    for (std::int32_t c = 1; c <= cols; ++c)
+        for (std::int32_t r = 1; r <= rows; ++r) {
+            const TCell& cell = board[c][r];
+            if (!cell.Occupied || cell.DominoNo <= 0)
+                continue;
+            TLaidDomino domino;
+            domino.Anchor = {c, r};
+            domino.Partner = PartnerOfAnchor(domino.Anchor, cell.Dir);
+            // A partner beyond the playing cells would be a broken board; it is left out.
+            if (!position.IsPlayingCell(domino.Partner))
+                continue;
+            domino.Dir = cell.Dir;
+            domino.AnchorValue = cell.Half1;
+            domino.PartnerValue = cell.Half2;
+            domino.Label = DominoLabel(cell.Half1, cell.Half2);
+            domino.AvailableIndex = cell.DominoNo - 1;
+            FindLabel(used, domino.Label, domino.UsedIndex);
+            const int index = static_cast<int>(position.Laid.size());
+            position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Anchor))] = index;
+            position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Partner))] = index;
+            position.Laid.push_back(std::move(domino));
+        }
+    for (int i = 0; i < available.Count(); ++i) {
+        std::int32_t high = 0;
+        std::int32_t low = 0;
+        if (ParseLabel(available.Text(i), high, low))
+            position.Available.push_back({high, low});
+    }
+    return position;
+}

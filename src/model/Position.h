@@ -1,0 +1,57 @@
+#pragma once
+// One read of the game as the board and the lists show it: the numbers, the
+// laid dominoes and the pairs still available. Everything beside the window
+// (the screen reader's view, the hint, the marks, what is announced) reads
+// the game through this value.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Cells.h"
+#include "model/Labels.h"
+#include "model/Types.h"
+
+struct TLaidDomino {
+    TCellAt Anchor;
+    TCellAt Partner;
+    char Dir = ' ';
+    // The halves on the anchor and on the partner.
+    std::int32_t AnchorValue = 0;
+    std::int32_t PartnerValue = 0;
+    std::string Label;           // as the lists show it
+    int AvailableIndex = -1;     // its blanked entry in the available list
+    int UsedIndex = -1;          // its entry in the used list
+    bool Horizontal() const { return Dir == 'H'; }
+    std::int32_t High() const { return AnchorValue > PartnerValue ? AnchorValue : PartnerValue; }
+    std::int32_t Low() const { return AnchorValue > PartnerValue ? PartnerValue : AnchorValue; }
+};
+
+struct TPosition {
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::vector<std::int32_t> Numbers;  // by CellIndex
+    std::vector<int> Cover;             // by CellIndex: the index into Laid, or -1 when free
+    std::vector<TLaidDomino> Laid;      // column by column, top to bottom, by anchor
+    std::vector<TDomino> Available;     // the pairs still listed as available, larger value first
+    std::int32_t SetSize = 0;           // dominoes in the set
+    std::int32_t Placed = 0;            // the game's count of dominoes on the board
+
+    bool IsPlayingCell(TCellAt cell) const
+    {
+        return cell.Col >= 1 && cell.Col <= Cols && cell.Row >= 1 && cell.Row <= Rows;
+    }
+    // Row by row, as a table of cells is read.
+    int CellIndex(TCellAt cell) const { return (cell.Row - 1) * Cols + (cell.Col - 1); }
+    std::int32_t Number(TCellAt cell) const { return Numbers[static_cast<std::size_t>(CellIndex(cell))]; }
+    bool IsCovered(TCellAt cell) const { return Cover[static_cast<std::size_t>(CellIndex(cell))] >= 0; }
+    // The domino on a playing cell, or null when it is free.
+    const TLaidDomino* DominoOn(TCellAt cell) const;
+    bool IsAvailable(std::int32_t a, std::int32_t b) const;
+    // Free playing cells left.
+    int FreeCells() const;
+};
+
+// Reads the position from the board, its size and the two lists.
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, const DominoList& available,
+                       const DominoList& used, std::int32_t placed);
