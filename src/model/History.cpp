@@ -6,10 +6,11 @@ void THistory::Start(TGameState state)
 {
     states_.clear();
     states_.push_back(std::move(state));
+    finished_.assign(1, false);
     present_ = 0;
 }
 
-void THistory::Record(TGameState state)
+void THistory::Record(TGameState state, bool finished)
 {
     if (states_.empty()) {
         Start(std::move(state));
@@ -18,9 +19,13 @@ void THistory::Record(TGameState state)
     if (state == states_[present_])
         return;
     states_.resize(present_ + 1);
+    finished_.resize(present_ + 1);
     states_.push_back(std::move(state));
-    if (states_.size() > MaxSteps + 1)
+    finished_.push_back(finished);
+    if (states_.size() > MaxSteps + 1) {
         states_.erase(states_.begin());
+        finished_.erase(finished_.begin());
+    }
     present_ = states_.size() - 1;
 }
 

@@ -28,8 +28,10 @@ public:
     // A new game: its state is the only one, nothing to undo or redo.
     void Start(TGameState state);
     // The game changed to state: it becomes the present, and what could have
-    // been redone is gone. A state equal to the present is no step.
-    void Record(TGameState state);
+    // been redone is gone. A state equal to the present is no step. finished:
+    // the change finished the game and was congratulated, so returning to
+    // this state is congratulated again (the shown solution is not).
+    void Record(TGameState state, bool finished = false);
 
     bool CanUndo() const { return present_ > 0; }
     bool CanRedo() const { return present_ + 1 < states_.size(); }
@@ -37,10 +39,14 @@ public:
     const TGameState& Undo();
     const TGameState& Redo();
 
+    // Whether the present state was recorded as a finished game.
+    bool Finished() const { return !states_.empty() && finished_[present_]; }
+
     std::size_t UndoSteps() const { return present_; }
     std::size_t RedoSteps() const { return states_.empty() ? 0 : states_.size() - present_ - 1; }
 
 private:
     std::vector<TGameState> states_;
+    std::vector<bool> finished_; // beside states_, one for one
     std::size_t present_ = 0;
 };

@@ -21,12 +21,14 @@ int TPosition::FreeCells() const
     return static_cast<int>(std::count(Cover.begin(), Cover.end(), -1));
 }
 
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, const DominoList& available,
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+                       const DominoList& available,
                        const DominoList& used, std::int32_t placed)
 {
     TPosition position;
     position.Cols = cols;
     position.Rows = rows;
+    position.CellSize = cellSize;
     position.SetSize = cols * rows / 2;
     position.Placed = placed;
     const auto cells = static_cast<std::size_t>(cols * rows);

@@ -30,6 +30,7 @@ struct TLaidDomino {
 struct TPosition {
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
+    std::int32_t CellSize = 0;          // pixels of a cell's side in the picture
     std::vector<std::int32_t> Numbers;  // by CellIndex
     std::vector<int> Cover;             // by CellIndex: the index into Laid, or -1 when free
     std::vector<TLaidDomino> Laid;      // column by column, top to bottom, by anchor
@@ -53,5 +54,6 @@ struct TPosition {
 };
 
 // Reads the position from the board, its size and the two lists.
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, const DominoList& available,
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+                       const DominoList& available,
                        const DominoList& used, std::int32_t placed);

@@ -59,6 +59,22 @@ int TListBox::AddTagged(const std::string& text, int tag)
     return position;
 }
 
+std::vector<std::pair<std::string, std::int32_t>> TListBox::TaggedEntries() const
+{
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+    entries.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        entries.emplace_back(Text(i), Tag(i));
+    return entries;
+}
+
+void TListBox::SetTaggedEntries(const std::vector<std::pair<std::string, std::int32_t>>& entries)
+{
+    Clear();
+    for (const auto& [text, tag] : entries)
+        AddTagged(text, tag);
+}
+
 int TListBox::Tag(int index) const
 {
     const QListWidgetItem* entry = item(index);

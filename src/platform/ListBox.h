@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Labels.h"
 
@@ -29,6 +31,9 @@ public:
     void SetTag(int index, int tag);
     void SetText(int index, const std::string& text);
     void Delete(int index);
+    // Every entry in order, text and tag; and all of them replaced at once.
+    std::vector<std::pair<std::string, std::int32_t>> TaggedEntries() const;
+    void SetTaggedEntries(const std::vector<std::pair<std::string, std::int32_t>>& entries);
     // The selected entry, or -1.
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "model/Position.h"
+
 #include "ui/BoardKeys.h"
 #include "ui/NumberHighlight.h"
 #include "ui/U_Quorvane.h"
@@ -15,6 +17,12 @@ Tdomi* WindowOf(QWidget* picture)
 {
     auto* window = qobject_cast<Tdomi*>(picture->window());
     return window && window->Image1 == picture ? window : nullptr;
+}
+
+// The window's teller of board events, which knows the cursor, the pick and the marks.
+const TBoardAccessible* BoardOf(const Tdomi* window)
+{
+    return window ? window->findChild<TBoardAccessible*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 class BoardTable;
@@ -65,9 +73,12 @@ public:
     ~BoardTable() override { Forget(); }
 
     Tdomi* Window() const { return WindowOf(widget()); }
+    // Null while the window is being built or torn down.
+    const TBoardAccessible* Board() const { return BoardOf(Window()); }
+    TPosition Position() const { return Window() ? Window()->Position() : TPosition(); }
     QWidget* Picture() const { return widget(); }
-    int Rows() const { return Window() ? TBoardAccessible::Rows(*Window()) : 0; }
-    int Columns() const { return Window() ? TBoardAccessible::Cols(*Window()) : 0; }
+    int Rows() const { return Position().Rows; }
+    int Columns() const { return Position().Cols; }
 
     // A new board: the cells of the old one are gone.
     void Forget()
@@ -101,23 +112,19 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const Tdomi* window = Window();
-        if (!window)
-            return nullptr;
+        const TPosition position = Position();
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        const int size = TBoardAccessible::CellSize(*window);
-        if (local.x() < 0 || local.y() < 0 || size <= 0)
+        if (local.x() < 0 || local.y() < 0 || position.CellSize <= 0)
             return nullptr;
-        const int column = local.x() / size;
-        const int row = local.y() / size;
-        return row < Rows() && column < Columns() ? cellAt(row, column) : nullptr;
+        const TCellAt cell = CellAtPixel(local.x(), local.y(), position.CellSize);
+        return position.IsPlayingCell(cell) ? cellAt(cell.Row - 1, cell.Col - 1) : nullptr;
     }
     QAccessibleInterface* focusChild() const override
     {
-        const Tdomi* window = Window();
-        if (!window || !widget()->hasFocus())
+        const TBoardAccessible* board = Board();
+        if (!board || !widget()->hasFocus())
             return nullptr;
-        const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+        const TBoardKeys& keys = board->Keys();
         return cellAt(keys.CursorRow() - 1, keys.CursorCol() - 1);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -143,10 +150,10 @@ public:
     int selectedCellCount() const override { return selectedCells().size(); }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        const Tdomi* window = Window();
-        if (!window || !TBoardAccessible::Keys(*window).HasPick())
+        const TBoardAccessible* board = Board();
+        if (!board || !board->Keys().HasPick())
             return {};
-        const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+        const TBoardKeys& keys = board->Keys();
         return {cellAt(keys.PickRow() - 1, keys.PickCol() - 1)};
     }
     QString columnDescription(int) const override { return {}; }
@@ -191,47 +198,47 @@ QAccessibleInterface* BoardCell::table() const
 
 QString BoardCell::text(QAccessible::Text t) const
 {
-    const Tdomi* window = table_->Window();
-    if (!window || !isValid())
+    const TBoardAccessible* board = table_->Board();
+    if (!board || !isValid())
         return {};
     if (t == QAccessible::Name)
-        return TBoardAccessible::CellName(*window, column_ + 1, row_ + 1);
+        return board->CellName(table_->Position(), {column_ + 1, row_ + 1});
     if (t == QAccessible::Description)
-        return TBoardAccessible::CellDescription(*window, column_ + 1, row_ + 1);
+        return board->CellDescription(table_->Position(), {column_ + 1, row_ + 1});
     return {};
 }
 
 QRect BoardCell::rect() const
 {
-    const Tdomi* window = table_->Window();
-    if (!window || !isValid())
+    if (!isValid())
         return {};
-    const int size = TBoardAccessible::CellSize(*window);
-    const QPoint topLeft = table_->Picture()->mapToGlobal(QPoint(column_ * size, row_ * size));
+    const int size = table_->Position().CellSize;
+    const TPoint origin = CellOrigin({column_ + 1, row_ + 1}, size);
+    const QPoint topLeft = table_->Picture()->mapToGlobal(QPoint(origin.X, origin.Y));
     return {topLeft, QSize(size, size)};
 }
 
 bool BoardCell::isSelected() const
 {
-    const Tdomi* window = table_->Window();
-    if (!window)
+    const TBoardAccessible* board = table_->Board();
+    if (!board)
         return false;
-    const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+    const TBoardKeys& keys = board->Keys();
     return keys.HasPick() && keys.PickCol() == column_ + 1 && keys.PickRow() == row_ + 1;
 }
 
 QAccessible::State BoardCell::state() const
 {
     QAccessible::State state;
-    const Tdomi* window = table_->Window();
-    if (!window || !isValid()) {
+    const TBoardAccessible* board = table_->Board();
+    if (!board || !isValid()) {
         state.invalid = true;
         return state;
     }
     state.focusable = true;
     state.selectable = true;
     state.selected = isSelected();
-    const TBoardKeys& keys = TBoardAccessible::Keys(*window);
+    const TBoardKeys& keys = board->Keys();
     state.focused = table_->Picture()->hasFocus() && keys.CursorCol() == column_ + 1 && keys.CursorRow() == row_ + 1;
     return state;
 }
@@ -257,7 +264,8 @@ BoardTable* TableOf(QWidget* picture)
 
 } // namespace
 
-TBoardAccessible::TBoardAccessible(Tdomi& window) : QObject(&window), w(window)
+TBoardAccessible::TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const TNumberHighlight& marks)
+    : QObject(&window), w(window), keys_(keys), marks_(marks)
 {
     static const bool installed = [] {
         QAccessible::installFactory(BoardFactory);
@@ -272,71 +280,37 @@ TBoardAccessible::TBoardAccessible(Tdomi& window) : QObject(&window), w(window)
 
     connect(&w, &Tdomi::PuzzleDealt, this, &TBoardAccessible::NewBoard);
     connect(&w, &Tdomi::GameChanged, this, &TBoardAccessible::AnnounceChangedNames);
-    connect(w.Keys, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
-    connect(w.Keys, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
-    connect(w.Marks, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
+    connect(&keys_, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
+    connect(&keys_, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
+    connect(&marks_, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
 }
 
-std::int32_t TBoardAccessible::Cols(const Tdomi& window)
+QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) const
 {
-    return window.Cols;
+    const std::int32_t number = position.Number(cell);
+    return QString::number(number) +
+           (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
+           (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString());
 }
 
-std::int32_t TBoardAccessible::Rows(const Tdomi& window)
+QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
 {
-    return window.Rows;
-}
-
-std::int32_t TBoardAccessible::CellSize(const Tdomi& window)
-{
-    return window.CellSize;
-}
-
-const TCell& TBoardAccessible::Cell(const Tdomi& window, std::int32_t col, std::int32_t row)
-{
-    return window.Board[col][row];
-}
-
-const TBoardKeys& TBoardAccessible::Keys(const Tdomi& window)
-{
-    return *window.Keys;
-}
-
-QString TBoardAccessible::CellName(const Tdomi& window, std::int32_t col, std::int32_t row)
-{
-    const TCell& cell = Cell(window, col, row);
-    return QString::number(cell.Value) + (cell.Occupied ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
-           (window.Marks->MarkOf(cell.Value) ? QStringLiteral(", markiert") : QString());
-}
-
-QString TBoardAccessible::CellDescription(const Tdomi& window, std::int32_t col, std::int32_t row)
-{
-    const TCell& cell = Cell(window, col, row);
-    if (!cell.Occupied)
+    const TLaidDomino* domino = position.DominoOn(cell);
+    if (!domino)
         return {};
-    const bool horizontal = cell.Dir == 'H';
-    // The anchor carries the domino's halves; a partner finds it to the left or above.
-    const TCell& anchor = cell.DominoNo > 0 ? cell : Cell(window, horizontal ? col - 1 : col, horizontal ? row : row - 1);
-    const int high = std::max(anchor.Half1, anchor.Half2);
-    const int low = std::min(anchor.Half1, anchor.Half2);
-    return QStringLiteral("Stein %1 - %2, %3")
-        .arg(high)
-        .arg(low)
-        .arg(horizontal ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));
-}
-
-int TBoardAccessible::ChildIndex(std::int32_t col, std::int32_t row) const
-{
-    return (row - 1) * w.Cols + (col - 1);
+    return QStringLiteral("Stein %1, %2")
+        .arg(QString::fromStdString(SpokenLabel(domino->AnchorValue, domino->PartnerValue)),
+             domino->Horizontal() ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));
 }
 
 std::vector<QString> TBoardAccessible::Names() const
 {
+    const TPosition position = w.Position();
     std::vector<QString> names;
-    names.reserve(static_cast<std::size_t>(w.Cols * w.Rows));
-    for (std::int32_t row = 1; row <= w.Rows; ++row)
-        for (std::int32_t col = 1; col <= w.Cols; ++col)
-            names.push_back(CellName(w, col, row));
+    names.reserve(static_cast<std::size_t>(position.Cols * position.Rows));
+    for (std::int32_t row = 1; row <= position.Rows; ++row)
+        for (std::int32_t col = 1; col <= position.Cols; ++col)
+            names.push_back(CellName(position, {col, row}));
     return names;
 }
 
@@ -345,19 +319,20 @@ void TBoardAccessible::CursorMoved()
     if (!w.Image1->hasFocus())
         return;
     QAccessibleEvent event(w.Image1, QAccessible::Focus);
-    event.setChild(ChildIndex(w.Keys->CursorCol(), w.Keys->CursorRow()));
+    event.setChild(w.Position().CellIndex({keys_.CursorCol(), keys_.CursorRow()}));
     QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessible::PickChanged(std::int32_t col, std::int32_t row)
 {
     // A pick dropped with its board names no cell of the new one, whose reset says it all.
-    if (col > w.Cols || row > w.Rows)
+    const TPosition position = w.Position();
+    if (!position.IsPlayingCell({col, row}))
         return;
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent event(w.Image1, changed);
-    event.setChild(ChildIndex(col, row));
+    event.setChild(position.CellIndex({col, row}));
     QAccessible::updateAccessibility(&event);
 }
 

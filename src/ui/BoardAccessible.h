@@ -11,23 +11,20 @@
 
 class Tdomi;
 class TBoardKeys;
-struct TCell;
+class TNumberHighlight;
+struct TPosition;
+struct TCellAt;
 
 class TBoardAccessible final : public QObject {
     Q_OBJECT
 public:
-    explicit TBoardAccessible(Tdomi& window);
+    TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const TNumberHighlight& marks);
 
-    // What a screen reader reads for the playing cell (col, row), 1-based.
-    static QString CellName(const Tdomi& window, std::int32_t col, std::int32_t row);
-    static QString CellDescription(const Tdomi& window, std::int32_t col, std::int32_t row);
+    // What a screen reader reads for a playing cell.
+    QString CellName(const TPosition& position, TCellAt cell) const;
+    QString CellDescription(const TPosition& position, TCellAt cell) const;
 
-    // The window's state the accessible table reads.
-    static std::int32_t Cols(const Tdomi& window);
-    static std::int32_t Rows(const Tdomi& window);
-    static std::int32_t CellSize(const Tdomi& window);
-    static const TCell& Cell(const Tdomi& window, std::int32_t col, std::int32_t row);
-    static const TBoardKeys& Keys(const Tdomi& window);
+    const TBoardKeys& Keys() const { return keys_; }
 
 private:
     void CursorMoved();
@@ -35,8 +32,9 @@ private:
     void NewBoard();
     void AnnounceChangedNames();
     std::vector<QString> Names() const;
-    int ChildIndex(std::int32_t col, std::int32_t row) const;
 
     Tdomi& w;
+    const TBoardKeys& keys_;
+    const TNumberHighlight& marks_;
     std::vector<QString> names_; // the names last told, child by child
 };

@@ -22,7 +22,8 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
 }
 } // namespace
 
-TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
+TBoardKeys::TBoardKeys(Tdomi& window, TNumberHighlight& marks)
+    : QObject(&window), w(window), marks_(marks), picture_(window.Image1)
 {
     w.Image1->installEventFilter(this);
     w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
@@ -32,7 +33,7 @@ TBoardKeys::TBoardKeys(Tdomi& window) : QObject(&window), w(window), picture_(wi
         MoveCursorTo(1, 1);
     });
     connect(&w, &Tdomi::GameChanged, this, &TBoardKeys::DropPick);
-    connect(w.Marks, &TNumberHighlight::Changed, this, &TBoardKeys::Refresh);
+    connect(&marks_, &TNumberHighlight::Changed, this, &TBoardKeys::Refresh);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     help->setContext(Qt::WindowShortcut);
@@ -104,8 +105,9 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     // Tab and the window's shortcuts are not the board's.
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const TBoard& board = w.Board;
-    const bool covered = board[cursorCol_][cursorRow_].Occupied;
+    const TPosition position = w.Position();
+    const TCellAt cursor{cursorCol_, cursorRow_};
+    const bool covered = position.IsPlayingCell(cursor) && position.IsCovered(cursor);
     switch (event.key()) {
     case Qt::Key_Left:
         Arrow(-1, 0);
@@ -123,7 +125,7 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (covered)
-            TakeOff(cursorCol_, cursorRow_);
+            w.TakeOff(cursorCol_, cursorRow_);
         else if (pickCol_ == cursorCol_ && pickRow_ == cursorRow_)
             DropPick();
         else
@@ -132,22 +134,22 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (covered)
-            TakeOff(cursorCol_, cursorRow_);
+            w.TakeOff(cursorCol_, cursorRow_);
         break;
     case Qt::Key_Escape:
         if (HasPick())
             DropPick();
         else
-            w.Marks->Clear();
+            marks_.Clear();
         break;
     case Qt::Key_0:
-        w.Marks->Clear();
+        marks_.Clear();
         break;
     default:
         if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_9) {
             const std::int32_t number = event.key() - Qt::Key_0;
-            if (number <= w.Rows)
-                w.Marks->Toggle(number);
+            if (number <= position.Rows)
+                marks_.Toggle(number);
             break;
         }
         return false;
@@ -164,7 +166,7 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
     const std::int32_t col = (HasPick() ? pickCol_ : cursorCol_) + dc;
     const std::int32_t row = (HasPick() ? pickRow_ : cursorRow_) + dr;
     // The edge stops the cursor, and a pick waits there for another direction.
-    if (!w.Game.IsPlayingCell(col, row))
+    if (!w.Position().IsPlayingCell({col, row}))
         return;
     if (!HasPick()) {
         MoveCursorTo(col, row);
@@ -186,14 +188,6 @@ void TBoardKeys::Pick(std::int32_t col, std::int32_t row)
     emit PickChanged(col, row);
 }
 
-void TBoardKeys::TakeOff(std::int32_t col, std::int32_t row)
-{
-    // Exactly a press on the cell, as a click in the used list makes one: the
-    // press never moves the pointer when it takes a domino off.
-    const TCell& cell = w.Board[col][row];
-    w.Image1MouseDown(w.Image1, TMouseButton::mbLeft, 0, cell.Pos.X + 1, cell.Pos.Y + 1);
-}
-
 void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
 {
     if (col == cursorCol_ && row == cursorRow_)
@@ -213,17 +207,19 @@ void TBoardKeys::Refresh()
 
 void TBoardKeys::PaintOverlay(QPainter& painter) const
 {
-    w.Marks->Paint(painter);
+    marks_.Paint(painter);
     if (!CursorShown())
         return;
-    const int size = w.CellSize;
-    const auto cellRect = [this, size](std::int32_t col, std::int32_t row) {
-        const TPoint pos = w.Board[col][row].Pos;
-        return QRect(pos.X, pos.Y, size, size);
+    const TPosition position = w.Position();
+    const int size = position.CellSize;
+    const auto cellRect = [size](std::int32_t col, std::int32_t row) {
+        const TPoint origin = CellOrigin({col, row}, size);
+        return QRect(origin.X, origin.Y, size, size);
     };
     // A new board is painted before it tells of itself: until then the cursor
     // may name a cell of the old one.
-    if (!w.Game.IsPlayingCell(cursorCol_, cursorRow_) || (HasPick() && !w.Game.IsPlayingCell(pickCol_, pickRow_)))
+    if (!position.IsPlayingCell({cursorCol_, cursorRow_}) ||
+        (HasPick() && !position.IsPlayingCell({pickCol_, pickRow_})))
         return;
     // Black beside white reads on the board colour and on every domino colour.
     if (HasPick()) {

@@ -10,11 +10,12 @@ class QKeyEvent;
 class QPainter;
 class QWidget;
 class Tdomi;
+class TNumberHighlight;
 
 class TBoardKeys final : public QObject {
     Q_OBJECT
 public:
-    explicit TBoardKeys(Tdomi& window);
+    TBoardKeys(Tdomi& window, TNumberHighlight& marks);
 
     // The cell under the cursor; always a playing cell of the current board.
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -42,12 +43,12 @@ private:
     bool KeyPress(const QKeyEvent& event);
     void Arrow(std::int32_t dc, std::int32_t dr);
     void Pick(std::int32_t col, std::int32_t row);
-    void TakeOff(std::int32_t col, std::int32_t row);
     void MoveCursorTo(std::int32_t col, std::int32_t row);
     void PaintOverlay(QPainter& painter) const;
     void Refresh();
 
     Tdomi& w;
+    TNumberHighlight& marks_;
     // The board picture, reached without the window: it still sends focus-out
     // and hide events while the window is being destroyed.
     QWidget* const picture_;

@@ -5,22 +5,6 @@
 #include "ui/U_Quorvane.h"
 
 namespace {
-std::vector<std::pair<std::string, std::int32_t>> EntriesOf(const TListBox& list)
-{
-    std::vector<std::pair<std::string, std::int32_t>> entries;
-    entries.reserve(static_cast<std::size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i)
-        entries.emplace_back(list.Text(i), list.Tag(i));
-    return entries;
-}
-
-void Refill(TListBox& list, const std::vector<std::pair<std::string, std::int32_t>>& entries)
-{
-    list.Clear();
-    for (const auto& [text, tag] : entries)
-        list.AddTagged(text, tag);
-}
-
 // The keys everyone knows, and the platform's own where it has others.
 QList<QKeySequence> Keys(std::initializer_list<QKeySequence> common, QKeySequence::StandardKey standard)
 {
@@ -34,9 +18,12 @@ QList<QKeySequence> Keys(std::initializer_list<QKeySequence> common, QKeySequenc
 
 TGameHistory::TGameHistory(Tdomi& window) : QObject(&window), w(window)
 {
-    connect(&w, &Tdomi::PuzzleDealt, this, [this] { history_.Start(Snapshot()); });
-    // A restored state is the present already, so the change it announces records nothing.
-    connect(&w, &Tdomi::GameChanged, this, [this] { history_.Record(Snapshot()); });
+    connect(&w, &Tdomi::PuzzleDealt, this, [this] { history_.Start(w.State()); });
+    connect(&w, &Tdomi::GameChanged, this, [this](TChange change) {
+        // A restored state is the present already.
+        if (change != TChange::Restored)
+            history_.Record(w.State(), change == TChange::Laid && w.Position().FreeCells() == 0);
+    });
 
     auto* undo = new QShortcut(&w);
     undo->setKeys(Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
@@ -62,20 +49,7 @@ void TGameHistory::Redo()
         Restore(history_.Redo());
 }
 
-TGameState TGameHistory::Snapshot() const
-{
-    return {w.Board, EntriesOf(*w.AvailListBox), EntriesOf(*w.AddedListBox), w.Placed};
-}
-
 void TGameHistory::Restore(const TGameState& state)
 {
-    w.Board = state.Board;
-    Refill(*w.AvailListBox, state.Available);
-    Refill(*w.AddedListBox, state.Used);
-    w.Placed = state.Placed;
-    // A drag in progress ends here: its release only repaints.
-    w.DragCol = -1;
-    w.DrawBoard(w.Board, true, true);
-    emit w.GameChanged();
-    w.CongratulateIfSolved();
+    w.RestoreState(state, history_.Finished());
 }

@@ -21,7 +21,6 @@ public:
     const THistory& Steps() const { return history_; }
 
 private:
-    TGameState Snapshot() const;
     void Restore(const TGameState& state);
 
     Tdomi& w;

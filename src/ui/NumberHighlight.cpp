@@ -46,7 +46,8 @@ void TNumberHighlight::Paint(QPainter& painter) const
 {
     if (!Any())
         return;
-    const int size = w.CellSize;
+    const TPosition position = w.Position();
+    const int size = position.CellSize;
     // Inside the cursor's frame, clear of the number.
     const int inset = 7;
     const int edge = size / 4;
@@ -55,12 +56,12 @@ void TNumberHighlight::Paint(QPainter& painter) const
     // Black filled, white edged: it reads on the board colour and on every domino.
     painter.setBrush(Qt::black);
     painter.setPen(QPen(Qt::white, 2));
-    for (std::int32_t c = 1; c <= w.Cols; ++c)
-        for (std::int32_t r = 1; r <= w.Rows; ++r) {
-            const TCell& cell = w.Board[c][r];
-            const int mark = MarkOf(cell.Value);
-            const int x = cell.Pos.X;
-            const int y = cell.Pos.Y;
+    for (std::int32_t c = 1; c <= position.Cols; ++c)
+        for (std::int32_t r = 1; r <= position.Rows; ++r) {
+            const int mark = MarkOf(position.Number({c, r}));
+            const TPoint origin = CellOrigin({c, r}, size);
+            const int x = origin.X;
+            const int y = origin.Y;
             if (mark == 1) {
                 const QPolygon corner({QPoint(x + inset, y + inset), QPoint(x + inset + edge, y + inset),
                                        QPoint(x + inset, y + inset + edge)});

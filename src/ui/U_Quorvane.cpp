@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "model/Cells.h"
 #include "model/Labels.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
@@ -54,8 +55,8 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     domi = this;
     BuildLayout();
     Marks = new TNumberHighlight(*this);
-    Keys = new TBoardKeys(*this);
-    new TBoardAccessible(*this);
+    Keys = new TBoardKeys(*this, *Marks);
+    new TBoardAccessible(*this, *Keys, *Marks);
     new TGameHistory(*this);
     FormCreate(this);
 }
@@ -216,7 +217,7 @@ void Tdomi::RestartBtnClick(QObject*)
     FillDominoList(AvailListBox);
     Placed = 0;
     AddedListBox->Clear();
-    emit GameChanged();
+    emit GameChanged(TChange::Reset);
 }
 
 void Tdomi::SolutionBtnClick(QObject*)
@@ -240,7 +241,10 @@ void Tdomi::SolutionBtnClick(QObject*)
             }
         }
     }
-    emit GameChanged();
+    // Every domino of the set lies on the board now: taking one off and laying
+    // it back finishes the game again.
+    Placed = static_cast<std::int32_t>(Dominoes.size());
+    emit GameChanged(TChange::Solution);
 }
 
 void Tdomi::FormResize(QObject*)
@@ -330,8 +334,7 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
     // outside the picture; such a press names no cell.
     if (X < 0 || Y < 0)
         return;
-    const std::int32_t c = X / CellSize + 1;
-    const std::int32_t r = Y / CellSize + 1;
+    const auto [c, r] = CellAtPixel(X, Y, CellSize);
     if (!Game.IsPlayingCell(c, r))
         return;
 
@@ -343,17 +346,17 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
         SetCursorPos(domi->Left() + Image1->Left() + DragFrom.X + 8, domi->Top() + Image1->Top() + DragFrom.Y - 20);
         return;
     }
+    TakeOff(c, r);
+}
 
-    const TCell& pressed = Board[c][r];
-    const bool horizontal = pressed.Dir == 'H';
-    std::int32_t ac = c, ar = r, pc = c, pr = r;
-    if (pressed.DominoNo != 0) {
-        (horizontal ? pc : pr) += 1;
-    } else {
-        (horizontal ? ac : ar) -= 1;
-    }
-    TCell& anchor = Board[ac][ar];
-    TCell& partner = Board[pc][pr];
+bool Tdomi::TakeOff(std::int32_t c, std::int32_t r)
+{
+    if (!Game.IsPlayingCell(c, r) || !Board[c][r].Occupied)
+        return false;
+    const TCellAt at = AnchorOf(Board, {c, r});
+    TCell& anchor = Board[at.Col][at.Row];
+    const TCellAt to = PartnerOfAnchor(at, anchor.Dir);
+    TCell& partner = Board[to.Col][to.Row];
     const std::int32_t n = anchor.DominoNo;
     Placed = Placed - 1;
     anchor.Occupied = false;
@@ -372,7 +375,8 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
         AddedListBox->Delete(p);
     DragCol = -1;
     DrawBoard(Board, true, true);
-    emit GameChanged();
+    emit GameChanged(TChange::TakenOff);
+    return true;
 }
 
 void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
@@ -404,8 +408,7 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     }
     const std::int32_t c1 = DragCol;
     const std::int32_t r1 = DragRow;
-    const std::int32_t c2 = X / CellSize + 1;
-    const std::int32_t r2 = Y / CellSize + 1;
+    const auto [c2, r2] = CellAtPixel(X, Y, CellSize);
     // A start cell left over from a larger board, or an end point beyond the
     // border ring, names no cell of this board: nothing to place or read.
     if (!Game.IsPlayingCell(c1, r1) || !Game.IsOnBoard(c2, r2))
@@ -418,11 +421,11 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
     const auto CanPlace = [this](std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2) {
         if (Board[c1][r1].Occupied || Board[c2][r2].Occupied)
             return false;
-        return (r1 == r2 && std::abs(c1 - c2) == 1) || (c1 == c2 && std::abs(r1 - r2) == 1);
+        return AreNeighbours({c1, r1}, {c2, r2});
     };
-    const auto SetCell = [this](std::int32_t c, std::int32_t r, std::uint8_t h1, std::uint8_t h2, char d,
-                                std::int32_t n) {
-        TCell& cell = Board[c][r];
+    // The anchor takes the number pair in board order and the list position.
+    const auto SetCell = [this](TCellAt at, std::uint8_t h1, std::uint8_t h2, char d, std::int32_t n) {
+        TCell& cell = Board[at.Col][at.Row];
         cell.Half1 = h1;
         cell.Half2 = h2;
         cell.Dir = d;
@@ -444,31 +447,19 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
         return false;
     }
 
-    const auto half1 = static_cast<std::uint8_t>(s);
-    const auto half2 = static_cast<std::uint8_t>(t);
-    std::int32_t tag = 0;
-    if (c2 == c1 + 1) {
-        SetCell(c1, r1, half1, half2, 'H', i + 1);
-        SetCell(c2, r2, half1, half2, 'H', 0);
-        tag = ListTag(Rows, c1, r1);
-    } else if (c2 == c1 - 1) {
-        SetCell(c2, r2, half2, half1, 'H', i + 1);
-        SetCell(c1, r1, half2, half1, 'H', 0);
-        tag = ListTag(Rows, c2, r2);
-    } else if (r2 == r1 + 1) {
-        SetCell(c1, r1, half1, half2, 'V', i + 1);
-        SetCell(c2, r2, half1, half2, 'V', 0);
-        tag = ListTag(Rows, c1, r1);
-    } else {
-        SetCell(c2, r2, half2, half1, 'V', i + 1);
-        SetCell(c1, r1, half2, half1, 'V', 0);
-        tag = ListTag(Rows, c2, r2);
-    }
+    const TCellAt anchor = AnchorOfPair({c1, r1}, {c2, r2});
+    const TCellAt partner = anchor == TCellAt{c1, r1} ? TCellAt{c2, r2} : TCellAt{c1, r1};
+    const char dir = r1 == r2 ? 'H' : 'V';
+    const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
+    const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
+    SetCell(anchor, half1, half2, dir, i + 1);
+    SetCell(partner, half1, half2, dir, 0);
+    const std::int32_t tag = ListTag(Rows, anchor.Col, anchor.Row);
     AvailListBox->SetText(i, BlankEntry);
     AddedListBox->AddTagged(label, tag);
     Placed = Placed + 1;
     DrawBoard(Board, true, true);
-    emit GameChanged();
+    emit GameChanged(TChange::Laid);
     CongratulateIfSolved();
     return true;
 }
@@ -479,13 +470,35 @@ void Tdomi::CongratulateIfSolved()
         ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
 }
 
-void Tdomi::AddedListBoxClick(QObject* Sender)
+void Tdomi::AddedListBoxClick(QObject*)
 {
     const int selected = AddedListBox->ItemIndex();
     if (selected < 0)
         return;
     const int tag = AddedListBox->Tag(selected);
-    const int X = (tag / Rows - 1) * CellSize + 1;
-    const int Y = (tag % Rows) * CellSize + 1;
-    Image1MouseDown(Sender, TMouseButton::mbLeft, 0, X, Y);
+    TakeOff(TagColumn(Rows, tag), TagRow(Rows, tag));
+}
+
+TGameState Tdomi::State() const
+{
+    return {Board, AvailListBox->TaggedEntries(), AddedListBox->TaggedEntries(), Placed};
+}
+
+void Tdomi::RestoreState(const TGameState& state, bool congratulate)
+{
+    Board = state.Board;
+    AvailListBox->SetTaggedEntries(state.Available);
+    AddedListBox->SetTaggedEntries(state.Used);
+    Placed = state.Placed;
+    // A drag in progress ends here: its release only repaints.
+    DragCol = -1;
+    DrawBoard(Board, true, true);
+    emit GameChanged(TChange::Restored);
+    if (congratulate)
+        CongratulateIfSolved();
+}
+
+TPosition Tdomi::Position() const
+{
+    return ReadPosition(Board, Cols, Rows, CellSize, *AvailListBox, *AddedListBox, Placed);
 }

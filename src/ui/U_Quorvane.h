@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/History.h"
+#include "model/Position.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "platform/ListBox.h"
@@ -15,8 +17,10 @@
 
 class TdomiProbe;
 class TBoardKeys;
-class TBoardAccessible;
 class TNumberHighlight;
+
+// What a change of the game was, for the parts that tell of it or keep it.
+enum class TChange { Laid, TakenOff, Reset, Solution, Restored };
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -57,12 +61,32 @@ public:
     // Another random source from now on (tests).
     void SetRandom(Random& random) { Game.SetRandom(random); }
 
+    // The game's steps beside the handlers; the keys, the lists, undo and
+    // every other part change the game through these and nothing else.
+
+    // Lays a domino from the start cell to the end cell, both playing cells, if
+    // they are free neighbours and their pair is still available: the release's
+    // rules, which the mouse and the keyboard share. True when it was laid.
+    bool LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2);
+    // Takes the domino on a covered playing cell off, as a press on it does:
+    // its label goes back, its used entry goes, and any drag ends. False when
+    // the cell is not a covered playing cell.
+    bool TakeOff(std::int32_t c, std::int32_t r);
+    // Everything a change can touch, and back: what undo keeps and restores.
+    // A restored state that was a finished game when the player finished it
+    // is congratulated again.
+    TGameState State() const;
+    void RestoreState(const TGameState& state, bool congratulate);
+    // The game as the board and the lists show it.
+    TPosition Position() const;
+
 signals:
     // A new puzzle lies on the board (also after a change of size).
     void PuzzleDealt();
     // The player changed the game: a domino laid or taken off, the board reset
-    // or the solution shown. Sent before any message the change shows.
-    void GameChanged();
+    // or the solution shown, or an earlier state restored. Sent before any
+    // message the change shows.
+    void GameChanged(TChange change);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,10 +94,6 @@ protected:
 
 private:
     friend class TdomiProbe;
-    friend class TBoardKeys;
-    friend class TBoardAccessible;
-    friend class TGameHistory;
-    friend class TNumberHighlight;
 
     void BuildLayout();
     void InitBoard();
@@ -82,10 +102,6 @@ private:
     void DealNumbers() { Game.DealNumbers(); }
     void FillDominoList(TListBox* list) { Game.FillDominoList(*list); }
     void DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers);
-    // Lays a domino from the start cell to the end cell, both playing cells, if
-    // they are free neighbours and their pair is still available: the release's
-    // rules, which the mouse and the keyboard share. True when it was laid.
-    bool LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2);
     // The congratulation, once every domino of the set lies on the board.
     void CongratulateIfSolved();
     // Carries out the window's pending repaint at once.

@@ -363,7 +363,8 @@ private slots:
         int found = -1;
         QVERIFY(!FindLabel(*window->AddedListBox, label, found));
         QCOMPARE(window->AddedListBox->ItemIndex(), -1);
-        QCOMPARE(probe->Placed(), -1);
+        // The shown solution counts as every domino laid, so one is missing now.
+        QCOMPARE(probe->Placed(), n - 1);
         QCOMPARE(probe->DragCol(), -1);
         QVERIFY(warps.empty());
 
@@ -374,8 +375,9 @@ private slots:
         QCOMPARE(Entries(*window->AddedListBox), SortedLabels(5));
         QCOMPARE(window->AddedListBox->Tag(2), tag);
         QCOMPARE(probe->Board()[c][r].DominoNo, 3);
-        QCOMPARE(probe->Placed(), 0);
-        QVERIFY(messages->Texts.isEmpty());
+        // Laid back, the board is whole again, as after the last domino laid by hand.
+        QCOMPARE(probe->Placed(), n);
+        QCOMPARE(messages->Texts, QStringList{Congratulation});
     }
 
     void clickWithNothingSelected()
