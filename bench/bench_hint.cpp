@@ -75,24 +75,41 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
 int main(int argc, char** argv)
 {
     const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const auto elapsed = [](const TPlayed& played, THint& hint) {
+        const auto start = std::chrono::steady_clock::now();
+        hint = FindHint(played.Position, played.Context);
+        const auto stop = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::micro>(stop - start).count();
+    };
     for (std::int32_t rows = MinRows; rows <= MaxRows; ++rows) {
         std::mt19937 moves(static_cast<std::uint32_t>(rows) * 7919u);
+        // Per position the best of three calls, so a preempted call on a busy
+        // machine does not stand for the solver; the first call's worst is
+        // shown beside it.
         std::vector<double> micros;
         micros.reserve(static_cast<std::size_t>(positions));
+        double firstMax = 0;
+        double slowest = 0;
+        int slowestAt = 0;
         int kinds[4] = {0, 0, 0, 0};
         for (int i = 0; i < positions; ++i) {
             const TPlayed played = Play(rows, static_cast<std::uint32_t>(i + 1) * 2654435761u, moves);
-            const auto start = std::chrono::steady_clock::now();
-            const THint hint = FindHint(played.Position, played.Context);
-            const auto stop = std::chrono::steady_clock::now();
-            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+            THint hint;
+            const double first = elapsed(played, hint);
+            const double best = std::min({first, elapsed(played, hint), elapsed(played, hint)});
+            firstMax = std::max(firstMax, first);
+            if (micros.empty() || best > slowest) {
+                slowest = best;
+                slowestAt = i;
+            }
+            micros.push_back(best);
             ++kinds[static_cast<int>(hint.Kind)];
         }
         std::sort(micros.begin(), micros.end());
-        std::printf("%d x %d: positions=%d median_us=%.1f p99_us=%.1f max_us=%.1f"
-                    " (solved %d, dead end %d, must %d, possible %d)\n",
+        std::printf("%d x %d: positions=%d median_us=%.1f p99_us=%.1f max_us=%.1f first_call_max_us=%.1f"
+                    " (slowest #%d; solved %d, dead end %d, must %d, possible %d)\n",
                     rows + 1, rows, positions, micros[micros.size() / 2], micros[micros.size() * 99 / 100],
-                    micros.back(), kinds[0], kinds[1], kinds[2], kinds[3]);
+                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3]);
         std::fflush(stdout);
     }
     return 0;

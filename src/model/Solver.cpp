@@ -391,7 +391,7 @@ THint DeadEndHint(const TPosition& position, const TProblem& problem, const THin
     std::vector<char> listed(position.Laid.size(), 0);
     for (const TCellAt anchor : context.RecentFirst)
         for (std::size_t i = 0; i < position.Laid.size(); ++i)
-            if (!listed[i] && position.Laid[i].Anchor == anchor) {
+            if (!listed[i] && (position.Laid[i].Anchor == anchor || position.Laid[i].Partner == anchor)) {
                 listed[i] = 1;
                 order.push_back(static_cast<int>(i));
             }

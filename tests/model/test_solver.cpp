@@ -75,6 +75,55 @@ bool Contains(const TCompletion& completion, const TPlacement& placement)
     return std::find(completion.begin(), completion.end(), placement) != completion.end();
 }
 
+bool Blocked(const TPosition& position, TCellAt cell)
+{
+    for (const TCellAt other : {TCellAt{cell.Col - 1, cell.Row}, TCellAt{cell.Col + 1, cell.Row},
+                                TCellAt{cell.Col, cell.Row - 1}, TCellAt{cell.Col, cell.Row + 1}})
+        if (Free(position, other) && position.IsAvailable(position.Number(cell), position.Number(other)))
+            return false;
+    return true;
+}
+
+// The size of the group of free cells, joined by edges, that cell lies in.
+int GroupSize(const TPosition& position, TCellAt cell)
+{
+    std::set<int> seen{position.CellIndex(cell)};
+    std::vector<TCellAt> open{cell};
+    while (!open.empty()) {
+        const TCellAt at = open.back();
+        open.pop_back();
+        for (const TCellAt other : {TCellAt{at.Col - 1, at.Row}, TCellAt{at.Col + 1, at.Row},
+                                    TCellAt{at.Col, at.Row - 1}, TCellAt{at.Col, at.Row + 1}})
+            if (Free(position, other) && seen.insert(position.CellIndex(other)).second)
+                open.push_back(other);
+    }
+    return int(seen.size());
+}
+
+// The simplest reason a dead end has, by the order the hint names them.
+THintReason SimplestReason(const TPosition& position)
+{
+    std::vector<TCellAt> free;
+    for (int r = 1; r <= position.Rows; ++r)
+        for (int c = 1; c <= position.Cols; ++c)
+            if (Free(position, {c, r}))
+                free.push_back({c, r});
+    if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return Blocked(position, cell); }))
+        return THintReason::CellBlocked;
+    for (const TDomino& pair : position.Available) {
+        bool fits = false;
+        for (const TCellAt cell : free)
+            for (const TCellAt other : {TCellAt{cell.Col + 1, cell.Row}, TCellAt{cell.Col, cell.Row + 1}})
+                fits = fits || (Free(position, other) && std::max(position.Number(cell), position.Number(other)) == pair.A &&
+                                std::min(position.Number(cell), position.Number(other)) == pair.B);
+        if (!fits)
+            return THintReason::PairNowhere;
+    }
+    if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return GroupSize(position, cell) % 2 != 0; }))
+        return THintReason::OddRegion;
+    return THintReason::NoCovering;
+}
+
 // The position with its laid domino number index taken back off the board.
 TPosition Lifted(const TPosition& position, std::size_t index)
 {
@@ -207,8 +256,9 @@ void SolverTest::agreesWithCount()
     QFETCH(int, rows);
     int kinds[4] = {0, 0, 0, 0};
     int takeOffs = 0;
+    int reasons[int(THintReason::OneOfSeveral) + 1] = {};
     int othersDeadEnd = 0;
-    for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
         const TGame game = PlayedGame(rows, seed);
         const TPosition& position = game.Position;
         const QString where = QStringLiteral("seed %1: %2").arg(seed).arg(Describe(position));
@@ -225,17 +275,34 @@ void SolverTest::agreesWithCount()
             continue;
         }
         if (completions.empty()) {
-            int rescuers = 0;
-            for (std::size_t i = 0; i < position.Laid.size(); ++i) {
-                const bool rescues = !AllCompletions(Lifted(position, i)).empty();
-                rescuers += rescues;
-                if (hint.HasTakeOff && hint.TakeOff == TPlacement{position.Laid[i].Anchor, position.Laid[i].Partner}) {
-                    QVERIFY2(rescues, qPrintable(where));
-                    QCOMPARE(hint.TakeOffLabel, SpokenLabel(position.Laid[i].AnchorValue, position.Laid[i].PartnerValue));
-                    ++takeOffs;
-                }
+            QVERIFY2(hint.Reason == SimplestReason(position), qPrintable(where));
+            ++reasons[int(hint.Reason)];
+            if (hint.Reason == THintReason::CellBlocked)
+                QVERIFY2(Free(position, hint.Cell) && Blocked(position, hint.Cell), qPrintable(where));
+            if (hint.Reason == THintReason::OddRegion) {
+                QVERIFY2(Free(position, hint.Cell), qPrintable(where));
+                QCOMPARE(hint.RegionSize, GroupSize(position, hint.Cell));
             }
-            QVERIFY2(hint.HasTakeOff == (rescuers > 0), qPrintable(where));
+            // The first laid domino whose removal opens the way, the most
+            // recently laid first, then the others in board order.
+            std::vector<std::size_t> order;
+            for (const TCellAt anchor : game.Context.RecentFirst)
+                for (std::size_t i = 0; i < position.Laid.size(); ++i)
+                    if (position.Laid[i].Anchor == anchor)
+                        order.push_back(i);
+            for (std::size_t i = 0; i < position.Laid.size(); ++i)
+                if (std::find(order.begin(), order.end(), i) == order.end())
+                    order.push_back(i);
+            const auto rescuer = std::find_if(order.begin(), order.end(), [&](std::size_t i) {
+                return !AllCompletions(Lifted(position, i)).empty();
+            });
+            QVERIFY2(hint.HasTakeOff == (rescuer != order.end()), qPrintable(where));
+            if (hint.HasTakeOff) {
+                const TLaidDomino& expected = position.Laid[*rescuer];
+                QVERIFY2(hint.TakeOff == (TPlacement{expected.Anchor, expected.Partner}), qPrintable(where));
+                QCOMPARE(hint.TakeOffLabel, SpokenLabel(expected.AnchorValue, expected.PartnerValue));
+                ++takeOffs;
+            }
             continue;
         }
         QVERIFY2(hint.HasDomino, qPrintable(where));
@@ -265,8 +332,10 @@ void SolverTest::agreesWithCount()
         }
     }
     // The run proves little unless every kind of answer came up.
-    qInfo("solved %d, dead end %d (%d take-offs), must %d (%d by search), possible %d", kinds[0], kinds[1], takeOffs,
-          kinds[2], othersDeadEnd, kinds[3]);
+    qInfo("solved %d, dead end %d (%d take-offs; blocked %d, pair nowhere %d, odd %d, no covering %d), "
+          "must %d (%d by search), possible %d", kinds[0], kinds[1], takeOffs, reasons[int(THintReason::CellBlocked)],
+          reasons[int(THintReason::PairNowhere)], reasons[int(THintReason::OddRegion)],
+          reasons[int(THintReason::NoCovering)], kinds[2], othersDeadEnd, kinds[3]);
     for (const int kind : kinds)
         QVERIFY(kind > 0);
     QVERIFY(takeOffs > 0);
