@@ -1,0 +1,116 @@
+// The hint over many played positions of each board size: a new puzzle, a
+// random part of its tiling laid, and now and then a few wrong dominoes on
+// top. Prints, per size, the median and the largest time of one FindHint.
+//
+// bench_hint [positions per size, default 10000]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/Position.h"
+#include "model/Puzzle.h"
+#include "model/Solver.h"
+
+namespace {
+
+struct TPlayed {
+    TPosition Position;
+    THintContext Context;
+};
+
+// The position a player reaches from a new puzzle made from seed.
+TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
+{
+    ClockRandom random(seed);
+    TPuzzle puzzle(random);
+    puzzle.Cols = rows + 1;
+    puzzle.Rows = rows;
+    puzzle.BackColor = 0xF0FFFF;
+    puzzle.InitBoard(TPoint{613, 529});
+    puzzle.PlaceDominoes(1, 0, 1);
+    puzzle.DealNumbers();
+    TPlayed played;
+    played.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
+    puzzle.ClearBoard();
+    MemoryList available;
+    puzzle.FillDominoList(available);
+    TPosition& position = played.Position;
+    position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available, MemoryList{}, 0);
+
+    // Each domino of the tiling laid with one chance for the whole position.
+    const int percent = static_cast<int>(moves() % 101);
+    std::vector<TPlacement> order = played.Context.Hidden;
+    std::shuffle(order.begin(), order.end(), moves);
+    for (const TPlacement& placement : order)
+        if (static_cast<int>(moves() % 100) < percent) {
+            LayDomino(position, placement);
+            played.Context.RecentFirst.insert(played.Context.RecentFirst.begin(), placement.Anchor);
+        }
+
+    // Half the positions get up to three wrong lays on free neighbours.
+    const int wrong = moves() % 2 == 0 ? 0 : static_cast<int>(moves() % 3) + 1;
+    for (int attempt = 0, laid = 0; laid < wrong && attempt < 200; ++attempt) {
+        const TCellAt cell{static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Cols)) + 1,
+                           static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Rows)) + 1};
+        const TCellAt next = moves() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+        const TPlacement placement{cell, next};
+        if (!position.IsPlayingCell(next) || position.IsCovered(cell) || position.IsCovered(next) ||
+            !position.IsAvailable(position.Number(cell), position.Number(next)) ||
+            std::find(played.Context.Hidden.begin(), played.Context.Hidden.end(), placement) != played.Context.Hidden.end())
+            continue;
+        LayDomino(position, placement);
+        played.Context.RecentFirst.insert(played.Context.RecentFirst.begin(), cell);
+        ++laid;
+    }
+    return played;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const auto elapsed = [](const TPlayed& played, THint& hint) {
+        const auto start = std::chrono::steady_clock::now();
+        hint = FindHint(played.Position, played.Context);
+        const auto stop = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::micro>(stop - start).count();
+    };
+    for (std::int32_t rows = MinRows; rows <= MaxRows; ++rows) {
+        std::mt19937 moves(static_cast<std::uint32_t>(rows) * 7919u);
+        // Per position the best of three calls, so a preempted call on a busy
+        // machine does not stand for the solver; the first call's worst is
+        // shown beside it.
+        std::vector<double> micros;
+        micros.reserve(static_cast<std::size_t>(positions));
+        double firstMax = 0;
+        double slowest = 0;
+        int slowestAt = 0;
+        int kinds[4] = {0, 0, 0, 0};
+        for (int i = 0; i < positions; ++i) {
+            const TPlayed played = Play(rows, static_cast<std::uint32_t>(i + 1) * 2654435761u, moves);
+            THint hint;
+            const double first = elapsed(played, hint);
+            const double best = std::min({first, elapsed(played, hint), elapsed(played, hint)});
+            firstMax = std::max(firstMax, first);
+            if (micros.empty() || best > slowest) {
+                slowest = best;
+                slowestAt = i;
+            }
+            micros.push_back(best);
+            ++kinds[static_cast<int>(hint.Kind)];
+        }
+        std::sort(micros.begin(), micros.end());
+        std::printf("%d x %d: positions=%d median_us=%.1f p99_us=%.1f max_us=%.1f first_call_max_us=%.1f"
+                    " (slowest #%d; solved %d, dead end %d, must %d, possible %d)\n",
+                    rows + 1, rows, positions, micros[micros.size() / 2], micros[micros.size() * 99 / 100],
+                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3]);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,460 @@
+// The hint's solver: against every completion a plain search counts on small
+// played boards, and one small fixed board for each rule and its sentence.
+
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ModelSupport.h"
+#include "model/Solver.h"
+
+using support::Shape;
+
+Q_DECLARE_METATYPE(THintKind)
+Q_DECLARE_METATYPE(THintReason)
+
+namespace {
+
+using TCompletion = std::vector<TPlacement>;
+
+bool Free(const TPosition& position, TCellAt cell)
+{
+    return position.IsPlayingCell(cell) && !position.IsCovered(cell);
+}
+
+// Every completion, by the plainest search: the first free cell row by row
+// goes with its right or its lower neighbour, on a pair not used yet.
+std::vector<TCompletion> AllCompletions(const TPosition& position)
+{
+    std::vector<std::vector<bool>> taken(std::size_t(position.Cols + 2), std::vector<bool>(std::size_t(position.Rows + 2), true));
+    for (int c = 1; c <= position.Cols; ++c)
+        for (int r = 1; r <= position.Rows; ++r)
+            taken[std::size_t(c)][std::size_t(r)] = position.IsCovered({c, r});
+    std::multiset<std::pair<int, int>> left;
+    for (const TDomino& pair : position.Available)
+        left.insert({std::max(pair.A, pair.B), std::min(pair.A, pair.B)});
+    std::vector<TCompletion> all;
+    TCompletion current;
+    std::function<void()> search = [&] {
+        for (int r = 1; r <= position.Rows; ++r)
+            for (int c = 1; c <= position.Cols; ++c) {
+                if (taken[std::size_t(c)][std::size_t(r)])
+                    continue;
+                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}}) {
+                    if (taken[std::size_t(other.Col)][std::size_t(other.Row)])
+                        continue;
+                    const int a = position.Number({c, r});
+                    const int b = position.Number(other);
+                    const auto pair = left.find({std::max(a, b), std::min(a, b)});
+                    if (pair == left.end())
+                        continue;
+                    const auto kept = *pair;
+                    left.erase(pair);
+                    taken[std::size_t(c)][std::size_t(r)] = taken[std::size_t(other.Col)][std::size_t(other.Row)] = true;
+                    current.push_back({{c, r}, other});
+                    search();
+                    current.pop_back();
+                    taken[std::size_t(c)][std::size_t(r)] = taken[std::size_t(other.Col)][std::size_t(other.Row)] = false;
+                    left.insert(kept);
+                }
+                return;
+            }
+        all.push_back(current);
+    };
+    search();
+    return all;
+}
+
+bool Contains(const TCompletion& completion, const TPlacement& placement)
+{
+    return std::find(completion.begin(), completion.end(), placement) != completion.end();
+}
+
+bool Blocked(const TPosition& position, TCellAt cell)
+{
+    for (const TCellAt other : {TCellAt{cell.Col - 1, cell.Row}, TCellAt{cell.Col + 1, cell.Row},
+                                TCellAt{cell.Col, cell.Row - 1}, TCellAt{cell.Col, cell.Row + 1}})
+        if (Free(position, other) && position.IsAvailable(position.Number(cell), position.Number(other)))
+            return false;
+    return true;
+}
+
+// The size of the group of free cells, joined by edges, that cell lies in.
+int GroupSize(const TPosition& position, TCellAt cell)
+{
+    std::set<int> seen{position.CellIndex(cell)};
+    std::vector<TCellAt> open{cell};
+    while (!open.empty()) {
+        const TCellAt at = open.back();
+        open.pop_back();
+        for (const TCellAt other : {TCellAt{at.Col - 1, at.Row}, TCellAt{at.Col + 1, at.Row},
+                                    TCellAt{at.Col, at.Row - 1}, TCellAt{at.Col, at.Row + 1}})
+            if (Free(position, other) && seen.insert(position.CellIndex(other)).second)
+                open.push_back(other);
+    }
+    return int(seen.size());
+}
+
+// The simplest reason a dead end has, by the order the hint names them.
+THintReason SimplestReason(const TPosition& position)
+{
+    std::vector<TCellAt> free;
+    for (int r = 1; r <= position.Rows; ++r)
+        for (int c = 1; c <= position.Cols; ++c)
+            if (Free(position, {c, r}))
+                free.push_back({c, r});
+    if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return Blocked(position, cell); }))
+        return THintReason::CellBlocked;
+    for (const TDomino& pair : position.Available) {
+        bool fits = false;
+        for (const TCellAt cell : free)
+            for (const TCellAt other : {TCellAt{cell.Col + 1, cell.Row}, TCellAt{cell.Col, cell.Row + 1}})
+                fits = fits || (Free(position, other) && std::max(position.Number(cell), position.Number(other)) == pair.A &&
+                                std::min(position.Number(cell), position.Number(other)) == pair.B);
+        if (!fits)
+            return THintReason::PairNowhere;
+    }
+    if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return GroupSize(position, cell) % 2 != 0; }))
+        return THintReason::OddRegion;
+    return THintReason::NoCovering;
+}
+
+// The position with its laid domino number index taken back off the board.
+TPosition Lifted(const TPosition& position, std::size_t index)
+{
+    TPosition lifted = position;
+    const TLaidDomino domino = lifted.Laid[index];
+    lifted.Laid.erase(lifted.Laid.begin() + std::ptrdiff_t(index));
+    for (int& cover : lifted.Cover)
+        cover = cover == int(index) ? -1 : cover > int(index) ? cover - 1 : cover;
+    lifted.Available.push_back({domino.High(), domino.Low()});
+    return lifted;
+}
+
+QString Describe(const TPlacement& placement)
+{
+    return QStringLiteral("(%1,%2)-(%3,%4)")
+        .arg(placement.Anchor.Col).arg(placement.Anchor.Row).arg(placement.Partner.Col).arg(placement.Partner.Row);
+}
+
+QString Describe(const TPosition& position)
+{
+    QString text;
+    for (int r = 1; r <= position.Rows; ++r) {
+        for (int c = 1; c <= position.Cols; ++c)
+            text += position.IsCovered({c, r}) ? QLatin1Char('.') : QChar(QLatin1Char('0' + position.Number({c, r})));
+        text += QLatin1Char('/');
+    }
+    for (const TDomino& pair : position.Available)
+        text += QStringLiteral(" %1%2").arg(pair.A).arg(pair.B);
+    return text;
+}
+
+// A new game of the size, played on by a random part of its tiling and, in
+// some positions, by wrong dominoes of available pairs on free neighbours.
+struct TGame {
+    TPosition Position;
+    THintContext Context;
+};
+
+TGame PlayedGame(int rows, std::uint32_t seed)
+{
+    ClockRandom random(seed);
+    TPuzzle puzzle(random);
+    Shape(puzzle, rows);
+    if (!puzzle.PlaceDominoes(1, 0, 1))
+        qFatal("seed %u gave no tiling", seed);
+    puzzle.DealNumbers();
+    TGame game;
+    game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
+    puzzle.ClearBoard();
+    MemoryList available;
+    puzzle.FillDominoList(available);
+    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available, MemoryList{}, 0);
+
+    std::mt19937 draw(seed);
+    const unsigned keep = draw() % 100;
+    for (const TPlacement& placement : game.Context.Hidden)
+        if (draw() % 100 < keep) {
+            LayDomino(game.Position, placement);
+            game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
+        }
+    for (unsigned wrong = draw() % 4; wrong > 0; --wrong) {
+        std::vector<TPlacement> fits;
+        for (int c = 1; c <= game.Position.Cols; ++c)
+            for (int r = 1; r <= game.Position.Rows; ++r)
+                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
+                    if (Free(game.Position, {c, r}) && Free(game.Position, other) &&
+                        game.Position.IsAvailable(game.Position.Number({c, r}), game.Position.Number(other)))
+                        fits.push_back({{c, r}, other});
+        if (fits.empty())
+            break;
+        const TPlacement placement = fits[draw() % fits.size()];
+        LayDomino(game.Position, placement);
+        game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
+    }
+    return game;
+}
+
+// A hand-made board: one string per row of digits, the available pairs as
+// two digits each ("21 33"), the laid dominoes as anchor and partner cells
+// ("1121": (1,1) and (2,1)).
+TPosition Board(const QStringList& rows, const QString& available, const QString& laid)
+{
+    TPosition position;
+    position.Rows = int(rows.size());
+    position.Cols = int(rows.front().size());
+    for (const QString& row : rows)
+        for (const QChar digit : row)
+            position.Numbers.push_back(digit.digitValue());
+    position.Cover.assign(position.Numbers.size(), -1);
+    for (const QString& pair : available.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        position.Available.push_back({pair[0].digitValue(), pair[1].digitValue()});
+    for (const QString& cells : laid.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        LayDomino(position, {{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
+    return position;
+}
+
+std::vector<TPlacement> Placements(const QString& text)
+{
+    std::vector<TPlacement> placements;
+    for (const QString& cells : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        placements.push_back({{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
+    return placements;
+}
+
+} // namespace
+
+class SolverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreesWithCount_data();
+    void agreesWithCount();
+    void rules_data();
+    void rules();
+    void unevenInputs();
+    void tilingOfSolution();
+};
+
+void SolverTest::agreesWithCount_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("5 x 4") << 4;
+    QTest::newRow("6 x 5") << 5;
+}
+
+// Many played positions: the hint's kind, domino and take-off against every
+// completion there is.
+void SolverTest::agreesWithCount()
+{
+    QFETCH(int, rows);
+    int kinds[4] = {0, 0, 0, 0};
+    int takeOffs = 0;
+    int reasons[int(THintReason::OneOfSeveral) + 1] = {};
+    int othersDeadEnd = 0;
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+        const TGame game = PlayedGame(rows, seed);
+        const TPosition& position = game.Position;
+        const QString where = QStringLiteral("seed %1: %2").arg(seed).arg(Describe(position));
+        const std::vector<TCompletion> completions = AllCompletions(position);
+        const THint hint = FindHint(position, game.Context);
+        ++kinds[int(hint.Kind)];
+
+        QVERIFY2(IsCompletable(position) == !completions.empty(), qPrintable(where));
+        QVERIFY2((hint.Kind == THintKind::DeadEnd) == completions.empty(), qPrintable(where));
+        QVERIFY2(QString::fromStdString(hint.Sentence).startsWith(QStringLiteral("Sackgasse")) == completions.empty(),
+                 qPrintable(where));
+        if (position.FreeCells() == 0) {
+            QCOMPARE(hint.Kind, THintKind::Solved);
+            continue;
+        }
+        if (completions.empty()) {
+            QVERIFY2(hint.Reason == SimplestReason(position), qPrintable(where));
+            ++reasons[int(hint.Reason)];
+            if (hint.Reason == THintReason::CellBlocked)
+                QVERIFY2(Free(position, hint.Cell) && Blocked(position, hint.Cell), qPrintable(where));
+            if (hint.Reason == THintReason::OddRegion) {
+                QVERIFY2(Free(position, hint.Cell), qPrintable(where));
+                QCOMPARE(hint.RegionSize, GroupSize(position, hint.Cell));
+            }
+            // The first laid domino whose removal opens the way, the most
+            // recently laid first, then the others in board order.
+            std::vector<std::size_t> order;
+            for (const TCellAt anchor : game.Context.RecentFirst)
+                for (std::size_t i = 0; i < position.Laid.size(); ++i)
+                    if (position.Laid[i].Anchor == anchor)
+                        order.push_back(i);
+            for (std::size_t i = 0; i < position.Laid.size(); ++i)
+                if (std::find(order.begin(), order.end(), i) == order.end())
+                    order.push_back(i);
+            const auto rescuer = std::find_if(order.begin(), order.end(), [&](std::size_t i) {
+                return !AllCompletions(Lifted(position, i)).empty();
+            });
+            QVERIFY2(hint.HasTakeOff == (rescuer != order.end()), qPrintable(where));
+            if (hint.HasTakeOff) {
+                const TLaidDomino& expected = position.Laid[*rescuer];
+                QVERIFY2(hint.TakeOff == (TPlacement{expected.Anchor, expected.Partner}), qPrintable(where));
+                QCOMPARE(hint.TakeOffLabel, SpokenLabel(expected.AnchorValue, expected.PartnerValue));
+                ++takeOffs;
+            }
+            continue;
+        }
+        QVERIFY2(hint.HasDomino, qPrintable(where));
+        const QString domino = where + QStringLiteral(", domino ") + Describe(hint.Domino);
+        QVERIFY2(AreNeighbours(hint.Domino.Anchor, hint.Domino.Partner), qPrintable(domino));
+        QVERIFY2(AnchorOfPair(hint.Domino.Anchor, hint.Domino.Partner) == hint.Domino.Anchor, qPrintable(domino));
+        QCOMPARE(std::max(position.Number(hint.Domino.Anchor), position.Number(hint.Domino.Partner)), hint.High);
+        QCOMPARE(std::min(position.Number(hint.Domino.Anchor), position.Number(hint.Domino.Partner)), hint.Low);
+        std::vector<TPlacement> inAll = completions.front();
+        for (const TCompletion& completion : completions)
+            std::erase_if(inAll, [&](const TPlacement& p) { return !Contains(completion, p); });
+        const auto inSome = [&](const TPlacement& p) {
+            return std::any_of(completions.begin(), completions.end(), [&](const TCompletion& c) { return Contains(c, p); });
+        };
+        if (hint.Kind == THintKind::Must) {
+            QVERIFY2(Contains(inAll, hint.Domino), qPrintable(domino));
+            othersDeadEnd += hint.Reason == THintReason::OthersDeadEnd;
+        } else {
+            QCOMPARE(hint.Kind, THintKind::Possible);
+            QVERIFY2(inAll.empty(), qPrintable(domino));
+            QVERIFY2(inSome(hint.Domino), qPrintable(domino));
+            // The generated tiling is preferred wherever it still leads somewhere.
+            const bool hiddenLeads = std::any_of(game.Context.Hidden.begin(), game.Context.Hidden.end(),
+                                                 [&](const TPlacement& p) { return inSome(p); });
+            QVERIFY2(!hiddenLeads || std::find(game.Context.Hidden.begin(), game.Context.Hidden.end(), hint.Domino) !=
+                                         game.Context.Hidden.end(), qPrintable(domino));
+        }
+    }
+    // The run proves little unless every kind of answer came up.
+    qInfo("solved %d, dead end %d (%d take-offs; blocked %d, pair nowhere %d, odd %d, no covering %d), "
+          "must %d (%d by search), possible %d", kinds[0], kinds[1], takeOffs, reasons[int(THintReason::CellBlocked)],
+          reasons[int(THintReason::PairNowhere)], reasons[int(THintReason::OddRegion)],
+          reasons[int(THintReason::NoCovering)], kinds[2], othersDeadEnd, kinds[3]);
+    for (const int kind : kinds)
+        QVERIFY(kind > 0);
+    QVERIFY(takeOffs > 0);
+}
+
+void SolverTest::rules_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QString>("laid");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<THintKind>("kind");
+    QTest::addColumn<THintReason>("reason");
+    QTest::addColumn<QString>("domino");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("solved") << QStringList{"12", "34"} << "" << "1121 1222" << ""
+                            << THintKind::Solved << THintReason::None << ""
+                            << QStringLiteral("Alle Steine liegen.");
+    // The 4 at the bottom right meets only 4 - 2 and 4 - 3, neither listed.
+    QTest::newRow("cell blocked") << QStringList{"12", "34"} << "21 31" << "" << ""
+                                  << THintKind::DeadEnd << THintReason::CellBlocked << ""
+                                  << QStringLiteral("Sackgasse: Die 4 in Zeile 2, Spalte 2 kann kein verfügbarer Stein "
+                                                    "mehr bedecken. Nimm mehrere Steine wieder weg.");
+    // 2 - 2 laid across the middle strands the 1 and the 3 at either end.
+    QTest::newRow("cell blocked, take off") << QStringList{"1223"} << "21 32 22" << "2131" << ""
+                                            << THintKind::DeadEnd << THintReason::CellBlocked << ""
+                                            << QStringLiteral("Sackgasse: Die 1 in Zeile 1, Spalte 1 kann kein verfügbarer "
+                                                              "Stein mehr bedecken. Nimm den Stein 2 - 2 wieder weg.");
+    // The two 1s lie corner to corner.
+    QTest::newRow("pair nowhere") << QStringList{"12", "21"} << "21 11" << "" << ""
+                                  << THintKind::DeadEnd << THintReason::PairNowhere << ""
+                                  << QStringLiteral("Sackgasse: Der Stein 1 - 1 passt nirgends mehr hin. "
+                                                    "Nimm mehrere Steine wieder weg.");
+    // 4 - 4 splits the row into two groups of three.
+    QTest::newRow("odd region") << QStringList{"12344124"} << "21 32 42 44" << "4151" << ""
+                                << THintKind::DeadEnd << THintReason::OddRegion << ""
+                                << QStringLiteral("Sackgasse: 3 freie Felder sind eingeschlossen, eine ungerade Zahl. "
+                                                  "Nimm mehrere Steine wieder weg.");
+    // 1 - 1 across the top leaves 2 - 2 below, which is not listed; standing,
+    // both dominoes would be 2 - 1.
+    QTest::newRow("no covering") << QStringList{"11", "22"} << "21 11" << "" << ""
+                                 << THintKind::DeadEnd << THintReason::NoCovering << ""
+                                 << QStringLiteral("Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen "
+                                                   "nicht mehr bedecken. Nimm mehrere Steine wieder weg.");
+    QTest::newRow("only place for pair") << QStringList{"12", "34"} << "21 43" << "" << ""
+                                         << THintKind::Must << THintReason::OnlyPlaceForPair << "1121"
+                                         << QStringLiteral("Stein 2 - 1 passt nur noch hier.");
+    // Every pair fits twice or more, but the 3 at (1, 1) meets only 4 - 3.
+    QTest::newRow("only partner for cell") << QStringList{"3441", "2243", "1111"} << "43 42 41 31 21 11" << "" << ""
+                                           << THintKind::Must << THintReason::OnlyPartnerForCell << "1121"
+                                           << QStringLiteral("Stein 4 - 3 liegt hier: Die 3 in Zeile 1, Spalte 1 hat "
+                                                             "keinen anderen Partner mehr.");
+    // Six completions, all with 3 - 3 standing in the top left corner.
+    QTest::newRow("others dead end") << QStringList{"313", "341", "321", "211"} << "41 33 32 31 21 11" << "" << ""
+                                     << THintKind::Must << THintReason::OthersDeadEnd << "1112"
+                                     << QStringLiteral("Stein 3 - 3 liegt hier: Jede andere Wahl führt in eine Sackgasse.");
+    // Three completions with nothing in common: without a tiling, the first
+    // one found; with one, its domino.
+    QTest::newRow("one of several") << QStringList{"123", "312"} << "21 32 31" << "" << ""
+                                    << THintKind::Possible << THintReason::OneOfSeveral << "1121"
+                                    << QStringLiteral("Hier gibt es mehrere Möglichkeiten; Stein 2 - 1 passt hier.");
+    QTest::newRow("one of several, hidden tiling") << QStringList{"123", "312"} << "21 32 31" << "" << "1112 2122 3132"
+                                                   << THintKind::Possible << THintReason::OneOfSeveral << "1112"
+                                                   << QStringLiteral("Hier gibt es mehrere Möglichkeiten; Stein 3 - 1 passt hier.");
+}
+
+void SolverTest::rules()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, available);
+    QFETCH(QString, laid);
+    QFETCH(QString, hidden);
+    QFETCH(THintKind, kind);
+    QFETCH(THintReason, reason);
+    QFETCH(QString, domino);
+    QFETCH(QString, sentence);
+    const TPosition position = Board(rows, available, laid);
+    THintContext context;
+    context.Hidden = Placements(hidden);
+
+    const THint hint = FindHint(position, context);
+
+    QCOMPARE(QString::fromStdString(hint.Sentence), sentence);
+    QCOMPARE(hint.Kind, kind);
+    QCOMPARE(hint.Reason, reason);
+    QCOMPARE(hint.HasDomino, !domino.isEmpty());
+    if (hint.HasDomino)
+        QCOMPARE(Describe(hint.Domino), Describe(Placements(domino).front()));
+}
+
+// Inputs no game makes: odd free cells, more pairs than the cells need, too
+// few pairs. Answers, no crash.
+void SolverTest::unevenInputs()
+{
+    QVERIFY(IsCompletable(Board({"12", "34"}, "21 43 31", "")));
+    QVERIFY(!IsCompletable(Board({"12", "34"}, "21", "")));
+    QVERIFY(!IsCompletable(Board({"121"}, "21 11", "")));
+    QCOMPARE(FindHint(Board({"121"}, "21 11", "")).Reason, THintReason::OddRegion);
+    QCOMPARE(FindHint(Board({"12", "34"}, "21", "")).Kind, THintKind::DeadEnd);
+    QCOMPARE(FindHint(Board({"12", "34"}, "21 43 31", "")).Kind, THintKind::Must);
+    TPosition empty;
+    QCOMPARE(FindHint(empty).Kind, THintKind::Solved);
+}
+
+// The generated tiling read back covers the board once.
+void SolverTest::tilingOfSolution()
+{
+    const TGame game = PlayedGame(9, 7);
+    QCOMPARE(game.Context.Hidden.size(), std::size_t(45));
+    std::set<int> cells;
+    for (const TPlacement& placement : game.Context.Hidden) {
+        QVERIFY(AreNeighbours(placement.Anchor, placement.Partner));
+        QCOMPARE(AnchorOfPair(placement.Anchor, placement.Partner), placement.Anchor);
+        cells.insert(game.Position.CellIndex(placement.Anchor));
+        cells.insert(game.Position.CellIndex(placement.Partner));
+    }
+    QCOMPARE(cells.size(), std::size_t(90));
+}
+
+QTEST_GUILESS_MAIN(SolverTest)
+#include "test_solver.moc"
