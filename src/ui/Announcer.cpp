@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // Qt 6.8 has an event made for this; before it, a screen reader speaks a
-// notification object when it appears, so the sentence becomes the name of one
-// that is hidden and shown again for every sentence.
+// notification object when it is told the object appeared, so the sentence
+// becomes the name of one that is told to vanish and appear for every sentence.
 #define QUORVANE_NATIVE_ANNOUNCEMENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 #if !QUORVANE_NATIVE_ANNOUNCEMENT
