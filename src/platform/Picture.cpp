@@ -78,8 +78,13 @@ void TImage::paintEvent(QPaintEvent* event)
                           QRectF(event->rect().topLeft() * ratio, event->rect().size() * ratio));
     } else
         painter.fillRect(event->rect(), palette().window());
-    if (OnPaintOverlay)
-        OnPaintOverlay(painter);
+    PaintOverlays(painter);
+}
+
+void TImage::PaintOverlays(QPainter& painter) const
+{
+    for (const auto& paint : overlays_)
+        paint(painter);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -41,9 +42,10 @@ public:
     std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
     std::function<void(TShiftState, int, int)> OnMouseMove;
     std::function<void(TMouseButton, TShiftState, int, int)> OnMouseUp;
-    // Paints marks over the shown picture, in picture pixels; the canvas keeps
-    // exactly what was drawn on it.
-    std::function<void(QPainter&)> OnPaintOverlay;
+    // Adds a painter of marks over the shown picture, in picture pixels; the
+    // canvas keeps exactly what was drawn on it. They paint in the order added.
+    void AddOverlay(std::function<void(QPainter&)> paint) { overlays_.push_back(std::move(paint)); }
+    void PaintOverlays(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,4 +56,5 @@ protected:
 private:
     std::unique_ptr<TCanvas> canvas_;
     bool dirty_ = false;
+    std::vector<std::function<void(QPainter&)>> overlays_;
 };

@@ -26,7 +26,7 @@ TBoardKeys::TBoardKeys(Tdomi& window, TNumberHighlight& marks)
     : QObject(&window), w(window), marks_(marks), picture_(window.Image1)
 {
     w.Image1->installEventFilter(this);
-    w.Image1->OnPaintOverlay = [this](QPainter& painter) { PaintOverlay(painter); };
+    w.Image1->AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
 
     connect(&w, &Tdomi::PuzzleDealt, this, [this] {
         DropPick();

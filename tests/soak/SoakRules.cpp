@@ -153,11 +153,9 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
 // its overlay, empty when it draws nothing.
 QRect OverlayDrawn(Tdomi& w)
 {
-    if (!w.Image1->OnPaintOverlay)
-        return {};
     QPicture recording;
     QPainter painter(&recording);
-    w.Image1->OnPaintOverlay(painter);
+    w.Image1->PaintOverlays(painter);
     painter.end();
     return recording.boundingRect();
 }
