@@ -7,10 +7,11 @@ void THistory::Start(TGameState state)
     states_.clear();
     states_.push_back(std::move(state));
     finished_.assign(1, false);
+    changes_.assign(1, TChange::Reset);
     present_ = 0;
 }
 
-void THistory::Record(TGameState state, bool finished)
+void THistory::Record(TGameState state, bool finished, TChange change)
 {
     if (states_.empty()) {
         Start(std::move(state));
@@ -20,11 +21,14 @@ void THistory::Record(TGameState state, bool finished)
         return;
     states_.resize(present_ + 1);
     finished_.resize(present_ + 1);
+    changes_.resize(present_ + 1);
     states_.push_back(std::move(state));
     finished_.push_back(finished);
+    changes_.push_back(change);
     if (states_.size() > MaxSteps + 1) {
         states_.erase(states_.begin());
         finished_.erase(finished_.begin());
+        changes_.erase(changes_.begin());
     }
     present_ = states_.size() - 1;
 }

@@ -11,6 +11,9 @@
 
 #include "model/Types.h"
 
+// What a change of the game was, for the parts that tell of it or keep it.
+enum class TChange { Laid, TakenOff, Reset, Solution, Restored };
+
 struct TGameState {
     TBoard Board;
     // Each list's entries in order, text and tag.
@@ -31,7 +34,7 @@ public:
     // been redone is gone. A state equal to the present is no step. finished:
     // the change finished the game and was congratulated, so returning to
     // this state is congratulated again (the shown solution is not).
-    void Record(TGameState state, bool finished = false);
+    void Record(TGameState state, bool finished = false, TChange change = TChange::Laid);
 
     bool CanUndo() const { return present_ > 0; }
     bool CanRedo() const { return present_ + 1 < states_.size(); }
@@ -41,6 +44,9 @@ public:
 
     // Whether the present state was recorded as a finished game.
     bool Finished() const { return !states_.empty() && finished_[present_]; }
+    // The change that led to the present state, and to the next one.
+    TChange Change() const { return changes_.at(present_); }
+    TChange NextChange() const { return changes_.at(present_ + 1); }
 
     std::size_t UndoSteps() const { return present_; }
     std::size_t RedoSteps() const { return states_.empty() ? 0 : states_.size() - present_ - 1; }
@@ -48,5 +54,6 @@ public:
 private:
     std::vector<TGameState> states_;
     std::vector<bool> finished_; // beside states_, one for one
+    std::vector<TChange> changes_;
     std::size_t present_ = 0;
 };

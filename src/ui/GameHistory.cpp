@@ -22,7 +22,7 @@ TGameHistory::TGameHistory(Tdomi& window) : QObject(&window), w(window)
     connect(&w, &Tdomi::GameChanged, this, [this](TChange change) {
         // A restored state is the present already.
         if (change != TChange::Restored)
-            history_.Record(w.State(), change == TChange::Laid && w.Position().FreeCells() == 0);
+            history_.Record(w.State(), change == TChange::Laid && w.Position().FreeCells() == 0, change);
     });
 
     auto* undo = new QShortcut(&w);
@@ -39,14 +39,22 @@ TGameHistory::TGameHistory(Tdomi& window) : QObject(&window), w(window)
 
 void TGameHistory::Undo()
 {
-    if (history_.CanUndo())
-        Restore(history_.Undo());
+    if (!history_.CanUndo()) {
+        emit NoStep(true);
+        return;
+    }
+    emit Stepping(true, history_.Change());
+    Restore(history_.Undo());
 }
 
 void TGameHistory::Redo()
 {
-    if (history_.CanRedo())
-        Restore(history_.Redo());
+    if (!history_.CanRedo()) {
+        emit NoStep(false);
+        return;
+    }
+    emit Stepping(false, history_.NextChange());
+    Restore(history_.Redo());
 }
 
 void TGameHistory::Restore(const TGameState& state)

@@ -20,6 +20,13 @@ public:
 
     const THistory& Steps() const { return history_; }
 
+signals:
+    // Just before a step back or forward is restored: which way, and the
+    // change it takes back or makes again.
+    void Stepping(bool back, TChange change);
+    // Undo or redo with no step to take.
+    void NoStep(bool back);
+
 private:
     void Restore(const TGameState& state);
 

@@ -14,11 +14,13 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameHistory.h"
 #include "ui/NumberHighlight.h"
 #include "ui/ReadablePalette.h"
+#include "ui/SpokenActions.h"
 #include "ui/NumberColor.h"
 
 Tdomi* domi = nullptr;
@@ -57,7 +59,8 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     Marks = new TNumberHighlight(*this);
     Keys = new TBoardKeys(*this, *Marks);
     new TBoardAccessible(*this, *Keys, *Marks);
-    new TGameHistory(*this);
+    auto* history = new TGameHistory(*this);
+    new TSpokenActions(*this, *new TAnnouncer(*this), *Keys, *Marks, *history);
     FormCreate(this);
 }
 

@@ -19,9 +19,6 @@ class TdomiProbe;
 class TBoardKeys;
 class TNumberHighlight;
 
-// What a change of the game was, for the parts that tell of it or keep it.
-enum class TChange { Laid, TakenOff, Reset, Solution, Restored };
-
 class Tdomi final : public QWidget {
     Q_OBJECT
 public:

@@ -20,6 +20,9 @@ std::vector<Sent> sent;
 
 void Record(QAccessibleEvent* event)
 {
+    // What the announcer says has a suite of its own; here only the board's events count.
+    if (QAccessibleInterface* iface = event->accessibleInterface(); iface && iface->role() == QAccessible::Notification)
+        return;
     bool selected = false;
     if (event->type() == QAccessible::StateChanged)
         selected = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected;

@@ -1,0 +1,217 @@
+#include "ui/SpokenActions.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "model/Labels.h"
+#include "ui/Announcer.h"
+#include "ui/BoardKeys.h"
+#include "ui/GameHistory.h"
+#include "ui/NumberHighlight.h"
+#include "ui/U_Quorvane.h"
+
+namespace {
+QString Spoken(const TLaidDomino& domino)
+{
+    return QString::fromStdString(SpokenLabel(domino.AnchorValue, domino.PartnerValue));
+}
+
+QString Where(TCellAt cell)
+{
+    return QStringLiteral("Zeile %1, Spalte %2").arg(cell.Row).arg(cell.Col);
+}
+
+bool SameDomino(const TLaidDomino& a, const TLaidDomino& b)
+{
+    return a.Anchor == b.Anchor && a.Dir == b.Dir && a.Label == b.Label;
+}
+
+// The dominoes of one position that the other lacks.
+std::vector<TLaidDomino> Missing(const TPosition& from, const TPosition& in)
+{
+    std::vector<TLaidDomino> missing;
+    for (const TLaidDomino& domino : from.Laid)
+        if (std::none_of(in.Laid.begin(), in.Laid.end(), [&](const TLaidDomino& d) { return SameDomino(d, domino); }))
+            missing.push_back(domino);
+    return missing;
+}
+
+int CellsShowing(const TPosition& position, std::int32_t number)
+{
+    return static_cast<int>(std::count(position.Numbers.begin(), position.Numbers.end(), number));
+}
+
+QString ChangeName(TChange change)
+{
+    switch (change) {
+    case TChange::Reset:
+        return QStringLiteral("Zurücksetzen");
+    case TChange::Solution:
+        return QStringLiteral("Lösung");
+    case TChange::TakenOff:
+        return QStringLiteral("Stein weggenommen");
+    default:
+        return QStringLiteral("Stein gelegt");
+    }
+}
+} // namespace
+
+TSpokenActions::TSpokenActions(Tdomi& window, TAnnouncer& announcer, const TBoardKeys& keys,
+                               const TNumberHighlight& marks, const TGameHistory& history)
+    : QObject(&window), w(window), announcer_(announcer), keys_(keys), marks_(marks), picture_(window.Image1)
+{
+    connect(&w, &Tdomi::PuzzleDealt, this, &TSpokenActions::Dealt);
+    connect(&w, &Tdomi::GameChanged, this, &TSpokenActions::Changed);
+    connect(&keys_, &TBoardKeys::PickChanged, this, &TSpokenActions::PickChanged);
+    connect(&marks_, &TNumberHighlight::Changed, this, &TSpokenActions::MarksChanged);
+    connect(&history, &TGameHistory::Stepping, this, [this](bool back, TChange change) {
+        stepping_ = true;
+        steppingBack_ = back;
+        steppingChange_ = change;
+    });
+    connect(&history, &TGameHistory::NoStep, this, [this](bool back) {
+        announcer_.Say(back ? QStringLiteral("Nichts rückgängig zu machen.") : QStringLiteral("Nichts zu wiederholen."));
+    });
+    w.Image1->installEventFilter(this);
+    before_ = w.Position();
+}
+
+QString TSpokenActions::Count(const TPosition& position) const
+{
+    const auto laid = static_cast<std::int32_t>(position.Laid.size());
+    if (laid == position.SetSize)
+        return QStringLiteral("Alle %1 Steine liegen.").arg(laid);
+    return QStringLiteral("%1 von %2 Steinen %3.")
+        .arg(laid)
+        .arg(position.SetSize)
+        .arg(laid == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen"));
+}
+
+void TSpokenActions::Dealt()
+{
+    droppedPick_ = 0;
+    before_ = w.Position();
+    marked_ = {marks_.Marked(1), marks_.Marked(2)};
+    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.")
+                       .arg(before_.Cols)
+                       .arg(before_.Rows)
+                       .arg(before_.SetSize));
+}
+
+void TSpokenActions::Changed(TChange change)
+{
+    const TPosition now = w.Position();
+    const std::vector<TLaidDomino> added = Missing(now, before_);
+    const std::vector<TLaidDomino> removed = Missing(before_, now);
+    // A pick that went with the change is part of it.
+    const bool byKeys = droppedPick_ != 0 && w.Image1->hasFocus();
+    droppedPick_ = 0;
+    QString sentence;
+    if (change == TChange::Restored) {
+        QString what = ChangeName(steppingChange_);
+        if (added.size() == 1 && removed.empty())
+            what = QStringLiteral("Stein %1 wieder gelegt").arg(Spoken(added.front()));
+        else if (removed.size() == 1 && added.empty())
+            what = QStringLiteral("Stein %1 wieder weggenommen").arg(Spoken(removed.front()));
+        sentence = (steppingBack_ ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
+                   QStringLiteral(". ") + Count(now);
+        stepping_ = false;
+    } else if (change == TChange::Laid && added.size() == 1) {
+        // By keys the cursor moves onto the domino, and its cell tells the label.
+        sentence = byKeys ? QStringLiteral("Gelegt. ") + Count(now)
+                          : QStringLiteral("Stein %1 gelegt, %2. ")
+                                    .arg(Spoken(added.front()),
+                                         added.front().Horizontal() ? QStringLiteral("waagerecht")
+                                                                    : QStringLiteral("senkrecht")) +
+                                Count(now);
+    } else if (change == TChange::TakenOff && removed.size() == 1) {
+        sentence = QStringLiteral("Stein %1 weggenommen. ").arg(Spoken(removed.front())) + Count(now);
+    } else if (change == TChange::Reset) {
+        sentence = QStringLiteral("Zurückgesetzt. ") + Count(now);
+    } else if (change == TChange::Solution) {
+        sentence = QStringLiteral("Lösung gezeigt. ") + Count(now);
+    } else {
+        sentence = ChangeName(change) + QStringLiteral(". ") + Count(now);
+    }
+    before_ = now;
+    announcer_.Say(sentence);
+}
+
+void TSpokenActions::PickChanged(std::int32_t col, std::int32_t row)
+{
+    const TPosition position = w.Position();
+    if (!position.IsPlayingCell({col, row}))
+        return;
+    if (keys_.HasPick()) {
+        droppedPick_ = 0;
+        announcer_.Say(QStringLiteral("%1 gewählt.").arg(position.Number({col, row})));
+        return;
+    }
+    // Said once the input is handled, unless the drop was part of a change
+    // (a lay by keys, a take-off) that says it all.
+    droppedPick_ = position.Number({col, row});
+    QMetaObject::invokeMethod(this, &TSpokenActions::SayDroppedPick, Qt::QueuedConnection);
+}
+
+void TSpokenActions::SayDroppedPick()
+{
+    const std::int32_t number = droppedPick_;
+    droppedPick_ = 0;
+    // A refused lay's message box speaks for itself.
+    if (number == 0 || QApplication::activeModalWidget())
+        return;
+    announcer_.Say(QStringLiteral("Wahl der %1 aufgehoben.").arg(number));
+}
+
+void TSpokenActions::MarksChanged()
+{
+    const std::array<std::int32_t, 2> was = marked_;
+    marked_ = {marks_.Marked(1), marks_.Marked(2)};
+    const TPosition position = w.Position();
+    // A new board clears the marks; its own sentence tells of it.
+    if (position.Numbers != before_.Numbers)
+        return;
+    for (const std::int32_t number : marked_)
+        if (number != 0 && std::find(was.begin(), was.end(), number) == was.end()) {
+            announcer_.Say(QStringLiteral("%1 markiert, %2 Felder.").arg(number).arg(CellsShowing(position, number)));
+            return;
+        }
+    std::vector<std::int32_t> gone;
+    for (const std::int32_t number : was)
+        if (number != 0 && std::find(marked_.begin(), marked_.end(), number) == marked_.end())
+            gone.push_back(number);
+    if (gone.size() == 1)
+        announcer_.Say(QStringLiteral("Markierung der %1 aufgehoben.").arg(gone.front()));
+    else if (gone.size() > 1)
+        announcer_.Say(QStringLiteral("Alle Markierungen aufgehoben."));
+}
+
+QString TSpokenActions::Status() const
+{
+    const TPosition position = w.Position();
+    const TCellAt cursor{keys_.CursorCol(), keys_.CursorRow()};
+    if (!position.IsPlayingCell(cursor))
+        return Count(position);
+    QString cell = QStringLiteral("%1: %2, ").arg(Where(cursor)).arg(position.Number(cursor));
+    if (const TLaidDomino* domino = position.DominoOn(cursor))
+        cell += QStringLiteral("belegt, Stein %1 %2. ")
+                    .arg(Spoken(*domino), domino->Horizontal() ? QStringLiteral("waagerecht")
+                                                               : QStringLiteral("senkrecht"));
+    else
+        cell += QStringLiteral("frei. ");
+    return cell + Count(position);
+}
+
+bool TSpokenActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != picture_ || event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_S || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    announcer_.Say(Status());
+    return true;
+}
