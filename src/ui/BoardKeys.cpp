@@ -174,8 +174,11 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
     }
     const std::int32_t fromCol = pickCol_;
     const std::int32_t fromRow = pickRow_;
+    laying_ = true;
     DropPick();
-    if (w.LayDomino(fromCol, fromRow, col, row))
+    const bool laid = w.LayDomino(fromCol, fromRow, col, row);
+    laying_ = false;
+    if (laid)
         MoveCursorTo(col, row);
 }
 

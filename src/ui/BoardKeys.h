@@ -29,6 +29,8 @@ public:
 
     // Forgets the pick.
     void DropPick();
+    // An arrow is laying the picked cell's domino: the pick goes with the lay.
+    bool Laying() const { return laying_; }
 
 signals:
     // The cursor moved to another cell, or the board took the focus with it.
@@ -56,5 +58,6 @@ private:
     std::int32_t cursorRow_ = 1;
     std::int32_t pickCol_ = 0;
     std::int32_t pickRow_ = 0;
+    bool laying_ = false;
     bool keyInput_ = false; // the last input to the board was a key, not the mouse
 };

@@ -1,6 +1,5 @@
 #include "ui/SpokenActions.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -68,7 +67,6 @@ TSpokenActions::TSpokenActions(Tdomi& window, TAnnouncer& announcer, const TBoar
     connect(&keys_, &TBoardKeys::PickChanged, this, &TSpokenActions::PickChanged);
     connect(&marks_, &TNumberHighlight::Changed, this, &TSpokenActions::MarksChanged);
     connect(&history, &TGameHistory::Stepping, this, [this](bool back, TChange change) {
-        stepping_ = true;
         steppingBack_ = back;
         steppingChange_ = change;
     });
@@ -107,7 +105,7 @@ void TSpokenActions::Changed(TChange change)
     const std::vector<TLaidDomino> added = Missing(now, before_);
     const std::vector<TLaidDomino> removed = Missing(before_, now);
     // A pick that went with the change is part of it.
-    const bool byKeys = droppedPick_ != 0 && w.Image1->hasFocus();
+    const bool byKeys = keys_.Laying();
     droppedPick_ = 0;
     QString sentence;
     if (change == TChange::Restored) {
@@ -118,7 +116,6 @@ void TSpokenActions::Changed(TChange change)
             what = QStringLiteral("Stein %1 wieder weggenommen").arg(Spoken(removed.front()));
         sentence = (steppingBack_ ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
                    QStringLiteral(". ") + Count(now);
-        stepping_ = false;
     } else if (change == TChange::Laid && added.size() == 1) {
         // By keys the cursor moves onto the domino, and its cell tells the label.
         sentence = byKeys ? QStringLiteral("Gelegt. ") + Count(now)
@@ -150,8 +147,11 @@ void TSpokenActions::PickChanged(std::int32_t col, std::int32_t row)
         announcer_.Say(QStringLiteral("%1 gewählt.").arg(position.Number({col, row})));
         return;
     }
+    // A lay by keys tells of itself, and so does its refusal's message box.
+    if (keys_.Laying())
+        return;
     // Said once the input is handled, unless the drop was part of a change
-    // (a lay by keys, a take-off) that says it all.
+    // (a take-off by a press) that says it all.
     droppedPick_ = position.Number({col, row});
     QMetaObject::invokeMethod(this, &TSpokenActions::SayDroppedPick, Qt::QueuedConnection);
 }
@@ -160,8 +160,7 @@ void TSpokenActions::SayDroppedPick()
 {
     const std::int32_t number = droppedPick_;
     droppedPick_ = 0;
-    // A refused lay's message box speaks for itself.
-    if (number == 0 || QApplication::activeModalWidget())
+    if (number == 0)
         return;
     announcer_.Say(QStringLiteral("Wahl der %1 aufgehoben.").arg(number));
 }

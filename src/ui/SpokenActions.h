@@ -46,7 +46,6 @@ private:
     TPosition before_;                 // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
-    bool stepping_ = false;            // an undo or redo is being restored
     bool steppingBack_ = false;
     TChange steppingChange_ = TChange::Laid;
 };
