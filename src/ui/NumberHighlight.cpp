@@ -1,8 +1,8 @@
 #include "ui/NumberHighlight.h"
 
 #include <QPainter>
-#include <QPolygon>
 
+#include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
 TNumberHighlight::TNumberHighlight(Tdomi& window) : QObject(&window), w(window)
@@ -47,27 +47,9 @@ void TNumberHighlight::Paint(QPainter& painter) const
     if (!Any())
         return;
     const int size = w.CellSize;
-    // Inside the cursor's frame, clear of the number.
-    const int inset = 7;
-    const int edge = size / 4;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // Black filled, white edged: it reads on the board colour and on every domino.
-    painter.setBrush(Qt::black);
-    painter.setPen(QPen(Qt::white, 2));
     for (std::int32_t c = 1; c <= w.Cols; ++c)
         for (std::int32_t r = 1; r <= w.Rows; ++r) {
             const TCell& cell = w.Board[c][r];
-            const int mark = MarkOf(cell.Value);
-            const int x = cell.Pos.X;
-            const int y = cell.Pos.Y;
-            if (mark == 1) {
-                const QPolygon corner({QPoint(x + inset, y + inset), QPoint(x + inset + edge, y + inset),
-                                       QPoint(x + inset, y + inset + edge)});
-                painter.drawPolygon(corner);
-            } else if (mark == 2) {
-                painter.drawRect(QRect(x + size - inset - edge, y + size - inset - edge, edge, edge));
-            }
+            PaintNumberMark(painter, QRect(cell.Pos.X, cell.Pos.Y, size, size), MarkOf(cell.Value));
         }
-    painter.restore();
 }

@@ -226,7 +226,7 @@ private slots:
     void marks_data()
     {
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("triangle");
+        QTest::addColumn<int>("ring");
         QTest::addColumn<int>("square");
         QTest::newRow("one") << QList<int>{Qt::Key_3} << 3 << 0;
         QTest::newRow("two") << QList<int>{Qt::Key_3, Qt::Key_5} << 3 << 5;
@@ -244,7 +244,7 @@ private slots:
     void marks()
     {
         QFETCH(QList<int>, keys);
-        QFETCH(int, triangle);
+        QFETCH(int, ring);
         QFETCH(int, square);
         window->Image1->setFocus(Qt::TabFocusReason);
         DragCells(*window, *probe, 3, 3, 4, 3);
@@ -255,7 +255,7 @@ private slots:
             KeyOnBoard(*window, key);
         QVERIFY(!probe->Keys().HasPick());
         const TNumberHighlight& marks = *probe->Marks();
-        QCOMPARE(marks.Marked(1), triangle);
+        QCOMPARE(marks.Marked(1), ring);
         QCOMPARE(marks.Marked(2), square);
         QCOMPARE(Surface(), surface);
         QCOMPARE(StateOf(*window), state);
@@ -266,10 +266,14 @@ private slots:
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
                 const TCell& cell = probe->Board()[c][r];
-                const QPoint inTriangle(cell.Pos.X + 9, cell.Pos.Y + 9);
-                const QPoint inSquare(cell.Pos.X + size - 10, cell.Pos.Y + size - 10);
-                QCOMPARE(shown.pixelColor(inTriangle) == QColor(Qt::black), cell.Value == triangle);
-                QCOMPARE(shown.pixelColor(inSquare) == QColor(Qt::black), cell.Value == square);
+                // Up and left of the centre on the diagonal: 12 pixels out the ring's
+                // black line, where the square is hollow; 17 out the square's black
+                // corner, beyond the ring.
+                const QPoint centre(cell.Pos.X + size / 2, cell.Pos.Y + size / 2);
+                const QPoint onRing = centre - QPoint(12, 12);
+                const QPoint onSquare = centre - QPoint(17, 17);
+                QCOMPARE(shown.pixelColor(onRing) == QColor(Qt::black), cell.Value == ring);
+                QCOMPARE(shown.pixelColor(onSquare) == QColor(Qt::black), cell.Value == square);
             }
     }
 
