@@ -13,17 +13,19 @@ void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
     painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), color);
 }
 
-// The number marks' outer size and band: white, black, white. At the smallest
-// cell, 58 pixels, the band's outer edge stays 9 pixels in, clear of the
-// cursor, and its inner edge 13 pixels from the centre, clear of the digit.
-constexpr int MarkSize = 40;
+// The number marks' band: white, black, white. At the smallest cell, 58
+// pixels, the band's outer edge stays 9 pixels in, clear of the cursor, and its
+// inner edge 13 pixels from the centre, clear of the digit. Larger cells get
+// marks half their size, so the marks still catch the eye across the board.
 constexpr int MarkWhite = 2;
 constexpr int MarkBlack = 3;
 constexpr int CursorClearance = 9;
 
 QRect MarkBox(const QRect& cell)
 {
-    const int size = std::min(MarkSize, std::min(cell.width(), cell.height()) - 2 * CursorClearance);
+    const int side = std::min(cell.width(), cell.height());
+    int size = std::min(side - 2 * CursorClearance, std::max(40, side / 2));
+    size -= (side - size) % 2; // as much room on either side
     return {cell.left() + (cell.width() - size) / 2, cell.top() + (cell.height() - size) / 2, size, size};
 }
 } // namespace

@@ -16,6 +16,27 @@ const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde kor
 using Action = std::function<void(Tdomi&, TdomiProbe&)>;
 
 void KeyOnBoard(Tdomi& window, int key) { QTest::keyClick(window.Image1, Qt::Key(key)); }
+
+// The mark a cell shows, told by its shape as a player tells it: walking out
+// from the centre past the digit, a ring's black line comes as soon along the
+// row as along the diagonal, a square frame's only as far out on both axes.
+// 0 when nothing black lies within reach, clear of the cursor.
+int MarkShown(const QImage& shown, QPoint centre, int reach)
+{
+    const auto firstBlack = [&](QPoint step) {
+        for (int i = 8; i <= reach; ++i)
+            if (shown.pixelColor(centre + step * i) == QColor(Qt::black))
+                return i;
+        return 0;
+    };
+    const int along = firstBlack({1, 0});
+    const int diagonal = firstBlack({1, 1});
+    if (along == 0 && diagonal == 0)
+        return 0;
+    if (along == 0 || diagonal == 0)
+        return -1; // half a mark: neither shape
+    return diagonal * 10 < along * 9 ? 1 : 2;
+}
 } // namespace
 Q_DECLARE_METATYPE(Action)
 
@@ -266,14 +287,9 @@ private slots:
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
                 const TCell& cell = probe->Board()[c][r];
-                // Up and left of the centre on the diagonal: 12 pixels out the ring's
-                // black line, where the square is hollow; 17 out the square's black
-                // corner, beyond the ring.
                 const QPoint centre(cell.Pos.X + size / 2, cell.Pos.Y + size / 2);
-                const QPoint onRing = centre - QPoint(12, 12);
-                const QPoint onSquare = centre - QPoint(17, 17);
-                QCOMPARE(shown.pixelColor(onRing) == QColor(Qt::black), cell.Value == ring);
-                QCOMPARE(shown.pixelColor(onSquare) == QColor(Qt::black), cell.Value == square);
+                const int expected = cell.Value == ring ? 1 : cell.Value == square ? 2 : 0;
+                QCOMPARE(MarkShown(shown, centre, size / 2 - 8), expected);
             }
     }
 
