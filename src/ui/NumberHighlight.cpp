@@ -1,8 +1,8 @@
 #include "ui/NumberHighlight.h"
 
 #include <QPainter>
-#include <QPolygon>
 
+#include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
 TNumberHighlight::TNumberHighlight(Tdomi& window) : QObject(&window), w(window)
@@ -48,27 +48,9 @@ void TNumberHighlight::Paint(QPainter& painter) const
         return;
     const TPosition position = w.Position();
     const int size = position.CellSize;
-    // Inside the cursor's frame, clear of the number.
-    const int inset = 7;
-    const int edge = size / 4;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // Black filled, white edged: it reads on the board colour and on every domino.
-    painter.setBrush(Qt::black);
-    painter.setPen(QPen(Qt::white, 2));
     for (std::int32_t c = 1; c <= position.Cols; ++c)
         for (std::int32_t r = 1; r <= position.Rows; ++r) {
-            const int mark = MarkOf(position.Number({c, r}));
             const TPoint origin = CellOrigin({c, r}, size);
-            const int x = origin.X;
-            const int y = origin.Y;
-            if (mark == 1) {
-                const QPolygon corner({QPoint(x + inset, y + inset), QPoint(x + inset + edge, y + inset),
-                                       QPoint(x + inset, y + inset + edge)});
-                painter.drawPolygon(corner);
-            } else if (mark == 2) {
-                painter.drawRect(QRect(x + size - inset - edge, y + size - inset - edge, edge, edge));
-            }
+            PaintNumberMark(painter, QRect(origin.X, origin.Y, size, size), MarkOf(position.Number({c, r})));
         }
-    painter.restore();
 }

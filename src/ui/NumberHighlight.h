@@ -1,8 +1,8 @@
 #pragma once
 // Marks every cell that shows a chosen number, for up to two numbers at once,
 // so a player can see where a pair may lie. The two numbers have marks of
-// different shapes, told apart without colour: a triangle in the cell's
-// upper-left corner for one, a square in its lower-right corner for the other.
+// different shapes, told apart without colour: a ring around the number for
+// one, a square frame around it for the other.
 
 #include <QObject>
 #include <array>
@@ -21,7 +21,7 @@ public:
     void Toggle(std::int32_t number);
     void Clear();
 
-    // Which mark the number has: 0 none, 1 the triangle, 2 the square.
+    // Which mark the number has: 0 none, 1 the ring, 2 the square.
     int MarkOf(std::int32_t number) const;
     bool Any() const { return slots_[0] != 0 || slots_[1] != 0; }
     std::int32_t Marked(int mark) const { return slots_.at(static_cast<std::size_t>(mark - 1)); }

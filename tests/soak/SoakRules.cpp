@@ -95,7 +95,7 @@ struct State {
     int pickRow = 0;
     bool boardFocus = false;
     bool cursorShown = false;
-    // The numbers marked, by mark (the triangle's, the square's); 0 is none.
+    // The numbers marked, by mark (the ring's, the square's); 0 is none.
     // Not game state, but every handler must leave them as its rule says.
     std::array<int, 2> marks{0, 0};
 };

@@ -16,6 +16,27 @@ const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde kor
 using Action = std::function<void(Tdomi&, TdomiProbe&)>;
 
 void KeyOnBoard(Tdomi& window, int key) { QTest::keyClick(window.Image1, Qt::Key(key)); }
+
+// The mark a cell shows, told by its shape as a player tells it: walking out
+// from the centre past the digit, a ring's black line comes as soon along the
+// row as along the diagonal, a square frame's only as far out on both axes.
+// 0 when nothing black lies within reach, clear of the cursor.
+int MarkShown(const QImage& shown, QPoint centre, int reach)
+{
+    const auto firstBlack = [&](QPoint step) {
+        for (int i = 8; i <= reach; ++i)
+            if (shown.pixelColor(centre + step * i) == QColor(Qt::black))
+                return i;
+        return 0;
+    };
+    const int along = firstBlack({1, 0});
+    const int diagonal = firstBlack({1, 1});
+    if (along == 0 && diagonal == 0)
+        return 0;
+    if (along == 0 || diagonal == 0)
+        return -1; // half a mark: neither shape
+    return diagonal * 10 < along * 9 ? 1 : 2;
+}
 } // namespace
 Q_DECLARE_METATYPE(Action)
 
@@ -226,7 +247,7 @@ private slots:
     void marks_data()
     {
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("triangle");
+        QTest::addColumn<int>("ring");
         QTest::addColumn<int>("square");
         QTest::newRow("one") << QList<int>{Qt::Key_3} << 3 << 0;
         QTest::newRow("two") << QList<int>{Qt::Key_3, Qt::Key_5} << 3 << 5;
@@ -244,7 +265,7 @@ private slots:
     void marks()
     {
         QFETCH(QList<int>, keys);
-        QFETCH(int, triangle);
+        QFETCH(int, ring);
         QFETCH(int, square);
         window->Image1->setFocus(Qt::TabFocusReason);
         DragCells(*window, *probe, 3, 3, 4, 3);
@@ -255,7 +276,7 @@ private slots:
             KeyOnBoard(*window, key);
         QVERIFY(!probe->Keys().HasPick());
         const TNumberHighlight& marks = *probe->Marks();
-        QCOMPARE(marks.Marked(1), triangle);
+        QCOMPARE(marks.Marked(1), ring);
         QCOMPARE(marks.Marked(2), square);
         QCOMPARE(Surface(), surface);
         QCOMPARE(StateOf(*window), state);
@@ -266,10 +287,9 @@ private slots:
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
                 const TCell& cell = probe->Board()[c][r];
-                const QPoint inTriangle(cell.Pos.X + 9, cell.Pos.Y + 9);
-                const QPoint inSquare(cell.Pos.X + size - 10, cell.Pos.Y + size - 10);
-                QCOMPARE(shown.pixelColor(inTriangle) == QColor(Qt::black), cell.Value == triangle);
-                QCOMPARE(shown.pixelColor(inSquare) == QColor(Qt::black), cell.Value == square);
+                const QPoint centre(cell.Pos.X + size / 2, cell.Pos.Y + size / 2);
+                const int expected = cell.Value == ring ? 1 : cell.Value == square ? 2 : 0;
+                QCOMPARE(MarkShown(shown, centre, size / 2 - 8), expected);
             }
     }
 
