@@ -121,6 +121,13 @@ private slots:
                 QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
                 QVERIFY(cell->rect().contains(centre));
             }
+        // Seed 11's first board, the 6 x 5 one, in the corners.
+        if (size == 1) {
+            QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QStringLiteral("5, frei"));
+            QCOMPARE(CellAt(6, 1)->text(QAccessible::Name), QStringLiteral("5, frei"));
+            QCOMPARE(CellAt(1, 5)->text(QAccessible::Name), QStringLiteral("5, frei"));
+            QCOMPARE(CellAt(6, 5)->text(QAccessible::Name), QStringLiteral("1, frei"));
+        }
         QVERIFY(!Table()->cellAt(probe->Rows(), 0));
         QVERIFY(!Table()->cellAt(0, probe->Cols()));
     }
@@ -131,45 +138,64 @@ private slots:
         QTest::newRow("by the mouse") << false;
         QTest::newRow("by keys") << true;
     }
+    // Seed 11's board, 6 x 5, as it is dealt:
+    //   5 3 4 4 4 5
+    //   3 3 1 5 1 4
+    //   2 3 5 5 3 2
+    //   1 4 2 1 4 2
+    //   5 2 2 3 1 1
+    // The domino on 3,2 and 3,3 has its lower number on top: the description still says the higher first.
     void namesFollowLayAndTakeOff()
     {
         QFETCH(bool, byKeys);
-        const int high = std::max(probe->Board()[2][2].Value, probe->Board()[2][3].Value);
-        const int low = std::min(probe->Board()[2][2].Value, probe->Board()[2][3].Value);
         if (byKeys) {
+            Key(Qt::Key_Right);
             Key(Qt::Key_Right);
             Key(Qt::Key_Down);
             Key(Qt::Key_Space);
             Key(Qt::Key_Down);
         } else {
-            DragCells(*window, *probe, 2, 2, 2, 3);
+            DragCells(*window, *probe, 3, 2, 3, 3);
         }
         QCOMPARE(probe->Placed(), 1);
-        for (const QPoint at : {QPoint(2, 2), QPoint(2, 3)}) {
-            QAccessibleInterface* cell = CellAt(at.x(), at.y());
-            QCOMPARE(cell->text(QAccessible::Name), QString::number(probe->Board()[at.x()][at.y()].Value) + ", belegt");
-            QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("Stein %1 - %2, senkrecht").arg(high).arg(low));
-        }
-        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(2, 2), ChildOf(2, 3)}));
+        QCOMPARE(CellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1, belegt"));
+        QCOMPARE(CellAt(3, 3)->text(QAccessible::Name), QStringLiteral("5, belegt"));
+        for (const QPoint at : {QPoint(3, 2), QPoint(3, 3)})
+            QCOMPARE(CellAt(at.x(), at.y())->text(QAccessible::Description), QStringLiteral("Stein 5 - 1, senkrecht"));
+        QCOMPARE(CellAt(3, 4)->text(QAccessible::Description), QString());
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(3, 2), ChildOf(3, 3)}));
 
         sent.clear();
         if (byKeys)
             Key(Qt::Key_Delete);
         else
-            QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 2, 3));
-        QCOMPARE(CellAt(2, 2)->text(QAccessible::Name), Expected(2, 2));
-        QVERIFY(Expected(2, 2).endsWith(", frei"));
-        QCOMPARE(CellAt(2, 3)->text(QAccessible::Description), QString());
-        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(2, 2), ChildOf(2, 3)}));
+            QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QCOMPARE(CellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1, frei"));
+        QCOMPARE(CellAt(3, 3)->text(QAccessible::Name), QStringLiteral("5, frei"));
+        QCOMPARE(CellAt(3, 2)->text(QAccessible::Description), QString());
+        QCOMPARE(CellAt(3, 3)->text(QAccessible::Description), QString());
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(3, 2), ChildOf(3, 3)}));
     }
 
+    void horizontalDescription_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("higher on the left") << QPoint(1, 1) << QPoint(2, 1) << QStringLiteral("Stein 5 - 3, waagerecht");
+        QTest::newRow("lower on the left, dragged leftwards")
+            << QPoint(3, 1) << QPoint(2, 1) << QStringLiteral("Stein 4 - 3, waagerecht");
+        QTest::newRow("a double") << QPoint(4, 1) << QPoint(3, 1) << QStringLiteral("Stein 4 - 4, waagerecht");
+    }
     void horizontalDescription()
     {
-        DragCells(*window, *probe, 4, 1, 3, 1);
-        const int high = std::max(probe->Board()[3][1].Value, probe->Board()[4][1].Value);
-        const int low = std::min(probe->Board()[3][1].Value, probe->Board()[4][1].Value);
-        QCOMPARE(CellAt(4, 1)->text(QAccessible::Description), QStringLiteral("Stein %1 - %2, waagerecht").arg(high).arg(low));
-        QCOMPARE(CellAt(3, 1)->text(QAccessible::Description), CellAt(4, 1)->text(QAccessible::Description));
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, description);
+        DragCells(*window, *probe, from.x(), from.y(), to.x(), to.y());
+        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(CellAt(from.x(), from.y())->text(QAccessible::Description), description);
+        QCOMPARE(CellAt(to.x(), to.y())->text(QAccessible::Description), description);
     }
 
     // Every way the board changes renames exactly the cells that changed.
@@ -274,12 +300,12 @@ private slots:
                 } else {
                     QCOMPARE(CellAt(c, r)->text(QAccessible::Name), Expected(c, r));
                 }
-        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QString::number(number) + ", belegt, markiert");
+        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QStringLiteral("5, belegt, markiert"));
         std::vector<int> told = ChildrenWith(QAccessible::NameChanged);
         told.erase(std::unique(told.begin(), told.end()), told.end());
         QCOMPARE(told, marked);
         Key(Qt::Key_0);
-        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QString::number(number) + ", belegt");
+        QCOMPARE(CellAt(1, 1)->text(QAccessible::Name), QStringLiteral("5, belegt"));
     }
 
     void listsNamed()

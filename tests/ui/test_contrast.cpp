@@ -323,27 +323,82 @@ private slots:
     }
 
     // A style whose own standard palette is dark must not hand the window dark text
-    // on the layout's light grey either.
+    // on the layout's light grey either: a palette whose texts read on the grey is
+    // kept (its window taking its base colour), any other gives way to one derived
+    // from the grey, black text on white.
     void lightPaletteReads_data()
     {
         QTest::addColumn<QPalette>("standard");
-        QTest::newRow("style's light standard") << QApplication::style()->standardPalette();
-        QTest::newRow("style's dark standard") << DarkerPalette();
-        QTest::newRow("style's white on black") << HighContrast(Qt::white, Qt::black);
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("buttonText");
+        QTest::addColumn<QColor>("button");
+        const QColor black(Qt::black), white(Qt::white), panel(0xF0, 0xF0, 0xF0);
+        // Colours no derived palette has, so that a kept one shows.
+        QPalette light(QColor(0xE8, 0xE0, 0xD0));
+        light.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x40));
+        light.setColor(QPalette::Text, QColor(0x30, 0x10, 0x10));
+        light.setColor(QPalette::Base, QColor(0xFA, 0xF8, 0xF0));
+        light.setColor(QPalette::Window, QColor(0xE8, 0xE0, 0xD0));
+        light.setColor(QPalette::ButtonText, QColor(0x10, 0x30, 0x10));
+        QTest::newRow("a light standard, kept")
+            << light << QColor(0x20, 0x20, 0x40) << QColor(0xFA, 0xF8, 0xF0) << QColor(0x30, 0x10, 0x10)
+            << QColor(0xFA, 0xF8, 0xF0) << QColor(0x10, 0x30, 0x10) << QColor(0xE8, 0xE0, 0xD0);
+        // Only the inactive list text fails: #999999 on the grey reads 2.5:1.
+        QPalette inactiveGrey = light;
+        inactiveGrey.setColor(QPalette::Inactive, QPalette::Text, QColor(0x99, 0x99, 0x99));
+        QTest::newRow("a light standard with grey inactive text")
+            << inactiveGrey << black << white << black << white << black << panel;
+        QTest::newRow("qt6ct darker") << DarkerPalette() << black << white << black << white << black << panel;
+        QTest::newRow("white on black")
+            << HighContrast(Qt::white, Qt::black) << black << white << black << white << black << panel;
+        QTest::newRow("black on white, kept")
+            << HighContrast(Qt::black, Qt::white) << black << white << black << white << black << white;
     }
     void lightPaletteReads()
     {
         QFETCH(QPalette, standard);
-        const QColor panel(0xF0, 0xF0, 0xF0);
-        const QPalette light = LightPalette(standard, panel);
-        QVERIFY(TextReadsOn(light, panel));
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        QFETCH(QColor, buttonText);
+        QFETCH(QColor, button);
+        const QPalette light = LightPalette(standard, QColor(0xF0, 0xF0, 0xF0));
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            QVERIFY(ContrastRatio(light.color(group, QPalette::WindowText), light.color(group, QPalette::Window)) >= 4.5);
-            QVERIFY(ContrastRatio(light.color(group, QPalette::Text), light.color(group, QPalette::Base)) >= 4.5);
-            QVERIFY(ContrastRatio(light.color(group, QPalette::ButtonText), light.color(group, QPalette::Button)) >= 4.5);
+            QCOMPARE(light.color(group, QPalette::WindowText), windowText);
+            QCOMPARE(light.color(group, QPalette::Window), window);
+            QCOMPARE(light.color(group, QPalette::Text), text);
+            QCOMPARE(light.color(group, QPalette::Base), base);
+            QCOMPARE(light.color(group, QPalette::ButtonText), buttonText);
+            QCOMPARE(light.color(group, QPalette::Button), button);
         }
-        if (TextReadsOn(standard, panel))
-            QCOMPARE(light.color(QPalette::ButtonText), standard.color(QPalette::ButtonText));
+    }
+
+    // The test of whether a palette's texts read on a colour, at the edge of 4.5:1.
+    void textReadsOn_data()
+    {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("paper");
+        QTest::addColumn<bool>("reads");
+        // On #F0F0F0 (luminance 0.8714): #6D6D6D gives 4.54:1, #6E6E6E 4.47:1.
+        QTest::newRow("#6D6D6D on the grey") << QColor(0x6D, 0x6D, 0x6D) << QColor(0xF0, 0xF0, 0xF0) << true;
+        QTest::newRow("#6E6E6E on the grey") << QColor(0x6E, 0x6E, 0x6E) << QColor(0xF0, 0xF0, 0xF0) << false;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << true;
+        QTest::newRow("white on the grey") << QColor(Qt::white) << QColor(0xF0, 0xF0, 0xF0) << false;
+    }
+    void textReadsOn()
+    {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, paper);
+        QFETCH(bool, reads);
+        QPalette palette(QColor(0x80, 0x80, 0x80));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+                palette.setColor(group, role, ink);
+        QCOMPARE(TextReadsOn(palette, paper), reads);
     }
 };
 

@@ -37,6 +37,9 @@ int MarkShown(const QImage& shown, QPoint centre, int reach)
         return -1; // half a mark: neither shape
     return diagonal * 10 < along * 9 ? 1 : 2;
 }
+
+// What the player does in a congratulation row; the domino taken off is the one on cell 1,1.
+enum Step { FinishByHand, ShowSolution, TakeOffOne, LayBackOne, StepUndo, StepRedo };
 } // namespace
 Q_DECLARE_METATYPE(Action)
 
@@ -83,6 +86,9 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::newRow("lay by drag") << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 4, 4, 4, 5); })
                                      << "AddedListBox";
+        // A radio button keeps the arrow keys to itself, not the shortcuts.
+        QTest::newRow("lay by drag, size choice focused")
+            << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 5, 1, 6, 1); }) << "SizeGrp";
         QTest::newRow("lay by keys") << Action([](Tdomi& w, TdomiProbe& p) {
             CursorTo(w, p, 5, 4);
             KeyOnBoard(w, Qt::Key_Space);
@@ -244,6 +250,76 @@ private slots:
         QCOMPARE(messages->Texts.size(), 3);
     }
 
+    // Undo and redo congratulate again only a state the player finished by a lay;
+    // the shown solution is never congratulated, nor is a board only made whole
+    // again by undo.
+    void congratulationOnUndoRedo_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QList<int>>("congratulated"); // the count after each step
+        QTest::newRow("finished by hand, last one off, undo")
+            << QList<int>{FinishByHand, TakeOffOne, StepUndo, StepRedo, StepUndo} << QList<int>{1, 1, 2, 2, 3};
+        QTest::newRow("solution, undo, redo") << QList<int>{ShowSolution, StepUndo, StepRedo} << QList<int>{0, 0, 0};
+        QTest::newRow("solution, one off, undo")
+            << QList<int>{ShowSolution, TakeOffOne, StepUndo, StepRedo, StepUndo} << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("solution, one off, laid back, off again, undo")
+            << QList<int>{ShowSolution, TakeOffOne, LayBackOne, TakeOffOne, StepUndo, StepRedo, StepUndo}
+            << QList<int>{0, 0, 1, 1, 2, 2, 3};
+    }
+    void congratulationOnUndoRedo()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QList<int>, congratulated);
+        QCOMPARE(steps.size(), congratulated.size());
+        window->SizeGrp->SetItemIndex(0);
+        QCOMPARE(probe->Cols(), 5);
+        QCOMPARE(probe->Rows(), 4);
+        // The domino on cell 1,1, which always carries one on a whole board.
+        Placement taken{1, 1, 0, 0};
+        for (int i = 0; i < steps.size(); ++i) {
+            switch (steps[i]) {
+            case FinishByHand:
+                for (int c = 1; c <= probe->Cols(); ++c)
+                    for (int r = 1; r <= probe->Rows(); ++r) {
+                        const TCell& cell = probe->Solution()[c][r];
+                        if (cell.DominoNo > 0)
+                            DragCells(*window, *probe, c, r, cell.Dir == 'H' ? c + 1 : c, cell.Dir == 'H' ? r : r + 1);
+                    }
+                QCOMPARE(probe->Placed(), 10);
+                break;
+            case ShowSolution:
+                window->SolutionBtn->click();
+                break;
+            case TakeOffOne: {
+                const TCell& cell = probe->Board()[taken.c1][taken.r1];
+                QVERIFY(cell.Occupied);
+                taken.c2 = cell.Dir == 'H' ? 2 : 1;
+                taken.r2 = cell.Dir == 'H' ? 1 : 2;
+                QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
+                QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
+                QVERIFY(!probe->Board()[taken.c1][taken.r1].Occupied);
+                break;
+            }
+            case LayBackOne:
+                DragCells(*window, *probe, taken.c1, taken.r1, taken.c2, taken.r2);
+                QVERIFY(probe->Board()[taken.c1][taken.r1].Occupied);
+                break;
+            case StepUndo:
+                Undo();
+                break;
+            case StepRedo:
+                Redo();
+                break;
+            }
+            QVERIFY2(messages->Texts.size() == congratulated[i],
+                     qPrintable(QStringLiteral("after step %1: %2 messages, %3 expected")
+                                    .arg(i + 1)
+                                    .arg(messages->Texts.size())
+                                    .arg(congratulated[i])));
+        }
+        QCOMPARE(messages->Texts, QStringList(congratulated.last(), Congratulation));
+    }
+
     void marks_data()
     {
         QTest::addColumn<QList<int>>("keys");
@@ -279,7 +355,12 @@ private slots:
         QCOMPARE(marks.Marked(1), ring);
         QCOMPARE(marks.Marked(2), square);
         QCOMPARE(Surface(), surface);
-        QCOMPARE(StateOf(*window), state);
+        // Marks are no part of the game: only a marked cell's spoken name tells of them.
+        GameState marked = state;
+        for (ShownCell& cell : marked.Cells)
+            if (cell.Number == ring || cell.Number == square)
+                cell.Name += QStringLiteral(", markiert");
+        QCOMPARE(StateOf(*window), marked);
 
         // Each marked cell shows its mark on the screen, free or covered; no other cell does.
         const QImage shown = window->Image1->grab().toImage();

@@ -87,19 +87,22 @@ private slots:
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<QPoint>("end");
         QTest::addColumn<char>("dir");
-        // The anchor is the left or upper cell, whichever way the drag went.
-        QTest::newRow("right") << QPoint(2, 2) << QPoint(3, 2) << 'H';
-        QTest::newRow("left") << QPoint(3, 2) << QPoint(2, 2) << 'H';
-        QTest::newRow("down") << QPoint(2, 2) << QPoint(2, 3) << 'V';
-        QTest::newRow("up") << QPoint(2, 3) << QPoint(2, 2) << 'V';
+        QTest::addColumn<QPoint>("anchorCell");
+        QTest::addColumn<QPoint>("partnerCell");
+        // The anchor is the left or upper cell, whichever way the drag went: the
+        // drags against the grain start on the partner.
+        QTest::newRow("right") << QPoint(2, 2) << QPoint(3, 2) << 'H' << QPoint(2, 2) << QPoint(3, 2);
+        QTest::newRow("left") << QPoint(5, 3) << QPoint(4, 3) << 'H' << QPoint(4, 3) << QPoint(5, 3);
+        QTest::newRow("down") << QPoint(2, 2) << QPoint(2, 3) << 'V' << QPoint(2, 2) << QPoint(2, 3);
+        QTest::newRow("up") << QPoint(4, 5) << QPoint(4, 4) << 'V' << QPoint(4, 4) << QPoint(4, 5);
     }
     void placeInEachDirection()
     {
         QFETCH(QPoint, start);
         QFETCH(QPoint, end);
         QFETCH(char, dir);
-        const QPoint anchorCell = dir == 'H' ? QPoint(2, 2) : QPoint(2, 2);
-        const QPoint partnerCell = dir == 'H' ? QPoint(3, 2) : QPoint(2, 3);
+        QFETCH(QPoint, anchorCell);
+        QFETCH(QPoint, partnerCell);
         const int anchorValue = probe->Board()[anchorCell.x()][anchorCell.y()].Value;
         const int partnerValue = probe->Board()[partnerCell.x()][partnerCell.y()].Value;
         const std::string label = DominoLabel(anchorValue, partnerValue);

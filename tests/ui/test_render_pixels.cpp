@@ -217,30 +217,39 @@ private slots:
     {
         QTest::addColumn<TColor>("ground");
         QTest::addColumn<TColor>("expected");
+        // The contrast ratios of white and of black on the ground, worked out by
+        // hand from the WCAG 2 luminance to two decimals.
+        QTest::addColumn<double>("whiteRatio");
+        QTest::addColumn<double>("blackRatio");
         // 0x00BBGGRR. The darkest and lightest colours a domino can get.
-        QTest::newRow("darkest domino") << TColor(0x404040) << clWhite;
-        QTest::newRow("lightest domino") << TColor(0xE3E3E3) << clBlack;
-        QTest::newRow("board colour") << TColor(0xF0FFFF) << clBlack;
-        // Grey changes over between 117 and 118 per byte.
-        QTest::newRow("grey 116") << TColor(0x747474) << clWhite;
-        QTest::newRow("grey 117") << TColor(0x757575) << clWhite;
-        QTest::newRow("grey 118") << TColor(0x767676) << clBlack;
-        QTest::newRow("grey 119") << TColor(0x777777) << clBlack;
+        QTest::newRow("darkest domino") << TColor(0x404040) << clWhite << 10.37 << 2.03;
+        QTest::newRow("lightest domino") << TColor(0xE3E3E3) << clBlack << 1.28 << 16.36;
+        QTest::newRow("board colour") << TColor(0xF0FFFF) << clBlack << 1.01 << 20.81;
+        // Grey changes over between 117 and 118 per byte; at 116 black would read under 4.5:1.
+        QTest::newRow("grey 116") << TColor(0x747474) << clWhite << 4.67 << 4.49;
+        QTest::newRow("grey 117") << TColor(0x757575) << clWhite << 4.61 << 4.56;
+        QTest::newRow("grey 118") << TColor(0x767676) << clBlack << 4.54 << 4.62;
+        QTest::newRow("grey 119") << TColor(0x777777) << clBlack << 4.48 << 4.69;
         // Green weighs most in luminance, blue least: the byte order matters.
-        QTest::newRow("strong blue") << TColor(0xE34040) << clWhite;
-        QTest::newRow("strong green") << TColor(0x40E340) << clBlack;
-        QTest::newRow("strong red") << TColor(0x4040E3) << clBlack;
-        QTest::newRow("blue and red") << TColor(0xE340E3) << clBlack;
+        QTest::newRow("strong blue") << TColor(0xE34040) << clWhite << 6.86 << 3.06;
+        QTest::newRow("dark blue domino") << TColor(0x804040) << clWhite << 9.28 << 2.26;
+        QTest::newRow("strong green") << TColor(0x40E340) << clBlack << 1.71 << 12.28;
+        QTest::newRow("mid green domino") << TColor(0x40A040) << clBlack << 3.32 << 6.32;
+        QTest::newRow("strong red") << TColor(0x4040E3) << clBlack << 4.14 << 5.07;
+        QTest::newRow("blue and red") << TColor(0xE340E3) << clBlack << 3.44 << 6.11;
     }
 
     void numberColor()
     {
         QFETCH(TColor, ground);
         QFETCH(TColor, expected);
+        QFETCH(double, whiteRatio);
+        QFETCH(double, blackRatio);
         QCOMPARE(NumberColor(ground), expected);
-        const TColor other = expected == clWhite ? clBlack : clWhite;
-        QVERIFY(ContrastRatio(expected, ground) >= ContrastRatio(other, ground));
-        QVERIFY(ContrastRatio(expected, ground) >= 4.5);
+        QVERIFY2(qAbs(ContrastRatio(clWhite, ground) - whiteRatio) < 0.005,
+                 qPrintable(QString::number(ContrastRatio(clWhite, ground))));
+        QVERIFY2(qAbs(ContrastRatio(ground, clBlack) - blackRatio) < 0.005,
+                 qPrintable(QString::number(ContrastRatio(ground, clBlack))));
     }
 
     // A board with scripted dark and light dominoes: every number on a dark one
