@@ -17,6 +17,7 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameHistory.h"
+#include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
 #include "ui/ReadablePalette.h"
 #include "ui/NumberColor.h"
@@ -55,6 +56,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     domi = this;
     BuildLayout();
     Marks = new TNumberHighlight(*this);
+    new TBoardHint(*this);
     Keys = new TBoardKeys(*this, *Marks);
     new TBoardAccessible(*this, *Keys, *Marks);
     new TGameHistory(*this);
