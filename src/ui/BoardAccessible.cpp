@@ -8,6 +8,7 @@
 #include "model/Position.h"
 
 #include "ui/BoardKeys.h"
+#include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
 #include "ui/U_Quorvane.h"
 
@@ -283,6 +284,8 @@ TBoardAccessible::TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const 
     connect(&keys_, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
     connect(&keys_, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
     connect(&marks_, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
+    if (const TBoardHint* hint = HintOf(w))
+        connect(hint, &TBoardHint::Changed, this, &TBoardAccessible::AnnounceChangedNames);
 }
 
 QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) const
@@ -290,7 +293,8 @@ QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) cons
     const std::int32_t number = position.Number(cell);
     return QString::number(number) +
            (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
-           (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString());
+           (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString()) +
+           (HintOf(w) && HintOf(w)->IsHinted(cell) ? QStringLiteral(", Tipp") : QString());
 }
 
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const

@@ -18,6 +18,7 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameHistory.h"
+#include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
 #include "ui/ReadablePalette.h"
 #include "ui/SpokenActions.h"
@@ -57,6 +58,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     domi = this;
     BuildLayout();
     Marks = new TNumberHighlight(*this);
+    new TBoardHint(*this);
     Keys = new TBoardKeys(*this, *Marks);
     new TBoardAccessible(*this, *Keys, *Marks);
     auto* history = new TGameHistory(*this);

@@ -11,6 +11,7 @@
 #include "model/Position.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "model/Solver.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
@@ -76,6 +77,8 @@ public:
     void RestoreState(const TGameState& state, bool congratulate);
     // The game as the board and the lists show it.
     TPosition Position() const;
+    // The tiling the puzzle was dealt on, for the hint to prefer.
+    std::vector<TPlacement> HiddenTiling() const { return TilingOf(Solution, Cols, Rows); }
 
 signals:
     // A new puzzle lies on the board (also after a change of size).

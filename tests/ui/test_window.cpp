@@ -88,6 +88,7 @@ private slots:
         QTest::newRow("SolutionBtn") << "SolutionBtn" << "Panel1" << QRect(16, 128, 113, 25) << "Lösung";
         QTest::newRow("SizeGrp") << "SizeGrp" << "Panel1" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
         QTest::newRow("RestartBtn") << "RestartBtn" << "Panel1" << QRect(136, 96, 113, 25) << "Zurücksetzen";
+        QTest::newRow("HintBtn") << "HintBtn" << "Panel1" << QRect(136, 128, 113, 25) << "Tipp";
         QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 216, 100, 364) << "";
         QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 216, 100, 369) << "";
     }
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
         QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
 
-        // Tab order: the buttons, the size, reset, the two lists, then the board.
+        // Tab order: the buttons, the size, reset, the hint, the two lists, then the board.
         const auto nextTab = [](QWidget* from) {
             QWidget* next = from->nextInFocusChain();
             while (next != from && !(next->focusPolicy() & Qt::TabFocus))
@@ -143,7 +144,9 @@ private slots:
         QCOMPARE(nextTab(window->CreateBtn), static_cast<QWidget*>(window->SolutionBtn));
         QCOMPARE(nextTab(window->SolutionBtn), static_cast<QWidget*>(window->SizeGrp->Button(1)));
         QCOMPARE(nextTab(window->SizeGrp->Button(1)), static_cast<QWidget*>(window->RestartBtn));
-        QCOMPARE(nextTab(window->RestartBtn), static_cast<QWidget*>(window->AvailListBox));
+        QWidget* hint = window->findChild<QWidget*>(QStringLiteral("HintBtn"));
+        QCOMPARE(nextTab(window->RestartBtn), hint);
+        QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->AvailListBox));
         QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
         QCOMPARE(nextTab(window->AddedListBox), static_cast<QWidget*>(window->Image1));
         QCOMPARE(nextTab(window->Image1), static_cast<QWidget*>(window->CreateBtn));
