@@ -351,7 +351,14 @@ private slots:
         for (int i = 0; i < 2; ++i)
             byKey ? PressKey() : Button()->click();
         QCOMPARE(messages->Texts.size(), 2);
-        QCOMPARE(StateOf(*window), before);
+        // Only the hinted cells' spoken names tell of it.
+        const std::vector<TCellAt> hinted = NamedHinted();
+        QCOMPARE(hinted.size(), std::size_t(2));
+        GameState expected = before;
+        for (const TCellAt cell : hinted)
+            expected.Cells[static_cast<std::size_t>((cell.Row - 1) * probe->Cols() + cell.Col - 1)].Name +=
+                QStringLiteral(", Tipp");
+        QCOMPARE(StateOf(*window), expected);
         QCOMPARE(UndoSteps(), steps);
         QCOMPARE(random->Draws(), draws);
         QCOMPARE(window->AvailListBox->currentRow(), current);
