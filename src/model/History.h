@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "model/EdgeMarks.h"
 #include "model/Types.h"
 
 // What a change of the game was, for the parts that tell of it or keep it.
-enum class TChange { Laid, TakenOff, Reset, Solution, Restored };
+enum class TChange { Laid, TakenOff, Reset, Solution, EdgeMark, Restored };
 
 struct TGameState {
     TBoard Board;
@@ -20,6 +21,8 @@ struct TGameState {
     std::vector<std::pair<std::string, std::int32_t>> Available;
     std::vector<std::pair<std::string, std::int32_t>> Used;
     std::int32_t Placed = 0;
+    // The player's "no domino here" marks.
+    TEdgeMarks EdgeMarks;
     friend bool operator==(const TGameState&, const TGameState&) = default;
 };
 

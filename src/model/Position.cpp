@@ -23,7 +23,7 @@ int TPosition::FreeCells() const
 
 TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
                        const DominoList& available,
-                       const DominoList& used, std::int32_t placed)
+                       const DominoList& used, std::int32_t placed, const TEdgeMarks& edgeMarks)
 {
     TPosition position;
     position.Cols = cols;
@@ -31,6 +31,7 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
     position.CellSize = cellSize;
     position.SetSize = cols * rows / 2;
     position.Placed = placed;
+    position.EdgeMarks = edgeMarks;
     const auto cells = static_cast<std::size_t>(cols * rows);
     position.Numbers.assign(cells, 0);
     position.Cover.assign(cells, -1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Cells.h"
+#include "model/EdgeMarks.h"
 #include "model/Labels.h"
 #include "model/Types.h"
 
@@ -37,6 +38,7 @@ struct TPosition {
     std::vector<TDomino> Available;     // the pairs still listed as available, larger value first
     std::int32_t SetSize = 0;           // dominoes in the set
     std::int32_t Placed = 0;            // the game's count of dominoes on the board
+    TEdgeMarks EdgeMarks;               // the player's "no domino here" marks
 
     bool IsPlayingCell(TCellAt cell) const
     {
@@ -56,4 +58,4 @@ struct TPosition {
 // Reads the position from the board, its size and the two lists.
 TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
                        const DominoList& available,
-                       const DominoList& used, std::int32_t placed);
+                       const DominoList& used, std::int32_t placed, const TEdgeMarks& edgeMarks = {});

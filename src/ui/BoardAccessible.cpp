@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 #include "model/Position.h"
@@ -300,8 +301,18 @@ QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) cons
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
 {
     const TLaidDomino* domino = position.DominoOn(cell);
-    if (!domino)
-        return {};
+    if (!domino) {
+        // The player's "no domino here" marks on the cell's sides, clockwise from the top.
+        static const struct {
+            std::int32_t dc, dr;
+            const char* side;
+        } sides[] = {{0, -1, "oben"}, {1, 0, "rechts"}, {0, 1, "unten"}, {-1, 0, "links"}};
+        QStringList marked;
+        for (const auto& [dc, dr, side] : sides)
+            if (position.EdgeMarks.HasSide(cell, dc, dr))
+                marked << QStringLiteral("kein Stein nach %1").arg(QLatin1String(side));
+        return marked.join(QStringLiteral(", "));
+    }
     return QStringLiteral("Stein %1, %2")
         .arg(QString::fromStdString(SpokenLabel(domino->AnchorValue, domino->PartnerValue)),
              domino->Horizontal() ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));

@@ -108,18 +108,25 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     const TPosition position = w.Position();
     const TCellAt cursor{cursorCol_, cursorRow_};
     const bool covered = position.IsPlayingCell(cursor) && position.IsCovered(cursor);
+    // Shift with an arrow marks the edge that way instead of moving.
+    const auto arrow = [this, &event](std::int32_t dc, std::int32_t dr) {
+        if (event.modifiers() & Qt::ShiftModifier)
+            w.ToggleEdgeMark({cursorCol_, cursorRow_}, {cursorCol_ + dc, cursorRow_ + dr});
+        else
+            Arrow(dc, dr);
+    };
     switch (event.key()) {
     case Qt::Key_Left:
-        Arrow(-1, 0);
+        arrow(-1, 0);
         break;
     case Qt::Key_Right:
-        Arrow(1, 0);
+        arrow(1, 0);
         break;
     case Qt::Key_Up:
-        Arrow(0, -1);
+        arrow(0, -1);
         break;
     case Qt::Key_Down:
-        Arrow(0, 1);
+        arrow(0, 1);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -43,6 +43,28 @@ int CellsShowing(const TPosition& position, std::int32_t number)
     return static_cast<int>(std::count(position.Numbers.begin(), position.Numbers.end(), number));
 }
 
+// A mark set or removed between two cells, told by their numbers and where
+// the first one lies.
+QString EdgeMarkChange(const TPosition& before, const TPosition& now)
+{
+    const auto marks = [](const TPosition& position) { return position.EdgeMarks.All(); };
+    const auto was = marks(before);
+    const auto is = marks(now);
+    const auto describe = [&](const std::pair<TCellAt, TCellAt>& edge, const QString& what) {
+        return QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
+            .arg(now.Number(edge.first))
+            .arg(now.Number(edge.second))
+            .arg(what, Where(edge.first));
+    };
+    for (const auto& edge : is)
+        if (std::find(was.begin(), was.end(), edge) == was.end())
+            return describe(edge, QStringLiteral("gesetzt"));
+    for (const auto& edge : was)
+        if (std::find(is.begin(), is.end(), edge) == is.end())
+            return describe(edge, QStringLiteral("entfernt"));
+    return {};
+}
+
 QString ChangeName(TChange change)
 {
     switch (change) {
@@ -52,6 +74,8 @@ QString ChangeName(TChange change)
         return QStringLiteral("Lösung");
     case TChange::TakenOff:
         return QStringLiteral("Stein weggenommen");
+    case TChange::EdgeMark:
+        return QStringLiteral("Trennstrich");
     default:
         return QStringLiteral("Stein gelegt");
     }
@@ -126,6 +150,8 @@ void TSpokenActions::Changed(TChange change)
                                 Count(now);
     } else if (change == TChange::TakenOff && removed.size() == 1) {
         sentence = QStringLiteral("Stein %1 weggenommen. ").arg(Spoken(removed.front())) + Count(now);
+    } else if (change == TChange::EdgeMark) {
+        sentence = EdgeMarkChange(before_, now);
     } else if (change == TChange::Reset) {
         sentence = QStringLiteral("Zurückgesetzt. ") + Count(now);
     } else if (change == TChange::Solution) {

@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScreen>
-#include <cstdlib>
 
 #include "model/Cells.h"
 #include "model/Labels.h"
@@ -17,6 +16,7 @@
 #include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardKeys.h"
+#include "ui/EdgeMarksView.h"
 #include "ui/GameHistory.h"
 #include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
@@ -59,6 +59,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     BuildLayout();
     Marks = new TNumberHighlight(*this);
     new TBoardHint(*this);
+    new TEdgeMarksView(*this);
     Keys = new TBoardKeys(*this, *Marks);
     new TBoardAccessible(*this, *Keys, *Marks);
     auto* history = new TGameHistory(*this);
@@ -203,6 +204,7 @@ void Tdomi::CreateBtnClick(QObject*)
     CopyBoard(Board, Solution);
     ClearBoard();
     Placed = 0;
+    EdgeMarks.Reset(Cols, Rows);
     DrawBoard(Board, false, true);
     FillDominoList(AvailListBox);
     AddedListBox->Clear();
@@ -221,6 +223,7 @@ void Tdomi::RestartBtnClick(QObject*)
     DrawBoard(Board, false, true);
     FillDominoList(AvailListBox);
     Placed = 0;
+    EdgeMarks.Clear();
     AddedListBox->Clear();
     emit GameChanged(TChange::Reset);
 }
@@ -249,6 +252,8 @@ void Tdomi::SolutionBtnClick(QObject*)
     // Every domino of the set lies on the board now: taking one off and laying
     // it back finishes the game again.
     Placed = static_cast<std::int32_t>(Dominoes.size());
+    // No cell is free for a mark to lie between.
+    EdgeMarks.Clear();
     emit GameChanged(TChange::Solution);
 }
 
@@ -459,6 +464,8 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
     const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
     SetCell(anchor, half1, half2, dir, i + 1);
     SetCell(partner, half1, half2, dir, 0);
+    EdgeMarks.ClearAround(anchor);
+    EdgeMarks.ClearAround(partner);
     const std::int32_t tag = ListTag(Rows, anchor.Col, anchor.Row);
     AvailListBox->SetText(i, BlankEntry);
     AddedListBox->AddTagged(label, tag);
@@ -482,28 +489,4 @@ void Tdomi::AddedListBoxClick(QObject*)
         return;
     const int tag = AddedListBox->Tag(selected);
     TakeOff(TagColumn(Rows, tag), TagRow(Rows, tag));
-}
-
-TGameState Tdomi::State() const
-{
-    return {Board, AvailListBox->TaggedEntries(), AddedListBox->TaggedEntries(), Placed};
-}
-
-void Tdomi::RestoreState(const TGameState& state, bool congratulate)
-{
-    Board = state.Board;
-    AvailListBox->SetTaggedEntries(state.Available);
-    AddedListBox->SetTaggedEntries(state.Used);
-    Placed = state.Placed;
-    // A drag in progress ends here: its release only repaints.
-    DragCol = -1;
-    DrawBoard(Board, true, true);
-    emit GameChanged(TChange::Restored);
-    if (congratulate)
-        CongratulateIfSolved();
-}
-
-TPosition Tdomi::Position() const
-{
-    return ReadPosition(Board, Cols, Rows, CellSize, *AvailListBox, *AddedListBox, Placed);
 }

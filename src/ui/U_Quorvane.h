@@ -70,6 +70,9 @@ public:
     // its label goes back, its used entry goes, and any drag ends. False when
     // the cell is not a covered playing cell.
     bool TakeOff(std::int32_t c, std::int32_t r);
+    // Sets or removes the player's "no domino here" mark between two free
+    // neighbouring playing cells. False, and nothing changes, for any others.
+    bool ToggleEdgeMark(TCellAt a, TCellAt b);
     // Everything a change can touch, and back: what undo keeps and restores.
     // A restored state that was a finished game when the player finished it
     // is congratulated again.
@@ -127,6 +130,7 @@ private:
     TPoint DragFrom;
     TPoint DragTo;
     std::int32_t Placed = 0;
+    TEdgeMarks EdgeMarks;
 
     QSize resizedFor_;
     TNumberHighlight* Marks = nullptr;

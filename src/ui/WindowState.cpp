@@ -1,0 +1,41 @@
+// The window's steps that other parts build on: the whole state for undo and
+// back, the position everything beside the window reads, and the player's
+// "no domino here" marks between free cells.
+
+#include "ui/U_Quorvane.h"
+
+bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
+{
+    if (!Game.IsPlayingCell(a.Col, a.Row) || !Game.IsPlayingCell(b.Col, b.Row) || Board[a.Col][a.Row].Occupied ||
+        Board[b.Col][b.Row].Occupied || !EdgeMarks.Toggle(a, b))
+        return false;
+    // The marks lie over the picture: the widget repaints, the canvas stays.
+    Image1->update();
+    emit GameChanged(TChange::EdgeMark);
+    return true;
+}
+
+TGameState Tdomi::State() const
+{
+    return {Board, AvailListBox->TaggedEntries(), AddedListBox->TaggedEntries(), Placed, EdgeMarks};
+}
+
+void Tdomi::RestoreState(const TGameState& state, bool congratulate)
+{
+    Board = state.Board;
+    AvailListBox->SetTaggedEntries(state.Available);
+    AddedListBox->SetTaggedEntries(state.Used);
+    Placed = state.Placed;
+    EdgeMarks = state.EdgeMarks;
+    // A drag in progress ends here: its release only repaints.
+    DragCol = -1;
+    DrawBoard(Board, true, true);
+    emit GameChanged(TChange::Restored);
+    if (congratulate)
+        CongratulateIfSolved();
+}
+
+TPosition Tdomi::Position() const
+{
+    return ReadPosition(Board, Cols, Rows, CellSize, *AvailListBox, *AddedListBox, Placed, EdgeMarks);
+}
