@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Dialogs.h"
+#include "ui/Announcer.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -88,7 +89,11 @@ void TBoardHint::Show()
         picture_->update();
         emit Changed();
     }
-    ShowMessage(QString::fromStdString(hint.Sentence));
+    const QString sentence = QString::fromStdString(hint.Sentence);
+    // A screen reader names a message box but does not read its text out.
+    if (auto* announcer = w.findChild<TAnnouncer*>())
+        announcer->Say(sentence);
+    ShowMessage(sentence);
 }
 
 void TBoardHint::Clear()
