@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "model/Cells.h"
+
 TPoint TPuzzle::InitBoard(TPoint pictureSize)
 {
     assert(IsGameSize(Cols, Rows));
@@ -27,7 +29,7 @@ TPoint TPuzzle::InitBoard(TPoint pictureSize)
         for (std::int32_t j = 0; j <= Rows + 1; ++j) {
             TCell& cell = Board[i][j];
             cell.Occupied = i == 0 || i == Cols + 1 || j == 0 || j == Rows + 1;
-            cell.Pos = {(i - 1) * CellSize, (j - 1) * CellSize};
+            cell.Pos = CellOrigin({i, j}, CellSize);
             cell.Dir = ' ';
             cell.Color = BackColor;
             cell.Value = 0;
@@ -103,7 +105,8 @@ bool TPuzzle::PlaceDominoes(std::int32_t c, std::int32_t r, std::int32_t n)
         TCell& anchor = Board[c][r];
         anchor.Occupied = false;
         anchor.DominoNo = 0;
-        TCell& partner = anchor.Dir == 'H' ? Board[c + 1][r] : Board[c][r + 1];
+        const TCellAt to = PartnerOfAnchor({c, r}, anchor.Dir);
+        TCell& partner = Board[to.Col][to.Row];
         partner.DominoNo = 0;
         partner.Occupied = false;
         partner.Dir = ' ';
@@ -142,8 +145,8 @@ void TPuzzle::DealNumbers()
             anchor.Half1 = static_cast<std::uint8_t>(o == 1 ? domino.A : domino.B);
             anchor.Half2 = static_cast<std::uint8_t>(o == 1 ? domino.B : domino.A);
             anchor.Value = anchor.Half1;
-            TCell& partner = anchor.Dir == 'H' ? Board[c + 1][r] : Board[c][r + 1];
-            partner.Value = anchor.Half2;
+            const TCellAt to = PartnerOfAnchor({c, r}, anchor.Dir);
+            Board[to.Col][to.Row].Value = anchor.Half2;
             ++dealt;
             SwapDominoes(Dominoes[static_cast<std::size_t>(i)], Dominoes[static_cast<std::size_t>(length - dealt)]);
         }

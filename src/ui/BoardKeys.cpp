@@ -8,19 +8,19 @@
 #include "platform/Dialogs.h"
 #include "ui/HelpText.h"
 #include "ui/NumberHighlight.h"
+#include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
-namespace {
-// A frame of the given width just inside rect, drawn as filled strips so it
-// stays on whole pixels at any device pixel ratio.
-void Frame(QPainter& painter, const QRect& rect, int width, const QColor& color)
+bool IsPlainKey(const QKeyEvent& event)
 {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), color);
-    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), color);
+    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
-} // namespace
+
+bool IsBoardKey(const QObject* watched, const QEvent* event, const QObject* picture, int key)
+{
+    return watched == picture && event->type() == QEvent::KeyPress &&
+           static_cast<const QKeyEvent*>(event)->key() == key && IsPlainKey(*static_cast<const QKeyEvent*>(event));
+}
 
 TBoardKeys::TBoardKeys(Tdomi& window, TNumberHighlight& marks)
     : QObject(&window), w(window), marks_(marks), picture_(window.Image1)
@@ -103,7 +103,7 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 bool TBoardKeys::KeyPress(const QKeyEvent& event)
 {
     // Tab and the window's shortcuts are not the board's.
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (!IsPlainKey(event))
         return false;
     const TPosition position = w.Position();
     const TCellAt cursor{cursorCol_, cursorRow_};
@@ -232,13 +232,7 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
         (HasPick() && !position.IsPlayingCell({pickCol_, pickRow_})))
         return;
     // Black beside white reads on the board colour and on every domino colour.
-    if (HasPick()) {
-        const QRect cell = cellRect(pickCol_, pickRow_);
-        const int inset = size / 7;
-        Frame(painter, cell.adjusted(inset, inset, -inset, -inset), 2, Qt::black);
-        Frame(painter, cell.adjusted(inset + 2, inset + 2, -inset - 2, -inset - 2), 2, Qt::white);
-    }
-    const QRect cell = cellRect(cursorCol_, cursorRow_);
-    Frame(painter, cell.adjusted(1, 1, -1, -1), 3, Qt::black);
-    Frame(painter, cell.adjusted(4, 4, -4, -4), 2, Qt::white);
+    if (HasPick())
+        PaintPickFrame(painter, cellRect(pickCol_, pickRow_));
+    PaintCursorFrame(painter, cellRect(cursorCol_, cursorRow_));
 }

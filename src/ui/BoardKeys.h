@@ -6,11 +6,17 @@
 #include <QObject>
 #include <cstdint>
 
+class QEvent;
 class QKeyEvent;
 class QPainter;
 class QWidget;
 class Tdomi;
 class TNumberHighlight;
+
+// A press of key on the board picture with no Ctrl, Alt or Meta held: those
+// belong to the window's shortcuts.
+bool IsBoardKey(const QObject* watched, const QEvent* event, const QObject* picture, int key);
+bool IsPlainKey(const QKeyEvent& event);
 
 class TBoardKeys final : public QObject {
     Q_OBJECT

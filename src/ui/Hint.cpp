@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/Announcer.h"
+#include "ui/BoardKeys.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -121,10 +122,7 @@ void TBoardHint::TrackLaid()
 
 bool TBoardHint::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != picture_ || event->type() != QEvent::KeyPress)
-        return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.key() != Qt::Key_H || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!IsBoardKey(watched, event, picture_, Qt::Key_H))
         return false;
     Show();
     return true;

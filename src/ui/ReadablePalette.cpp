@@ -2,27 +2,13 @@
 
 #include <QStyle>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
 
 #include "platform/Color.h"
+#include "platform/Contrast.h"
 
 namespace {
 constexpr double MinimumContrast = 4.5;
-
-double Luminance(const QColor& color)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
 } // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool TextReadsOn(const QPalette& palette, const QColor& background)
 {

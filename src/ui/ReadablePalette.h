@@ -7,11 +7,9 @@
 #include <QPalette>
 
 #include "model/Types.h"
+#include "platform/Contrast.h"
 
 class QWidget;
-
-// WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // True when the palette's window text and list text, active and inactive, read
 // at least 4.5:1 on the given background.

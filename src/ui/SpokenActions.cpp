@@ -232,10 +232,7 @@ QString TSpokenActions::Status() const
 
 bool TSpokenActions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != picture_ || event->type() != QEvent::KeyPress)
-        return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.key() != Qt::Key_S || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!IsBoardKey(watched, event, picture_, Qt::Key_S))
         return false;
     announcer_.Say(Status());
     return true;

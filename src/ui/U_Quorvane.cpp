@@ -314,7 +314,8 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
                     const TColor green = static_cast<TColor>(random.Next(164));
                     const TColor red = static_cast<TColor>(random.Next(164));
                     cell.Color = blue * 65536 + green * 256 + red + 4210752;
-                    (horizontal ? board[c + 1][r] : board[c][r + 1]).Color = cell.Color;
+                    const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
+                    board[partner.Col][partner.Row].Color = cell.Color;
                 }
                 canvas.BrushColor = cell.Color;
                 canvas.Rectangle(x, y, right, bottom);
