@@ -1,6 +1,5 @@
 #include "ui/U_Quorvane.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMoveEvent>
@@ -8,7 +7,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-#include "model/Cells.h"
 #include "model/Labels.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
