@@ -133,10 +133,12 @@ void TSpokenActions::Changed(TChange change)
     droppedPick_ = 0;
     QString sentence;
     if (change == TChange::Restored) {
+        // A reset or the solution is named as such, however many dominoes it moved.
+        const bool command = steppingChange_ == TChange::Reset || steppingChange_ == TChange::Solution;
         QString what = ChangeName(steppingChange_);
-        if (added.size() == 1 && removed.empty())
+        if (!command && added.size() == 1 && removed.empty())
             what = QStringLiteral("Stein %1 wieder gelegt").arg(Spoken(added.front()));
-        else if (removed.size() == 1 && added.empty())
+        else if (!command && removed.size() == 1 && added.empty())
             what = QStringLiteral("Stein %1 wieder weggenommen").arg(Spoken(removed.front()));
         sentence = (steppingBack_ ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
                    QStringLiteral(". ") + Count(now);

@@ -1,0 +1,324 @@
+// What a screen reader is told after each action, by every means the action
+// has: one sentence for each change, none for a key that changes nothing.
+// Read from the accessibility events the window sends, as a reader hears them.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "MessageRecorder.h"
+#include "WindowFixture.h"
+#include "ui/GameHistory.h"
+
+namespace {
+QStringList heard;
+
+// A notification renamed is a sentence spoken.
+void Record(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    if (QAccessibleInterface* iface = event->accessibleInterface(); iface && iface->role() == QAccessible::Notification)
+        heard << iface->text(QAccessible::Name);
+}
+} // namespace
+
+using Action = std::function<void(Tdomi&, TdomiProbe&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+// Seed 11's board, 6 x 5, as it is dealt:
+//   5 3 4 4 4 5
+//   3 3 1 5 1 4
+//   2 3 5 5 3 2
+//   1 4 2 1 4 2
+//   5 2 2 3 1 1
+void Key(Tdomi& w, int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(w.Image1, Qt::Key(key), modifiers);
+}
+void WindowKey(Tdomi& w, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&w, Qt::Key(key), modifiers);
+}
+// The domino 5 - 3 across the first two cells of the top row.
+void LayTopLeft(Tdomi& w, TdomiProbe& p) { DragCells(w, p, 1, 1, 2, 1); }
+void Nothing(Tdomi&, TdomiProbe&) {}
+QPoint EdgeOfTopLeft(TdomiProbe& p, int inside)
+{
+    // Just left of the edge between cells 1,1 and 2,1, halfway down.
+    return {p.CellSize() - 1 - inside, p.HalfCell()};
+}
+} // namespace
+
+class SpokenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ClockRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<MessageRecorder> messages;
+
+private slots:
+    void initTestCase()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(Record);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void init()
+    {
+        messages = std::make_unique<MessageRecorder>();
+        random = std::make_unique<ClockRandom>(11);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        QTRY_VERIFY(window->isActiveWindow());
+        window->Image1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(probe->Board()[1][1].Value, 5);
+    }
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+        messages.reset();
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<Action>("setup");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString laid = QStringLiteral("Stein 5 - 3 gelegt, waagerecht. 1 von 15 Steinen liegt.");
+        const QString takenOff = QStringLiteral("Stein 5 - 3 weggenommen. 0 von 15 Steinen liegen.");
+        const QString dropped = QStringLiteral("Wahl der 5 aufgehoben.");
+        const auto pick = [](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Space); };
+
+        QTest::newRow("pick by space") << Action(Nothing) << Action(pick) << QStringList{"5 gewählt."};
+        QTest::newRow("pick by return") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Return);
+        }) << QStringList{"5 gewählt."};
+        QTest::newRow("drop by space") << Action(pick) << Action(pick) << QStringList{dropped};
+        QTest::newRow("drop by escape") << Action(pick) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Escape);
+        }) << QStringList{dropped};
+        QTest::newRow("drop by a press on a free cell") << Action(pick) << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 3, 1));
+        }) << QStringList{dropped};
+
+        QTest::newRow("lay by drag") << Action(Nothing) << Action(LayTopLeft) << QStringList{laid};
+        QTest::newRow("lay by drag, upright") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe& p) {
+            DragCells(w, p, 1, 2, 1, 1);
+        }) << QStringList{"Stein 5 - 3 gelegt, senkrecht. 1 von 15 Steinen liegt."};
+        // The cursor then rests on the domino, and the reader reads its cell.
+        QTest::newRow("lay by keys") << Action(pick) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Right);
+        }) << QStringList{"Gelegt. 1 von 15 Steinen liegt."};
+        QTest::newRow("lay by drag with a pick") << Action(pick) << Action([](Tdomi& w, TdomiProbe& p) {
+            DragCells(w, p, 3, 2, 3, 3);
+        }) << QStringList{"Stein 5 - 1 gelegt, senkrecht. 1 von 15 Steinen liegt."};
+
+        QTest::newRow("take off by press") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 2, 1));
+        }) << QStringList{takenOff};
+        for (const int key : {int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Space), int(Qt::Key_Return)})
+            QTest::addRow("take off by key %x", key)
+                << Action(LayTopLeft) << Action([key](Tdomi& w, TdomiProbe&) { Key(w, key); }) << QStringList{takenOff};
+        QTest::newRow("take off by list click") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe&) {
+            w.AddedListBox->SetItemIndex(0);
+            w.AddedListBoxClick(w.AddedListBox);
+        }) << QStringList{takenOff};
+        QTest::newRow("take off with a pick") << Action([pick](Tdomi& w, TdomiProbe& p) {
+            LayTopLeft(w, p);
+            Key(w, Qt::Key_Down);
+            pick(w, p);
+        }) << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 1, 1));
+        }) << QStringList{takenOff};
+
+        QTest::newRow("undo a lay") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe&) {
+            WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
+        }) << QStringList{"Rückgängig: Stein 5 - 3 wieder weggenommen. 0 von 15 Steinen liegen."};
+        for (const auto& [name, key, modifiers] :
+             {std::tuple{"redo by ctrl+y", Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::tuple{"redo by ctrl+shift+z", Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}})
+            QTest::newRow(name) << Action([](Tdomi& w, TdomiProbe& p) {
+                LayTopLeft(w, p);
+                WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
+            }) << Action([key = key, modifiers = modifiers](Tdomi& w, TdomiProbe&) { WindowKey(w, key, modifiers); })
+                                << QStringList{"Wiederholt: Stein 5 - 3 wieder gelegt. 1 von 15 Steinen liegt."};
+        QTest::newRow("undo a take-off") << Action([](Tdomi& w, TdomiProbe& p) {
+            LayTopLeft(w, p);
+            Key(w, Qt::Key_Delete);
+        }) << Action([](Tdomi& w, TdomiProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+                                         << QStringList{"Rückgängig: Stein 5 - 3 wieder gelegt. 1 von 15 Steinen liegt."};
+        QTest::newRow("undo a reset") << Action([](Tdomi& w, TdomiProbe& p) {
+            LayTopLeft(w, p);
+            w.RestartBtn->click();
+        }) << Action([](Tdomi& w, TdomiProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+                                      << QStringList{"Rückgängig: Zurücksetzen. 1 von 15 Steinen liegt."};
+        QTest::newRow("undo the solution") << Action([](Tdomi& w, TdomiProbe& p) {
+            LayTopLeft(w, p);
+            w.SolutionBtn->click();
+        }) << Action([](Tdomi& w, TdomiProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+                                           << QStringList{"Rückgängig: Lösung. 1 von 15 Steinen liegt."};
+        QTest::newRow("redo the solution") << Action([](Tdomi& w, TdomiProbe&) {
+            w.SolutionBtn->click();
+            WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
+        }) << Action([](Tdomi& w, TdomiProbe&) { WindowKey(w, Qt::Key_Y, Qt::ControlModifier); })
+                                           << QStringList{"Wiederholt: Lösung. Alle 15 Steine liegen."};
+        QTest::newRow("nothing to undo") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
+        }) << QStringList{"Nichts rückgängig zu machen."};
+        QTest::newRow("nothing to redo") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe&) {
+            WindowKey(w, Qt::Key_Y, Qt::ControlModifier);
+        }) << QStringList{"Nichts zu wiederholen."};
+
+        QTest::newRow("mark a number") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_3);
+        }) << QStringList{"3 markiert, 6 Felder."};
+        QTest::newRow("unmark it") << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_3); })
+                                   << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_3); })
+                                   << QStringList{"Markierung der 3 aufgehoben."};
+        QTest::newRow("a third number") << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_3);
+            Key(w, Qt::Key_5);
+        }) << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_1); }) << QStringList{"1 markiert, 6 Felder."};
+        QTest::newRow("clear both by 0") << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_3);
+            Key(w, Qt::Key_5);
+        }) << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_0); }) << QStringList{"Alle Markierungen aufgehoben."};
+        QTest::newRow("clear one by escape") << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_3); })
+                                             << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Escape); })
+                                             << QStringList{"Markierung der 3 aufgehoben."};
+
+        QTest::newRow("reset") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe&) { w.RestartBtn->click(); })
+                               << QStringList{"Zurückgesetzt. 0 von 15 Steinen liegen."};
+        QTest::newRow("solution") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) { w.SolutionBtn->click(); })
+                                  << QStringList{"Lösung gezeigt. Alle 15 Steine liegen."};
+        QTest::newRow("new puzzle, marks and a pick with it") << Action([pick](Tdomi& w, TdomiProbe& p) {
+            Key(w, Qt::Key_3);
+            pick(w, p);
+        }) << Action([](Tdomi& w, TdomiProbe&) { w.CreateBtn->click(); })
+                                                             << QStringList{"Neues Puzzle: 6 x 5, 15 Steine."};
+        QTest::newRow("another size") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.SizeGrp->Button(2), Qt::LeftButton);
+        }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine."};
+
+        QTest::newRow("status on a free cell") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_S);
+        }) << QStringList{"Zeile 1, Spalte 1: 5, frei. 0 von 15 Steinen liegen."};
+        QTest::newRow("status on a domino") << Action([](Tdomi& w, TdomiProbe& p) {
+            DragCells(w, p, 3, 3, 3, 2);
+            Key(w, Qt::Key_Right);
+            Key(w, Qt::Key_Right);
+            Key(w, Qt::Key_Down);
+        }) << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_S); })
+                                            << QStringList{"Zeile 2, Spalte 3: 1, belegt, Stein 5 - 1 senkrecht. 1 von 15 Steinen liegt."};
+
+        QTest::newRow("edge mark by keys") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Right, Qt::ShiftModifier);
+        }) << QStringList{"Trennstrich zwischen 5 und 3 gesetzt, Zeile 1, Spalte 1."};
+        QTest::newRow("edge mark removed") << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
+                                           << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
+                                           << QStringList{"Trennstrich zwischen 5 und 3 entfernt, Zeile 1, Spalte 1."};
+        QTest::newRow("edge mark by a right press") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mouseClick(w.Image1, Qt::RightButton, {}, EdgeOfTopLeft(p, 0));
+        }) << QStringList{"Trennstrich zwischen 5 und 3 gesetzt, Zeile 1, Spalte 1."};
+        QTest::newRow("undo an edge mark") << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
+                                           << Action([](Tdomi& w, TdomiProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+                                           << QStringList{"Rückgängig: Trennstrich. 0 von 15 Steinen liegen."};
+
+        // Nothing changes, so nothing is said.
+        QTest::newRow("arrow against the edge") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Up);
+        }) << QStringList{};
+        QTest::newRow("escape with nothing") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Escape);
+        }) << QStringList{};
+        QTest::newRow("0 with no marks") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_0); })
+                                         << QStringList{};
+        QTest::newRow("a number beyond the board") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_9);
+        }) << QStringList{};
+        QTest::newRow("a press that starts a drag") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe& p) {
+            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 3, 1));
+            QTest::mouseMove(w.Image1, CellCentre(p, 4, 2));
+        }) << QStringList{};
+        QTest::newRow("edge mark at the board's edge") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            Key(w, Qt::Key_Left, Qt::ShiftModifier);
+        }) << QStringList{};
+        QTest::newRow("edge mark onto a domino") << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 2, 1, 3, 1); })
+                                                 << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
+                                                 << QStringList{};
+        // The message box says it; the reader reads the box.
+        QTest::newRow("refused lay by drag") << Action(LayTopLeft) << Action([](Tdomi& w, TdomiProbe& p) {
+            DragCells(w, p, 2, 3, 3, 3);
+        }) << QStringList{};
+        QTest::newRow("refused lay by keys") << Action([pick](Tdomi& w, TdomiProbe& p) {
+            LayTopLeft(w, p);
+            Key(w, Qt::Key_Down);
+            Key(w, Qt::Key_Down);
+            Key(w, Qt::Key_Right);
+            pick(w, p);
+        }) << Action([](Tdomi& w, TdomiProbe&) { Key(w, Qt::Key_Right); }) << QStringList{};
+    }
+
+    void actions()
+    {
+        QFETCH(Action, setup);
+        QFETCH(Action, action);
+        QFETCH(QStringList, expected);
+        setup(*window, *probe);
+        // What the set-up said, a dropped pick included, is said before the action.
+        QCoreApplication::processEvents();
+        heard.clear();
+        messages->Texts.clear();
+        action(*window, *probe);
+        QCoreApplication::processEvents();
+        QCOMPARE(heard, expected);
+        const bool refused = QString::fromLatin1(QTest::currentDataTag()).startsWith("refused");
+        QCOMPARE(messages->Texts,
+                 refused ? QStringList{QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar")} : QStringList{});
+    }
+
+    // The hint and the congratulation are message boxes, which a reader names
+    // but does not read: the hint's sentence is said as well, once.
+    void hintIsSaid()
+    {
+        heard.clear();
+        window->findChild<QPushButton*>(QStringLiteral("HintBtn"))->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages->Texts.size(), 1);
+        QCOMPARE(heard, messages->Texts);
+        heard.clear();
+        Key(*window, Qt::Key_H);
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.front(), messages->Texts.back());
+    }
+
+    // Back to the shown solution by undo: the domino comes back, the count says
+    // all lie, and there is no congratulation: the player did not finish it.
+    void undoToTheSolution()
+    {
+        window->SolutionBtn->click();
+        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
+        const QString label = heard.back().section(QLatin1Char(' '), 1, 3);
+        heard.clear();
+        messages->Texts.clear();
+        WindowKey(*window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(heard.front().startsWith(QStringLiteral("Rückgängig: Stein ") + label + QStringLiteral(" wieder gelegt.")),
+                 qPrintable(heard.front()));
+        QVERIFY2(heard.front().endsWith(QStringLiteral("Alle 15 Steine liegen.")), qPrintable(heard.front()));
+        QCOMPARE(messages->Texts, QStringList{});
+    }
+};
+
+QTEST_MAIN(SpokenTest)
+#include "test_spoken.moc"
