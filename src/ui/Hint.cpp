@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/Dialogs.h"
-#include "ui/Announcer.h"
 #include "ui/BoardKeys.h"
 #include "ui/U_Quorvane.h"
 
@@ -90,11 +89,8 @@ void TBoardHint::Show()
         picture_->update();
         emit Changed();
     }
-    const QString sentence = QString::fromStdString(hint.Sentence);
-    // A screen reader names a message box but does not read its text out.
-    if (auto* announcer = w.findChild<TAnnouncer*>())
-        announcer->Say(sentence);
-    ShowMessage(sentence);
+    // A screen reader reads the box out: the announcer need not say it again.
+    ShowMessage(QString::fromStdString(hint.Sentence));
 }
 
 void TBoardHint::Clear()

@@ -45,7 +45,8 @@ ADDED_NAME = "Verwendete Domino-Steine"
 # The tab chain from "Neues Puzzle" on, as a screen reader names its stops;
 # the size group is one stop, at its checked button.
 CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", None),
-         ("push button", "Zurücksetzen"), ("list", AVAIL_NAME), ("list", ADDED_NAME), ("table", "Spielfeld")]
+         ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("list", AVAIL_NAME), ("list", ADDED_NAME),
+         ("table", "Spielfeld")]
 
 Failure = play_e2e.Failure
 

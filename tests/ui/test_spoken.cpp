@@ -287,19 +287,15 @@ private slots:
                  refused ? QStringList{QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar")} : QStringList{});
     }
 
-    // The hint and the congratulation are message boxes, which a reader names
-    // but does not read: the hint's sentence is said as well, once.
-    void hintIsSaid()
+    // The hint is a message box, which the reader reads out: nothing more is said.
+    void hintIsTheBoxAlone()
     {
         heard.clear();
         window->findChild<QPushButton*>(QStringLiteral("HintBtn"))->click();
-        QCoreApplication::processEvents();
-        QCOMPARE(messages->Texts.size(), 1);
-        QCOMPARE(heard, messages->Texts);
-        heard.clear();
         Key(*window, Qt::Key_H);
-        QCOMPARE(heard.size(), 1);
-        QCOMPARE(heard.front(), messages->Texts.back());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages->Texts.size(), 2);
+        QCOMPARE(heard, QStringList{});
     }
 
     // Back to the shown solution by undo: the domino comes back, the count says
