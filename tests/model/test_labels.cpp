@@ -50,6 +50,10 @@ private slots:
     void listTag_data();
     void listTag();
     void listTagRoundTrip();
+    void spokenLabel_data();
+    void spokenLabel();
+    void parseLabel_data();
+    void parseLabel();
 };
 
 void LabelsTest::dominoLabel_data()
@@ -280,6 +284,61 @@ void LabelsTest::listTagRoundTrip()
                 QCOMPARE(TagRow(rows, tag), row);
             }
         }
+    }
+}
+
+void LabelsTest::spokenLabel_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("larger second") << 3 << 4 << "4 - 3";
+    QTest::newRow("larger first") << 4 << 3 << "4 - 3";
+    QTest::newRow("double") << 1 << 1 << "1 - 1";
+    QTest::newRow("two digits") << 9 << 10 << "10 - 9";
+    QTest::newRow("both two digits") << 12 << 10 << "12 - 10";
+}
+
+void LabelsTest::spokenLabel()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(SpokenLabel(a, b)), spoken);
+}
+
+void LabelsTest::parseLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<int>("low");
+    QTest::newRow("a label") << " 4 -  3" << true << 4 << 3;
+    QTest::newRow("a double") << " 9 -  9" << true << 9 << 9;
+    QTest::newRow("two digits") << "10 -  9" << true << 10 << 9;
+    QTest::newRow("a blanked entry") << " " << false << 0 << 0;
+    QTest::newRow("empty") << "" << false << 0 << 0;
+    QTest::newRow("unpadded") << "4 - 3" << false << 0 << 0;
+    QTest::newRow("smaller first") << " 3 -  4" << false << 0 << 0;
+    QTest::newRow("trailing text") << " 4 -  3x" << false << 0 << 0;
+}
+
+void LabelsTest::parseLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(int, high);
+    QFETCH(int, low);
+    std::int32_t h = -1;
+    std::int32_t l = -1;
+    QCOMPARE(ParseLabel(text.toStdString(), h, l), read);
+    if (read) {
+        QCOMPARE(h, high);
+        QCOMPARE(l, low);
+    } else {
+        // Nothing is read from a text the format did not make.
+        QCOMPARE(h, -1);
+        QCOMPARE(l, -1);
     }
 }
 
