@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for suites that drive the real window offscreen.
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -11,6 +12,7 @@
 
 #include "CountingRandom.h"
 #include "CoverSolver.h"
+#include "MessageRecorder.h"
 #include "TdomiProbe.h"
 #include "platform/Color.h"
 #include "platform/Pointer.h"
@@ -87,3 +89,35 @@ inline void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
     while (keys.CursorRow() != r)
         QTest::keyClick(window.Image1, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
 }
+
+// The real window on the first board of a seed, shown, active and with the
+// board focused as by Tab; its message boxes recorded instead of shown.
+struct OpenedWindow {
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<ClockRandom> random;
+    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TdomiProbe> probe;
+
+    // Call with QVERIFY: false when the window did not come up.
+    bool Open(std::uint32_t seed)
+    {
+        messages = std::make_unique<MessageRecorder>();
+        random = std::make_unique<ClockRandom>(seed);
+        window = std::make_unique<Tdomi>(random.get());
+        probe = std::make_unique<TdomiProbe>(*window);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitFor([this] { return window->isActiveWindow(); }))
+            return false;
+        window->Image1->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    void Close()
+    {
+        probe.reset();
+        window.reset();
+        messages.reset();
+    }
+};

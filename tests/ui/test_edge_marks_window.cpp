@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "GameState.h"
-#include "MessageRecorder.h"
 #include "WindowFixture.h"
 #include "ui/GameHistory.h"
 
@@ -27,15 +26,15 @@ Q_DECLARE_METATYPE(Edges)
 class EdgeMarksWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
-    std::unique_ptr<MessageRecorder> messages;
+    OpenedWindow opened;
+    Tdomi* window = nullptr;
+    TdomiProbe* probe = nullptr;
+    MessageRecorder* messages = nullptr;
     std::vector<QPoint> warps;
 
     Edges Marks() { return window->Position().EdgeMarks.All(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key(key), modifiers); }
-    void Chord(int key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window.get(), Qt::Key(key), modifiers); }
+    void Chord(int key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window, Qt::Key(key), modifiers); }
     void RightClick(QPoint at)
     {
         QTest::mousePress(window->Image1, Qt::RightButton, {}, at);
@@ -50,14 +49,10 @@ class EdgeMarksWindowTest : public QObject {
 private slots:
     void init()
     {
-        messages = std::make_unique<MessageRecorder>();
-        random = std::make_unique<ClockRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->Image1->setFocus(Qt::TabFocusReason);
+        QVERIFY(opened.Open(11));
+        window = opened.window.get();
+        probe = opened.probe.get();
+        messages = opened.messages.get();
         warps.clear();
         SetCursorObserver([this](int x, int y) { warps.emplace_back(x, y); });
         QCOMPARE(probe->CellSize(), 102);
@@ -65,9 +60,7 @@ private slots:
     void cleanup()
     {
         SetCursorObserver(nullptr);
-        probe.reset();
-        window.reset();
-        messages.reset();
+        opened.Close();
     }
 
     // Shift and an arrow marks the edge between the cursor's cell and its

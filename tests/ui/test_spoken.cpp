@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "MessageRecorder.h"
 #include "WindowFixture.h"
 #include "ui/GameHistory.h"
 
@@ -56,10 +55,10 @@ QPoint EdgeOfTopLeft(TdomiProbe& p, int inside)
 class SpokenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
-    std::unique_ptr<MessageRecorder> messages;
+    OpenedWindow opened;
+    Tdomi* window = nullptr;
+    TdomiProbe* probe = nullptr;
+    MessageRecorder* messages = nullptr;
 
 private slots:
     void initTestCase()
@@ -70,23 +69,13 @@ private slots:
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
     void init()
     {
-        messages = std::make_unique<MessageRecorder>();
-        random = std::make_unique<ClockRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QTRY_VERIFY(window->isActiveWindow());
-        window->Image1->setFocus(Qt::TabFocusReason);
+        QVERIFY(opened.Open(11));
+        window = opened.window.get();
+        probe = opened.probe.get();
+        messages = opened.messages.get();
         QCOMPARE(probe->Board()[1][1].Value, 5);
     }
-    void cleanup()
-    {
-        probe.reset();
-        window.reset();
-        messages.reset();
-    }
+    void cleanup() { opened.Close(); }
 
     void actions_data()
     {
