@@ -1418,6 +1418,116 @@ std::string HintProblem(const TPosition& position, const std::vector<TCellAt>& h
     return {};
 }
 
+// How the game stands, as every sentence about a change ends.
+QString CountSaid(const State& s)
+{
+    const int laid = int(DominoesOn(s).size());
+    const int set = SetSize(s.rows);
+    if (laid == set)
+        return QStringLiteral("Alle %1 Steine liegen.").arg(laid);
+    return QStringLiteral("%1 von %2 Steinen %3.").arg(laid).arg(set).arg(laid == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen"));
+}
+
+QString PlaceSaid(int c, int r) { return QStringLiteral("Zeile %1, Spalte %2").arg(r).arg(c); }
+
+// What an input must have said, from what it did. The announcer speaks once
+// for every change of the game, the pick or the number marks, for undo and
+// redo even with no step, for S and for the hint; never for an input that
+// changed none of them, nor for a refused lay (its message box speaks).
+struct Told {
+    bool dealt = false;   // a new puzzle
+    bool command = false; // Zurücksetzen or Lösung
+    bool status = false;  // S on the board
+    bool hint = false;
+    int history = 0; // 1 undo took a step, 2 undo had none, 3 redo took a step, 4 redo had none
+};
+
+// The sentence as far as the judge knows it: all of it, or how it starts and ends.
+struct Sentence {
+    QString exact;
+    QString starts;
+    QString ends;
+    bool Fits(const QString& said) const
+    {
+        if (!exact.isEmpty())
+            return said == exact;
+        return said.startsWith(starts) && said.endsWith(ends);
+    }
+    std::string Text() const
+    {
+        return !exact.isEmpty() ? "\"" + Str(exact) + "\"" : "\"" + Str(starts) + "...\" ending \"" + Str(ends) + "\"";
+    }
+};
+
+Sentence Expect(const Told& told, const State& was, const State& now)
+{
+    if (told.dealt)
+        return {QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.").arg(now.cols).arg(now.rows).arg(SetSize(now.rows)), {}, {}};
+    switch (told.history) {
+    case 1:
+        return {{}, QStringLiteral("Rückgängig: "), CountSaid(now)};
+    case 2:
+        return {QStringLiteral("Nichts rückgängig zu machen."), {}, {}};
+    case 3:
+        return {{}, QStringLiteral("Wiederholt: "), CountSaid(now)};
+    case 4:
+        return {QStringLiteral("Nichts zu wiederholen."), {}, {}};
+    default:
+        break;
+    }
+    if (told.status) {
+        const int c = now.cursorCol, r = now.cursorRow;
+        const TCell& cell = now.board.at(c, r);
+        return {{}, PlaceSaid(c, r) + QStringLiteral(": %1, ").arg(cell.Value) + (cell.Occupied ? QStringLiteral("belegt, Stein ") : QStringLiteral("frei. ")),
+                CountSaid(now)};
+    }
+    if (told.hint)
+        return {now.messages.isEmpty() ? QStringLiteral("(no message)") : now.messages.back(), {}, {}};
+    Snap before = SnapOf(was);
+    const Snap after = SnapOf(now);
+    if (before != after || told.command) {
+        // Only the marks changed: which one, where.
+        before.edges = after.edges;
+        if (before == after && was.edges != now.edges && !told.command) {
+            const auto missing = [](const std::vector<Edge>& from, const std::vector<Edge>& in) {
+                for (const Edge& edge : from)
+                    if (!std::binary_search(in.begin(), in.end(), edge))
+                        return std::optional<Edge>(edge);
+                return std::optional<Edge>();
+            };
+            const std::optional<Edge> set = missing(now.edges, was.edges);
+            const Edge edge = set ? *set : missing(was.edges, now.edges).value_or(Edge{});
+            return {QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
+                        .arg(now.board.at(edge[0], edge[1]).Value)
+                        .arg(now.board.at(edge[2], edge[3]).Value)
+                        .arg(set ? QStringLiteral("gesetzt") : QStringLiteral("entfernt"), PlaceSaid(edge[0], edge[1])),
+                    {}, {}};
+        }
+        return {{}, {}, CountSaid(now)};
+    }
+    if (was.marks != now.marks) {
+        const auto has = [](const std::array<int, 2>& marks, int n) { return n != 0 && (marks[0] == n || marks[1] == n); };
+        for (const int n : now.marks)
+            if (has(now.marks, n) && !has(was.marks, n)) {
+                int cells = 0;
+                for (int c = 1; c <= now.cols; ++c)
+                    for (int r = 1; r <= now.rows; ++r)
+                        cells += now.board.at(c, r).Value == n ? 1 : 0;
+                return {QStringLiteral("%1 markiert, %2 Felder.").arg(n).arg(cells), {}, {}};
+            }
+        std::vector<int> gone;
+        for (const int n : was.marks)
+            if (has(was.marks, n) && !has(now.marks, n))
+                gone.push_back(n);
+        if (gone.size() == 1)
+            return {QStringLiteral("Markierung der %1 aufgehoben.").arg(gone.front()), {}, {}};
+        return {QStringLiteral("Alle Markierungen aufgehoben."), {}, {}};
+    }
+    if (now.pickCol > 0)
+        return {QStringLiteral("%1 gewählt.").arg(now.board.at(now.pickCol, now.pickRow).Value), {}, {}};
+    return {QStringLiteral("Wahl der %1 aufgehoben.").arg(was.board.at(was.pickCol, was.pickRow).Value), {}, {}};
+}
+
 struct Checker::Impl {
     Tdomi& w;
     MessageRecorder& recorder;
@@ -1452,6 +1562,9 @@ struct Checker::Impl {
     bool undoRan = false; // and the undo shortcut ran
     bool redoRan = false;
 
+    QStringList said;  // what the announcer said in this input
+    Told told;         // what this input did that must be told
+    State inputStart;  // the game as this input found it
     bool markRelease = false; // a right press marked an edge: its right release is the mark's
     std::pair<std::size_t, std::size_t> stepsAtInput; // the game's undo and redo steps when the input began
     std::pair<std::size_t, std::size_t> ownStepsAtInput;
@@ -1472,6 +1585,7 @@ struct Checker::Impl {
     // outlines must hold on the position.
     Expected HintJudged(const State& s, const State& after)
     {
+        told.hint = true;
         Expected e{s, {}};
         e.state.hinted = after.hinted;
         if (after.messages.size() != s.messages.size() + 1) {
@@ -1549,7 +1663,9 @@ struct Checker::Impl {
         const State before = last;
         const State after = Capture(w, recorder);
         Expected e{before, {}};
-        if (const Steps::Step* step = undo ? history.Back() : history.Forward()) {
+        const Steps::Step* step = undo ? history.Back() : history.Forward();
+        told.history = (undo ? 1 : 3) + (step ? 0 : 1);
+        if (step) {
             ++counts["  " + rule + " took a step"];
             Restore(e.state, step->snap);
             placedOffset = step->placedOffset;
@@ -1600,6 +1716,7 @@ struct Checker::Impl {
     {
         placedOffset = 0;
         dealt = true;
+        told.dealt = true;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
@@ -1643,6 +1760,7 @@ struct Checker::Impl {
         connections.push_back(QObject::connect(w.RestartBtn, &QPushButton::clicked, w.RestartBtn, [this] {
             AfterCommand("reset", [&](const State& s, const State&) {
                 placedOffset = 0;
+                told.command = true;
                 return Reset(s);
             });
         }));
@@ -1653,6 +1771,7 @@ struct Checker::Impl {
         connections.push_back(QObject::connect(w.SolutionBtn, &QPushButton::clicked, w.SolutionBtn, [this] {
             AfterCommand("solution", [&](const State& s, const State&) {
                 placedOffset = 0;
+                told.command = true;
                 return Solution(s);
             });
         }));
@@ -1698,6 +1817,39 @@ struct Checker::Impl {
         };
         QCoreApplication::instance()->installEventFilter(&keyWatch);
         SetCursorObserver([this](int, int) { ++input.warps; });
+        TAnnouncer* announcer = w.findChild<TAnnouncer*>();
+        connections.push_back(QObject::connect(announcer, &TAnnouncer::Announced, announcer, [this](const QString& sentence) { said << sentence; }));
+    }
+
+    // Exactly one sentence for an input that did something to tell, the one
+    // that fits what it did; none for one that did nothing or had a lay refused.
+    void JudgeSaid(const State& now)
+    {
+        const State& was = inputStart;
+        const bool refused = now.messages.contains(NotAvailable);
+        const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
+                             was.marks != now.marks;
+        const bool always = told.dealt || told.command || told.status || told.hint || told.history != 0;
+        const qsizetype expected = !refused && (changed || always) ? 1 : 0;
+        const std::string heard = Describe(said);
+        if (said.size() != expected) {
+            std::string did = refused ? "a refused lay" : "";
+            for (const auto& [what, yes] : {std::pair{"the game", SnapOf(was) != SnapOf(now)},
+                                            std::pair{"the pick", was.pickCol != now.pickCol || was.pickRow != now.pickRow},
+                                            std::pair{"the number marks", was.marks != now.marks}})
+                if (yes)
+                    did += (did.empty() ? "changed " : ", changed ") + std::string(what);
+            if (always)
+                did += (did.empty() ? "" : ", ") + std::string("a step, a command, S or a hint");
+            Fail("announcer", "said " + std::to_string(said.size()) + " sentences " + heard + ", expected " +
+                                  std::to_string(expected) + " for an input that " + (did.empty() ? "changed nothing" : did));
+            return;
+        }
+        if (expected == 1) {
+            const Sentence sentence = Expect(told, was, now);
+            if (!sentence.Fits(said.front()))
+                Fail("announcer", "said " + heard + ", expected " + sentence.Text());
+        }
     }
 
     // Every event of the board passes the key handler's filter; the keys and
@@ -1711,6 +1863,7 @@ struct Checker::Impl {
             // S tells where the cursor is and changes nothing; the window hears it first.
             if (key.key() == Qt::Key_S && plain) {
                 bool taken = false;
+                told.status = true;
                 Around("board: S", [&] { taken = spoken.eventFilter(watched, event); }, [&](const State& s, const State&) {
                     if (!taken)
                         Fail("board: S", "S on the board was not taken");
@@ -1745,8 +1898,9 @@ struct Checker::Impl {
             const std::optional<Edge> zone = press.button() == Qt::RightButton ? EdgeZone(last, x, y) : std::nullopt;
             const bool marks = zone && !last.board.at((*zone)[0], (*zone)[1]).Occupied &&
                                !last.board.at((*zone)[2], (*zone)[3]).Occupied;
-            ++counts[std::string("  right press ") +
-                     (press.button() != Qt::RightButton ? "" : !zone ? "outside the edge zone" : marks ? "marks an edge" : "on an edge beside a domino")];
+            if (press.button() == Qt::RightButton)
+                ++counts[std::string("  right press ") +
+                         (!zone ? "outside the edge zone" : marks ? "marks an edge" : "on an edge beside a domino")];
             if (marks) {
                 // The mouse takes over from the keys (the pick goes), then the mark
                 // toggles: no drag, no pointer move, nothing else.
@@ -1877,6 +2031,9 @@ void Checker::BeforeInput()
     d->boardPressed = false;
     d->undoKey = d->redoKey = d->undoRan = d->redoRan = false;
     d->stepsAtInput = d->GameSteps();
+    d->said.clear();
+    d->told = {};
+    d->inputStart = d->last;
     d->ownStepsAtInput = {d->history.UndoSteps(), d->history.RedoSteps()};
 }
 
@@ -1895,6 +2052,8 @@ void Checker::AfterInput()
     d->Unchanged(now, "after the input");
     if (!d->failure)
         d->CheckInvariants(now);
+    if (!d->failure)
+        d->JudgeSaid(now);
     d->last = std::move(now);
 }
 
