@@ -1840,7 +1840,7 @@ struct Checker::Impl {
                 if (yes)
                     did += (did.empty() ? "changed " : ", changed ") + std::string(what);
             if (always)
-                did += (did.empty() ? "" : ", ") + std::string("a step, a command, S or a hint");
+                did += (did.empty() ? "" : ", ") + std::string("was a step, a command, S or a hint");
             Fail("announcer", "said " + std::to_string(said.size()) + " sentences " + heard + ", expected " +
                                   std::to_string(expected) + " for an input that " + (did.empty() ? "changed nothing" : did));
             return;
