@@ -172,11 +172,18 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
 {
     const std::int32_t col = (HasPick() ? pickCol_ : cursorCol_) + dc;
     const std::int32_t row = (HasPick() ? pickRow_ : cursorRow_) + dr;
+    const TPosition position = w.Position();
     // The edge stops the cursor, and a pick waits there for another direction.
-    if (!w.Position().IsPlayingCell({col, row}))
+    if (!position.IsPlayingCell({col, row}))
         return;
     if (!HasPick()) {
         MoveCursorTo(col, row);
+        return;
+    }
+    // Onto a domino nothing can be laid and no message box tells of it: the
+    // pick is only dropped, as a plain drop is, so the drop is said.
+    if (position.IsCovered({col, row})) {
+        DropPick();
         return;
     }
     const std::int32_t fromCol = pickCol_;

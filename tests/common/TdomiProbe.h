@@ -25,6 +25,7 @@ public:
     TPuzzle& Game() { return w.Game; }
     TBoardKeys& Keys() { return *w.Keys; }
     TNumberHighlight* Marks() { return w.Marks; }
+    TEdgeMarks& EdgeMarks() { return w.EdgeMarks; }
 
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 

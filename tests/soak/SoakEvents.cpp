@@ -10,8 +10,9 @@
 namespace soak {
 namespace {
 
-constexpr std::array<const char*, 10> KindNames{"press",   "move", "release",     "list-click", "list-key",
-                                               "command", "size", "guided-drag", "key",        "guided-keys"};
+constexpr std::array<const char*, 11> KindNames{"press",   "move", "release",     "list-click", "list-key",
+                                               "command", "size", "guided-drag", "key",        "guided-keys",
+                                               "edge-press"};
 constexpr std::array<const char*, ButtonCount> ButtonNames{"left", "right", "middle", "back", "forward"};
 constexpr std::array<const char*, 5> ViaNames{"widget", "window", "space", "arrow", "set"};
 
@@ -31,8 +32,12 @@ public:
             return Track(event);
         }
         const int roll = Uniform(0, 99);
-        if (roll < 16)
+        if (roll < 12)
             return Track(Mouse(Kind::Press, PressButton(), Somewhere()));
+        if (roll < 16) {
+            EdgeClick();
+            return Next();
+        }
         if (roll < 35)
             return Track(Mouse(Kind::Move, Button::Left, Near()));
         if (roll < 51)
@@ -181,7 +186,8 @@ private:
         Event event;
         event.kind = Kind::Command;
         const int roll = Uniform(0, 99);
-        event.which = int(roll < 30 ? CommandName::NewPuzzle : roll < 60 ? CommandName::Reset : CommandName::Solution);
+        event.which = int(roll < 25 ? CommandName::NewPuzzle : roll < 50 ? CommandName::Reset
+                          : roll < 75 ? CommandName::Solution : CommandName::Hint);
         const int how = Uniform(0, 99);
         event.via = how < 30 ? Via::Widget : how < 65 ? Via::Window : Via::Space;
         event.at = {0, 0, Uniform(0, 999), Uniform(0, 999), false};
@@ -196,6 +202,55 @@ private:
         event.via = how < 30 ? Via::Set : how < 60 ? Via::Arrow : how < 75 ? Via::Window : how < 85 ? Via::Widget : Via::Space;
         event.which = event.via == Via::Arrow ? Uniform(0, 3) : Uniform(0, 5);
         event.at = {0, 0, Uniform(0, 999), Uniform(0, 999), false};
+        return event;
+    }
+
+    // A press a few pixels from a cell's edge or corner: just inside and just
+    // outside the reach of the edge marks, mostly with the right button.
+    Event EdgePress()
+    {
+        Event event;
+        event.kind = Kind::EdgePress;
+        const int roll = Uniform(0, 99);
+        event.button = roll < 75 ? Button::Right : roll < 90 ? Button::Left : Button::Middle;
+        event.via = Path();
+        const bool small = Chance(70);
+        event.at = {Uniform(1, small ? 5 : 10), Uniform(1, small ? 4 : 9), 0, 0, false};
+        // 0..8 pixels from the left or top edge, or from the right or bottom one.
+        const auto near = [this] {
+            const int d = Uniform(0, 8);
+            return Chance(50) ? d : -1 - d;
+        };
+        const auto along = [this] { return 1000 + Uniform(100, 900); };
+        const int where = Uniform(0, 99);
+        if (where < 40) {
+            event.at.Fx = near();
+            event.at.Fy = along();
+        } else if (where < 80) {
+            event.at.Fx = along();
+            event.at.Fy = near();
+        } else {
+            event.at.Fx = near();
+            event.at.Fy = near();
+        }
+        return event;
+    }
+
+    // The edge press, sometimes a move, and mostly its release in the same cell.
+    void EdgeClick()
+    {
+        const Event press = EdgePress();
+        pending_.push_back(press);
+        if (Chance(20))
+            pending_.push_back(Mouse(Kind::Move, Button::Left, Near()));
+        if (Chance(90))
+            pending_.push_back(Mouse(Kind::Release, press.button, {press.at.C, press.at.R, Fraction(), Fraction(), false}));
+    }
+
+    Event HintCommand()
+    {
+        Event event = Command();
+        event.which = int(CommandName::Hint);
         return event;
     }
 
@@ -268,6 +323,8 @@ private:
         const Via via = Chance(50) ? Via::Widget : Via::Window;
         if (Chance(60))
             pending_.push_back(Key(KeyRole::Select, via));
+        if (Chance(30))
+            pending_.push_back(Chance(50) ? Key(KeyRole::Hint, via) : HintCommand());
         for (int keys = Uniform(1, 3); keys > 0; --keys)
             pending_.push_back(Chance(50) ? AnyKey() : Key(KeyRole::Arrow, via, 1, 0));
         for (int moves = Uniform(0, 2); moves > 0; --moves)
@@ -281,6 +338,8 @@ private:
     {
         const Via via = Chance(50) ? Via::Widget : Via::Window;
         pending_.push_back(Key(KeyRole::Select, via));
+        if (Chance(30))
+            pending_.push_back(Chance(50) ? Key(KeyRole::Hint, via) : HintCommand());
         const int roll = Uniform(0, 99);
         if (roll < 40) {
             pending_.push_back(Mouse(Kind::Move, Button::Left, Near()));
@@ -367,6 +426,11 @@ private:
     {
         const unsigned bit = 1u << unsigned(event.button);
         switch (event.kind) {
+        case Kind::EdgePress:
+            held_ |= bit;
+            lastC_ = event.at.C;
+            lastR_ = event.at.R;
+            break;
         case Kind::Press:
             held_ |= bit;
             if (!event.at.Raw) {
@@ -433,12 +497,20 @@ std::string Describe(const Event& event)
         return "cell (" + std::to_string(at.C) + "," + std::to_string(at.R) + ") at " + std::to_string(at.Fx) + "/" +
                std::to_string(at.Fy) + " thousandths";
     };
-    static constexpr std::array<const char*, 3> commands{"Neues Puzzle", "Zurücksetzen", "Lösung"};
+    static constexpr std::array<const char*, 4> commands{"Neues Puzzle", "Zurücksetzen", "Lösung", "Tipp"};
     static constexpr std::array<const char*, 8> listKeys{"up", "down", "home", "end", "page up", "page down", "space", "return"};
     static constexpr std::array<const char*, 4> arrows{"up", "down", "left", "right"};
     switch (event.kind) {
     case Kind::Press:
         return "press " + button + " on the picture at " + point() + via;
+    case Kind::EdgePress: {
+        const auto offset = [](int v) {
+            return v >= 1000 ? std::to_string(v - 1000) + " thousandths" : v >= 0 ? std::to_string(v) + " px"
+                                                                                  : "last px - " + std::to_string(-1 - v);
+        };
+        return "press " + button + " on cell (" + std::to_string(event.at.C) + "," + std::to_string(event.at.R) + ") at x " +
+               offset(event.at.Fx) + ", y " + offset(event.at.Fy) + via;
+    }
     case Kind::Move:
         return "move over the picture to " + point() + via;
     case Kind::Release:

@@ -24,6 +24,7 @@ enum class Kind : std::uint8_t {
     GuidedDrag, // press, moves and release laying one domino of the generated tiling
     Key,        // a key, to the board or to whatever has the focus
     GuidedKeys, // the keys that bring the cursor to a free domino of the generated tiling and lay it
+    EdgePress,  // a mouse button goes down a few pixels from a cell's edge or corner
 };
 
 // Mouse buttons in the order of this table; Back and Forward are buttons the
@@ -41,7 +42,7 @@ enum class Via : std::uint8_t {
     Set,      // Size: the group's ItemIndex set from code, as a keyboard selection does
 };
 
-enum class CommandName : std::uint8_t { NewPuzzle, Reset, Solution };
+enum class CommandName : std::uint8_t { NewPuzzle, Reset, Solution, Hint };
 enum class ListName : std::uint8_t { Used, Available };
 
 // A point on the picture: cell (C, R) as the picture numbers them (1-based,
@@ -72,7 +73,10 @@ struct Event {
     // partner to the anchor, R the number of moves on the way. GuidedKeys:
     // C is 1 to lay from the partner to the anchor, R picks with Space (0) or
     // Return (1); through the window, Fx below 700 walks to the board by Tab,
-    // otherwise by Shift+Tab.
+    // otherwise by Shift+Tab. EdgePress: C and R the cell, Fx and Fy where in
+    // it in pixels, so the edge zone's border is hit exactly: 0..999 from the
+    // left or top, -999..-1 from the right or bottom (-1 the last pixel),
+    // 1000 and up thousandths of CellSize plus 1000.
     Where at;
     friend bool operator==(const Event&, const Event&) = default;
 };

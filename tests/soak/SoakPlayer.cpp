@@ -158,6 +158,13 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     case Kind::Press:
         Mouse(path, w.Image1, QEvent::MouseButtonPress, button, PicturePoint(event.at));
         break;
+    case Kind::EdgePress: {
+        const int size = TdomiProbe(w).CellSize();
+        const auto offset = [size](int v) { return v >= 1000 ? (v - 1000) * size / 1000 : v >= 0 ? v : size + v; };
+        const QPoint at((event.at.C - 1) * size + offset(event.at.Fx), (event.at.R - 1) * size + offset(event.at.Fy));
+        Mouse(path, w.Image1, QEvent::MouseButtonPress, button, at);
+        break;
+    }
     case Kind::Move:
         Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, PicturePoint(event.at));
         break;
@@ -177,6 +184,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     case Kind::Command: {
         QPushButton* target = event.which == int(CommandName::NewPuzzle) ? w.CreateBtn
                               : event.which == int(CommandName::Reset)   ? w.RestartBtn
+                              : event.which == int(CommandName::Hint)    ? w.findChild<QPushButton*>(QStringLiteral("HintBtn"))
                                                                          : w.SolutionBtn;
         if (event.via == Via::Space)
             Key(target, Qt::Key_Space);

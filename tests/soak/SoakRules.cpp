@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPicture>
@@ -11,9 +12,11 @@
 #include <QShortcut>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -22,10 +25,16 @@
 #include "TdomiProbe.h"
 #include "model/History.h"
 #include "model/Labels.h"
+#include "model/Solver.h"
 #include "platform/Pointer.h"
+#include "ui/Announcer.h"
 #include "ui/BoardKeys.h"
+#include "ui/EdgeMarksView.h"
+#include "ui/GameHistory.h"
 #include "ui/HelpText.h"
+#include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
+#include "ui/SpokenActions.h"
 #include "ui/U_Quorvane.h"
 
 namespace soak {
@@ -58,6 +67,14 @@ Grid Flat(const TBoard& board)
             grid.cells.insert(grid.cells.end(), column.begin(), column.end());
     }
     return grid;
+}
+
+// A "no domino" mark: its left or upper cell first, then the other.
+using Edge = std::array<int, 4>;
+
+Edge EdgeOf(int c1, int r1, int c2, int r2)
+{
+    return c2 < c1 || r2 < r1 ? Edge{c2, r2, c1, r1} : Edge{c1, r1, c2, r2};
 }
 
 // Everything of the game that a rule looks at, copied out of the window.
@@ -98,6 +115,13 @@ struct State {
     // The numbers marked, by mark (the ring's, the square's); 0 is none.
     // Not game state, but every handler must leave them as its rule says.
     std::array<int, 2> marks{0, 0};
+    // The "no domino" marks, sorted, and the board size they were made for:
+    // game state, undone and redone with the rest.
+    std::vector<Edge> edges;
+    int edgeCols = 0;
+    int edgeRows = 0;
+    // The cells the hint outlines; gone with any change of the game.
+    std::vector<TCellAt> hinted;
 };
 
 std::vector<QString> Entries(const QListWidget& list)
@@ -146,6 +170,14 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     s.boardFocus = w.Image1->hasFocus();
     s.cursorShown = keys.CursorShown();
     s.marks = {p.Marks()->Marked(1), p.Marks()->Marked(2)};
+    const TEdgeMarks& edges = p.EdgeMarks();
+    s.edgeCols = edges.Cols();
+    s.edgeRows = edges.Rows();
+    for (const auto& [a, b] : edges.All())
+        s.edges.push_back(EdgeOf(a.Col, a.Row, b.Col, b.Row));
+    std::sort(s.edges.begin(), s.edges.end());
+    if (const TBoardHint* hint = HintOf(w))
+        s.hinted = hint->Hinted();
     return s;
 }
 
@@ -220,6 +252,22 @@ std::string Describe(const TCell& cell)
 }
 
 std::string Describe(const TPoint& point) { return "(" + std::to_string(point.X) + "," + std::to_string(point.Y) + ")"; }
+
+std::string Describe(const std::vector<Edge>& edges)
+{
+    std::string out;
+    for (const Edge& edge : edges)
+        out += (out.empty() ? "" : " ") + CellName(edge[0], edge[1]) + "|" + CellName(edge[2], edge[3]);
+    return "[" + out + "]";
+}
+
+std::string Describe(const std::vector<TCellAt>& cells)
+{
+    std::string out;
+    for (const TCellAt cell : cells)
+        out += (out.empty() ? "" : " ") + CellName(cell.Col, cell.Row);
+    return "[" + out + "]";
+}
 
 template <class Texts>
 std::string Describe(const Texts& texts)
@@ -521,6 +569,19 @@ std::string Shown(Facts& f)
             for (int r = 1; r <= s.rows; ++r)
                 if (const int value = s.board.at(c, r).Value; value != 0 && (value == s.marks[0] || value == s.marks[1]))
                     marked |= cell(c, r);
+    // The hint's outline lies astride its cells' edges, inside the picture;
+    // an edge mark's bar lies across the edge, over its two cells.
+    QRect outlined;
+    if (!s.hinted.empty() && std::all_of(s.hinted.begin(), s.hinted.end(), [&](TCellAt at) { return Playing(s, at.Col, at.Row); })) {
+        for (const TCellAt at : s.hinted)
+            outlined |= cell(at.Col, at.Row);
+        outlined = outlined.adjusted(-3, -3, 3, 3) & QRect(0, 0, s.picture.X, s.picture.Y);
+    }
+    QRect bars;
+    for (const Edge& edge : s.edges)
+        if (Playing(s, edge[0], edge[1]) && Playing(s, edge[2], edge[3]))
+            bars |= cell(edge[0], edge[1]) | cell(edge[2], edge[3]);
+    marked |= outlined | bars;
     if (!s.cursorShown) {
         if (!marked.contains(drawn) && !drawn.isEmpty())
             return std::string("the picture draws ") + box(drawn) + " over its canvas with the cursor hidden" +
@@ -545,6 +606,37 @@ std::string Pointer(Facts& f)
         return "a key input moved the pointer from (" + std::to_string(in.pointerBefore.x()) + "," +
                std::to_string(in.pointerBefore.y()) + ") to (" + std::to_string(in.pointerAfter.x()) + "," +
                std::to_string(in.pointerAfter.y()) + ")";
+    return {};
+}
+
+std::string EdgeMarksOn(Facts& f)
+{
+    const State& s = f.s;
+    if (s.edgeCols != s.cols || s.edgeRows != s.rows)
+        return "the marks are made for a board of " + std::to_string(s.edgeCols) + " x " + std::to_string(s.edgeRows);
+    for (const Edge& edge : s.edges) {
+        const std::string name = CellName(edge[0], edge[1]) + "|" + CellName(edge[2], edge[3]);
+        if (!Playing(s, edge[0], edge[1]) || !Playing(s, edge[2], edge[3]) ||
+            std::abs(edge[0] - edge[2]) + std::abs(edge[1] - edge[3]) != 1)
+            return "a mark on " + name + ", no edge between two playing cells";
+        if (s.board.at(edge[0], edge[1]).Occupied || s.board.at(edge[2], edge[3]).Occupied)
+            return "a mark on " + name + " beside a covered cell";
+    }
+    return {};
+}
+
+std::string HintOutline(Facts& f)
+{
+    const State& s = f.s;
+    if (s.hinted.size() > 2)
+        return std::to_string(s.hinted.size()) + " cells outlined";
+    for (const TCellAt at : s.hinted)
+        if (!Playing(s, at.Col, at.Row))
+            return "outlined cell " + CellName(at.Col, at.Row) + " is no playing cell";
+    if (s.hinted.size() == 2 &&
+        std::abs(s.hinted[0].Col - s.hinted[1].Col) + std::abs(s.hinted[0].Row - s.hinted[1].Row) != 1)
+        return "outlined cells " + CellName(s.hinted[0].Col, s.hinted[0].Row) + " and " +
+               CellName(s.hinted[1].Col, s.hinted[1].Row) + " are no neighbours";
     return {};
 }
 
@@ -590,15 +682,21 @@ const std::vector<Invariant>& Table()
                         "entry; an anchor's DominoNo - 1 is the entry its label goes back to"},
          Accounting},
         {{"placed", "Placed goes up with each placement and down with each removal: Placed minus the dominoes on the board "
-                    "stays what the last new puzzle or reset (0) or solution command left"},
+                    "stays 0 (the solution command counts the whole set as placed)"},
          Placed},
         {{"cursor", "the keyboard cursor is always on a playing cell of the current board"}, Cursor},
         {{"pick", "a picked first cell is a free playing cell of the current board, or there is none"}, Pick},
         {{"shown", "the cursor is shown only while the board has the focus; what is drawn over the canvas lies on the "
-                   "cells of the marked numbers, and while the cursor shows also on the cursor's cell and the picked one"},
+                   "cells of the marked numbers, within the hint's outline and on the two cells of each edge mark, and "
+                   "while the cursor shows also on the cursor's cell and the picked one"},
          Shown},
         {{"pointer", "keys never move the mouse pointer: no input made of keys asks for a pointer move or moves it"}, Pointer},
         {{"marks", "at most two numbers are marked, each one of 1..Rows of the current board, never one number twice"}, Marks},
+        {{"edge-marks", "a \"no domino\" mark only ever lies on the edge between two free neighbouring playing cells of the "
+                        "current board, and the marks are made for its size"},
+         EdgeMarksOn},
+        {{"hint", "the hint outlines at most two playing cells of the current board, two only when they are neighbours"},
+         HintOutline},
     };
     return table;
 }
@@ -622,6 +720,22 @@ void GameChange(State& e)
 {
     e.pickCol = 0;
     e.pickRow = 0;
+    e.hinted.clear();
+}
+
+void ToggleEdge(State& e, const Edge& edge)
+{
+    const auto at = std::lower_bound(e.edges.begin(), e.edges.end(), edge);
+    if (at != e.edges.end() && *at == edge)
+        e.edges.erase(at);
+    else
+        e.edges.insert(at, edge);
+}
+
+// A domino laid on a cell makes the marks on its sides moot.
+void ClearEdgesAround(State& e, int c, int r)
+{
+    std::erase_if(e.edges, [c, r](const Edge& edge) { return (edge[0] == c && edge[1] == r) || (edge[2] == c && edge[3] == r); });
 }
 
 // Taking off the domino that covers (c, r): both cells free and on the
@@ -750,6 +864,8 @@ Expected Lay(const State& s, int c1, int r1, int c2, int r2)
     e.state.used.insert(place, label);
     e.state.placed += 1;
     GameChange(e.state);
+    ClearEdgesAround(e.state, ac, ar);
+    ClearEdgesAround(e.state, pc, pr);
     e.freshColours = {{ac, ar}, {pc, pr}};
     if (e.state.placed == int(s.dominoes.size()))
         e.state.messages.push_back(Congratulation);
@@ -783,7 +899,7 @@ std::string ReleaseCase(const State& s, int x, int y)
 // The keys on the board. The judge knows them by their Qt key, whatever sent
 // them, so a key that reaches the board by any way is held to its rule.
 
-enum class BoardKeyRole { None, Arrow, Select, Remove, Escape, Digit };
+enum class BoardKeyRole { None, Arrow, Select, Remove, Escape, Digit, EdgeMark };
 
 struct BoardKeyOf {
     BoardKeyRole role = BoardKeyRole::None;
@@ -797,6 +913,20 @@ BoardKeyOf Classify(int key, Qt::KeyboardModifiers modifiers)
     // Keys with Ctrl, Alt or Meta are the window's shortcuts, not the board's.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {BoardKeyRole::None, 0, 0, "board: key with a shortcut modifier"};
+    if (modifiers & Qt::ShiftModifier) {
+        switch (key) {
+        case Qt::Key_Left:
+            return {BoardKeyRole::EdgeMark, -1, 0, "board: shift+arrow"};
+        case Qt::Key_Right:
+            return {BoardKeyRole::EdgeMark, 1, 0, "board: shift+arrow"};
+        case Qt::Key_Up:
+            return {BoardKeyRole::EdgeMark, 0, -1, "board: shift+arrow"};
+        case Qt::Key_Down:
+            return {BoardKeyRole::EdgeMark, 0, 1, "board: shift+arrow"};
+        default:
+            break;
+        }
+    }
     switch (key) {
     case Qt::Key_Left:
         return {BoardKeyRole::Arrow, -1, 0, "board: arrow"};
@@ -910,6 +1040,17 @@ Expected BoardKey(const State& s, const BoardKeyOf& key, int& newestMark)
         newestMark = slot;
         return e;
     }
+    case BoardKeyRole::EdgeMark: {
+        // The mark on the cursor cell's side that way, between two free
+        // cells; the cursor stays, and nothing at the edge or by a domino.
+        const int c = s.cursorCol + key.dc;
+        const int r = s.cursorRow + key.dr;
+        if (!Playing(s, c, r) || covered || s.board.at(c, r).Occupied)
+            return e;
+        ToggleEdge(n, EdgeOf(s.cursorCol, s.cursorRow, c, r));
+        GameChange(n);
+        return e;
+    }
     case BoardKeyRole::None:
         return e;
     }
@@ -950,6 +1091,17 @@ std::string BoardKeyCase(const State& s, const BoardKeyOf& key)
         if (key.dc == s.marks[0] || key.dc == s.marks[1])
             return "digit unmarks its number";
         return s.marks[0] != 0 && s.marks[1] != 0 ? "digit replaces the older mark" : "digit marks its number";
+    case BoardKeyRole::EdgeMark: {
+        const int c = s.cursorCol + key.dc;
+        const int r = s.cursorRow + key.dr;
+        if (!Playing(s, c, r))
+            return "shift+arrow at the edge";
+        if (s.board.at(s.cursorCol, s.cursorRow).Occupied || s.board.at(c, r).Occupied)
+            return "shift+arrow beside a covered cell";
+        return std::binary_search(s.edges.begin(), s.edges.end(), EdgeOf(s.cursorCol, s.cursorRow, c, r))
+                   ? "shift+arrow removes a mark"
+                   : "shift+arrow sets a mark";
+    }
     case BoardKeyRole::None:
         break;
     }
@@ -1001,6 +1153,7 @@ void Restart(State& e)
     e.avail = SetLabels(e.rows);
     e.used.clear();
     e.usedTags.clear();
+    e.edges.clear();
     GameChange(e);
 }
 
@@ -1020,6 +1173,8 @@ Expected NewPuzzle(const State& s, const State& after)
     n.cursorCol = 1;
     n.cursorRow = 1;
     n.marks = {0, 0};
+    n.edgeCols = n.cols;
+    n.edgeRows = n.rows;
     return e;
 }
 
@@ -1032,7 +1187,8 @@ Expected Reset(const State& s)
 
 // The generated tiling on the board, every domino freshly coloured, the
 // available list blank, the used list the whole set with each anchor's tag
-// and each anchor numbered after its entry; Placed and the drag state as they were.
+// and each anchor numbered after its entry, Placed the whole set, no edge
+// marks; the drag state as it was.
 Expected Solution(const State& s)
 {
     Expected e{s, {}};
@@ -1042,6 +1198,8 @@ Expected Solution(const State& s)
     n.avail.assign(std::size_t(SetSize(s.rows)), QString());
     n.used = SetLabels(s.rows);
     n.usedTags.assign(n.used.size(), 0);
+    n.placed = SetSize(s.rows);
+    n.edges.clear();
     GameChange(n);
     for (int c = 1; c <= s.cols; ++c) {
         for (int r = 1; r <= s.rows; ++r) {
@@ -1111,6 +1269,12 @@ std::string Difference(const State& expected, const State& actual)
     if (expected.marks != actual.marks)
         return "marked numbers " + std::to_string(actual.marks[0]) + " and " + std::to_string(actual.marks[1]) + ", expected " +
                std::to_string(expected.marks[0]) + " and " + std::to_string(expected.marks[1]);
+    if (expected.edges != actual.edges || expected.edgeCols != actual.edgeCols || expected.edgeRows != actual.edgeRows)
+        return "edge marks " + Describe(actual.edges) + " for " + std::to_string(actual.edgeCols) + " x " +
+               std::to_string(actual.edgeRows) + ", expected " + Describe(expected.edges) + " for " +
+               std::to_string(expected.edgeCols) + " x " + std::to_string(expected.edgeRows);
+    if (expected.hinted != actual.hinted)
+        return "hint outline " + Describe(actual.hinted) + ", expected " + Describe(expected.hinted);
     return {};
 }
 
@@ -1132,10 +1296,11 @@ struct Snap {
     std::vector<QString> used;
     std::vector<int> usedTags;
     int placed = 0;
+    std::vector<Edge> edges;
     friend bool operator==(const Snap&, const Snap&) = default;
 };
 
-Snap SnapOf(const State& s) { return {s.board, s.avail, s.used, s.usedTags, s.placed}; }
+Snap SnapOf(const State& s) { return {s.board, s.avail, s.used, s.usedTags, s.placed, s.edges}; }
 
 void Restore(State& s, const Snap& snap)
 {
@@ -1144,6 +1309,7 @@ void Restore(State& s, const Snap& snap)
     s.used = snap.used;
     s.usedTags = snap.usedTags;
     s.placed = snap.placed;
+    s.edges = snap.edges;
 }
 
 // The judge's own history of the game, kept apart from the game's: one
@@ -1153,22 +1319,23 @@ public:
     struct Step {
         Snap snap;
         int placedOffset; // the "placed" invariant's offset in that state
+        bool finished;    // a lay finished the board here: coming back to it is congratulated
     };
 
     void Start(const State& s, int placedOffset)
     {
-        steps_.assign(1, Step{SnapOf(s), placedOffset});
+        steps_.assign(1, Step{SnapOf(s), placedOffset, false});
         present_ = 0;
     }
 
     // After a change other than undo and redo; a change to the present state is no step.
-    void Record(const State& s, int placedOffset)
+    void Record(const State& s, int placedOffset, bool finished)
     {
         Snap snap = SnapOf(s);
         if (snap == steps_[present_].snap)
             return;
         steps_.resize(present_ + 1);
-        steps_.push_back(Step{std::move(snap), placedOffset});
+        steps_.push_back(Step{std::move(snap), placedOffset, finished});
         if (steps_.size() > THistory::MaxSteps + 1)
             steps_.pop_front();
         present_ = steps_.size() - 1;
@@ -1181,6 +1348,10 @@ public:
 private:
     std::deque<Step> steps_;
     std::size_t present_ = 0;
+
+public:
+    std::size_t UndoSteps() const { return present_; }
+    std::size_t RedoSteps() const { return steps_.size() - present_ - 1; }
 };
 
 // An event filter that hands every event to a function.
@@ -1190,10 +1361,182 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override { return filter(watched, event); }
 };
 
+// The edge a right press at picture pixel (x, y) marks: within six pixels of
+// the side of a playing cell towards a playing neighbour; near a corner the
+// nearer side, neither when both are as near.
+std::optional<Edge> EdgeZone(const State& s, int x, int y)
+{
+    constexpr int Reach = 6;
+    if (x < 0 || y < 0 || s.cellSize <= 0)
+        return std::nullopt;
+    const int c = x / s.cellSize + 1;
+    const int r = y / s.cellSize + 1;
+    if (!Playing(s, c, r))
+        return std::nullopt;
+    const int ox = x - (c - 1) * s.cellSize;
+    const int oy = y - (r - 1) * s.cellSize;
+    const int left = ox, right = s.cellSize - 1 - ox, top = oy, bottom = s.cellSize - 1 - oy;
+    const int across = std::min(left, right);
+    const int along = std::min(top, bottom);
+    if ((across >= Reach && along >= Reach) || across == along)
+        return std::nullopt;
+    int nc = c, nr = r;
+    if (across < along)
+        nc += left < right ? -1 : 1;
+    else
+        nr += top < bottom ? -1 : 1;
+    if (!Playing(s, nc, nr))
+        return std::nullopt;
+    return EdgeOf(c, r, nc, nr);
+}
+
+// What the hint said about the position must hold there: on a full board no
+// outline; on a position that can still be completed two free neighbours
+// whose pair is available and whose lay keeps it completable; on a dead end
+// no domino to lay.
+std::string HintProblem(const TPosition& position, const std::vector<TCellAt>& hinted)
+{
+    if (position.FreeCells() == 0)
+        return hinted.empty() ? std::string() : "an outline on a full board: " + Describe(hinted);
+    const auto freePair = [&] {
+        return hinted.size() == 2 && position.IsPlayingCell(hinted[0]) && position.IsPlayingCell(hinted[1]) &&
+               std::abs(hinted[0].Col - hinted[1].Col) + std::abs(hinted[0].Row - hinted[1].Row) == 1 &&
+               !position.IsCovered(hinted[0]) && !position.IsCovered(hinted[1]);
+    };
+    if (!IsCompletable(position))
+        return freePair() ? "a dead end, and the hint names a domino to lay: " + Describe(hinted) : std::string();
+    if (!freePair())
+        return "the position can be completed, and the hint outlines " + Describe(hinted) + ", no two free neighbours";
+    const TCellAt a = hinted[0], b = hinted[1];
+    if (!position.IsAvailable(position.Number(a), position.Number(b)))
+        return "the hinted domino " + Describe(hinted) + " is no longer available";
+    const bool aFirst = a.Col < b.Col || a.Row < b.Row;
+    TPosition laid = position;
+    LayDomino(laid, {aFirst ? a : b, aFirst ? b : a});
+    if (!IsCompletable(laid))
+        return "laying the hinted domino " + Describe(hinted) + " leaves a position that cannot be completed";
+    return {};
+}
+
+// How the game stands, as every sentence about a change ends.
+QString CountSaid(const State& s)
+{
+    const int laid = int(DominoesOn(s).size());
+    const int set = SetSize(s.rows);
+    if (laid == set)
+        return QStringLiteral("Alle %1 Steine liegen.").arg(laid);
+    return QStringLiteral("%1 von %2 Steinen %3.").arg(laid).arg(set).arg(laid == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen"));
+}
+
+QString PlaceSaid(int c, int r) { return QStringLiteral("Zeile %1, Spalte %2").arg(r).arg(c); }
+
+// What an input must have said, from what it did. The announcer speaks once
+// for every change of the game, the pick or the number marks, for undo and
+// redo even with no step, for S and for the hint; never for an input that
+// changed none of them, nor for a refused lay (its message box speaks).
+struct Told {
+    bool dealt = false;   // a new puzzle
+    bool command = false; // Zurücksetzen or Lösung
+    bool status = false;  // S on the board
+    bool hint = false;
+    int history = 0; // 1 undo took a step, 2 undo had none, 3 redo took a step, 4 redo had none
+};
+
+// The sentence as far as the judge knows it: all of it, or how it starts and ends.
+struct Sentence {
+    QString exact;
+    QString starts;
+    QString ends;
+    bool Fits(const QString& said) const
+    {
+        if (!exact.isEmpty())
+            return said == exact;
+        return said.startsWith(starts) && said.endsWith(ends);
+    }
+    std::string Text() const
+    {
+        return !exact.isEmpty() ? "\"" + Str(exact) + "\"" : "\"" + Str(starts) + "...\" ending \"" + Str(ends) + "\"";
+    }
+};
+
+Sentence Expect(const Told& told, const State& was, const State& now)
+{
+    if (told.dealt)
+        return {QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.").arg(now.cols).arg(now.rows).arg(SetSize(now.rows)), {}, {}};
+    switch (told.history) {
+    case 1:
+        return {{}, QStringLiteral("Rückgängig: "), CountSaid(now)};
+    case 2:
+        return {QStringLiteral("Nichts rückgängig zu machen."), {}, {}};
+    case 3:
+        return {{}, QStringLiteral("Wiederholt: "), CountSaid(now)};
+    case 4:
+        return {QStringLiteral("Nichts zu wiederholen."), {}, {}};
+    default:
+        break;
+    }
+    if (told.status) {
+        const int c = now.cursorCol, r = now.cursorRow;
+        const TCell& cell = now.board.at(c, r);
+        return {{}, PlaceSaid(c, r) + QStringLiteral(": %1, ").arg(cell.Value) + (cell.Occupied ? QStringLiteral("belegt, Stein ") : QStringLiteral("frei. ")),
+                CountSaid(now)};
+    }
+    if (told.hint)
+        return {now.messages.isEmpty() ? QStringLiteral("(no message)") : now.messages.back(), {}, {}};
+    Snap before = SnapOf(was);
+    const Snap after = SnapOf(now);
+    if (before != after || told.command) {
+        // Only the marks changed: which one, where.
+        before.edges = after.edges;
+        if (before == after && was.edges != now.edges && !told.command) {
+            const auto missing = [](const std::vector<Edge>& from, const std::vector<Edge>& in) {
+                for (const Edge& edge : from)
+                    if (!std::binary_search(in.begin(), in.end(), edge))
+                        return std::optional<Edge>(edge);
+                return std::optional<Edge>();
+            };
+            const std::optional<Edge> set = missing(now.edges, was.edges);
+            const Edge edge = set ? *set : missing(was.edges, now.edges).value_or(Edge{});
+            return {QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
+                        .arg(now.board.at(edge[0], edge[1]).Value)
+                        .arg(now.board.at(edge[2], edge[3]).Value)
+                        .arg(set ? QStringLiteral("gesetzt") : QStringLiteral("entfernt"), PlaceSaid(edge[0], edge[1])),
+                    {}, {}};
+        }
+        return {{}, {}, CountSaid(now)};
+    }
+    if (was.marks != now.marks) {
+        const auto has = [](const std::array<int, 2>& marks, int n) { return n != 0 && (marks[0] == n || marks[1] == n); };
+        for (const int n : now.marks)
+            if (has(now.marks, n) && !has(was.marks, n)) {
+                int cells = 0;
+                for (int c = 1; c <= now.cols; ++c)
+                    for (int r = 1; r <= now.rows; ++r)
+                        cells += now.board.at(c, r).Value == n ? 1 : 0;
+                return {QStringLiteral("%1 markiert, %2 Felder.").arg(n).arg(cells), {}, {}};
+            }
+        std::vector<int> gone;
+        for (const int n : was.marks)
+            if (has(was.marks, n) && !has(now.marks, n))
+                gone.push_back(n);
+        if (gone.size() == 1)
+            return {QStringLiteral("Markierung der %1 aufgehoben.").arg(gone.front()), {}, {}};
+        return {QStringLiteral("Alle Markierungen aufgehoben."), {}, {}};
+    }
+    if (now.pickCol > 0)
+        return {QStringLiteral("%1 gewählt.").arg(now.board.at(now.pickCol, now.pickRow).Value), {}, {}};
+    return {QStringLiteral("Wahl der %1 aufgehoben.").arg(was.board.at(was.pickCol, was.pickRow).Value), {}, {}};
+}
+
 struct Checker::Impl {
     Tdomi& w;
     MessageRecorder& recorder;
     QObject& keys; // the board's key handler, as the event filter it is
+    // The board's other filters, called by the judge's own in the window's order.
+    QObject& spoken;   // the key S
+    QObject& edgeView; // right presses near an edge
+    QObject& hint;     // the key H
+    const TGameHistory& gameHistory;
     int placedOffset = 0;
     std::optional<Finding> failure;
     State last; // the state after the last handler of this input, or at its start
@@ -1219,7 +1562,46 @@ struct Checker::Impl {
     bool undoRan = false; // and the undo shortcut ran
     bool redoRan = false;
 
-    Impl(Tdomi& window, MessageRecorder& messages) : w(window), recorder(messages), keys(TdomiProbe(window).Keys()) {}
+    QStringList said;  // what the announcer said in this input
+    Told told;         // what this input did that must be told
+    State inputStart;  // the game as this input found it
+    bool markRelease = false; // a right press marked an edge: its right release is the mark's
+    std::pair<std::size_t, std::size_t> stepsAtInput; // the game's undo and redo steps when the input began
+    std::pair<std::size_t, std::size_t> ownStepsAtInput;
+
+    Impl(Tdomi& window, MessageRecorder& messages)
+        : w(window), recorder(messages), keys(TdomiProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
+          edgeView(*window.findChild<TEdgeMarksView*>()), hint(*window.findChild<TBoardHint*>()),
+          gameHistory(*window.findChild<TGameHistory*>())
+    {
+    }
+
+    std::pair<std::size_t, std::size_t> GameSteps() const
+    {
+        return {gameHistory.Steps().UndoSteps(), gameHistory.Steps().RedoSteps()};
+    }
+
+    // A hint changes nothing but the outline and shows one message; what it
+    // outlines must hold on the position.
+    Expected HintJudged(const State& s, const State& after)
+    {
+        told.hint = true;
+        Expected e{s, {}};
+        e.state.hinted = after.hinted;
+        if (after.messages.size() != s.messages.size() + 1) {
+            Fail("hint", "the hint showed " + std::to_string(after.messages.size() - s.messages.size()) + " messages");
+            return e;
+        }
+        e.state.messages.push_back(after.messages.back());
+        if (GameSteps() != stepsAtInput || std::pair{history.UndoSteps(), history.RedoSteps()} != ownStepsAtInput)
+            Fail("hint", "the hint changed the history: " + std::to_string(GameSteps().first) + " undo and " +
+                             std::to_string(GameSteps().second) + " redo steps, were " + std::to_string(stepsAtInput.first) +
+                             " and " + std::to_string(stepsAtInput.second));
+        const std::string problem = HintProblem(w.Position(), after.hinted);
+        if (!problem.empty())
+            Fail("hint", problem + " (\"" + Str(after.messages.back()) + "\")");
+        return e;
+    }
 
     void Fail(const std::string& rule, const std::string& detail)
     {
@@ -1260,10 +1642,12 @@ struct Checker::Impl {
             ++counts["  showed \"" + Str(head) + "\""];
         }
         last = after;
+        // Only a lay finishes a board; the shown solution is not the player's.
+        const bool finished = laidAfter == laidBefore + 1 && laidAfter == SetSize(after.rows) && rule != "solution";
         if (std::exchange(dealt, false))
             history.Start(after, placedOffset);
         else if (records)
-            history.Record(after, placedOffset);
+            history.Record(after, placedOffset, finished);
     }
 
     // Undo and redo bring back the state before or after the step they take,
@@ -1279,14 +1663,17 @@ struct Checker::Impl {
         const State before = last;
         const State after = Capture(w, recorder);
         Expected e{before, {}};
-        if (const Steps::Step* step = undo ? history.Back() : history.Forward()) {
+        const Steps::Step* step = undo ? history.Back() : history.Forward();
+        told.history = (undo ? 1 : 3) + (step ? 0 : 1);
+        if (step) {
             ++counts["  " + rule + " took a step"];
             Restore(e.state, step->snap);
             placedOffset = step->placedOffset;
             e.state.pickCol = 0;
             e.state.pickRow = 0;
             e.state.dragCol = -1;
-            if (e.state.placed == SetSize(e.state.rows))
+            e.state.hinted.clear();
+            if (step->finished)
                 e.state.messages.push_back(Congratulation);
             for (const TListBox* list : {w.AvailListBox, w.AddedListBox})
                 if (list->ItemIndex() != -1 || !list->selectedItems().isEmpty())
@@ -1329,6 +1716,7 @@ struct Checker::Impl {
     {
         placedOffset = 0;
         dealt = true;
+        told.dealt = true;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
@@ -1372,12 +1760,18 @@ struct Checker::Impl {
         connections.push_back(QObject::connect(w.RestartBtn, &QPushButton::clicked, w.RestartBtn, [this] {
             AfterCommand("reset", [&](const State& s, const State&) {
                 placedOffset = 0;
+                told.command = true;
                 return Reset(s);
             });
         }));
+        QPushButton* hintButton = w.findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        connections.push_back(QObject::connect(hintButton, &QPushButton::clicked, hintButton, [this] {
+            AfterCommand("hint", [&](const State& s, const State& after) { return HintJudged(s, after); });
+        }));
         connections.push_back(QObject::connect(w.SolutionBtn, &QPushButton::clicked, w.SolutionBtn, [this] {
             AfterCommand("solution", [&](const State& s, const State&) {
-                placedOffset = s.placed - SetSize(s.rows);
+                placedOffset = 0;
+                told.command = true;
                 return Solution(s);
             });
         }));
@@ -1402,7 +1796,8 @@ struct Checker::Impl {
         }
 
         boardHook.filter = [this](QObject* watched, QEvent* event) { return BoardEvent(watched, event); };
-        w.Image1->removeEventFilter(&keys);
+        for (QObject* filter : {&spoken, &keys, &edgeView, &hint})
+            w.Image1->removeEventFilter(filter);
         w.Image1->installEventFilter(&boardHook);
         keyWatch.filter = [this](QObject*, QEvent* event) {
             if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
@@ -1422,6 +1817,39 @@ struct Checker::Impl {
         };
         QCoreApplication::instance()->installEventFilter(&keyWatch);
         SetCursorObserver([this](int, int) { ++input.warps; });
+        TAnnouncer* announcer = w.findChild<TAnnouncer*>();
+        connections.push_back(QObject::connect(announcer, &TAnnouncer::Announced, announcer, [this](const QString& sentence) { said << sentence; }));
+    }
+
+    // Exactly one sentence for an input that did something to tell, the one
+    // that fits what it did; none for one that did nothing or had a lay refused.
+    void JudgeSaid(const State& now)
+    {
+        const State& was = inputStart;
+        const bool refused = now.messages.contains(NotAvailable);
+        const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
+                             was.marks != now.marks;
+        const bool always = told.dealt || told.command || told.status || told.hint || told.history != 0;
+        const qsizetype expected = !refused && (changed || always) ? 1 : 0;
+        const std::string heard = Describe(said);
+        if (said.size() != expected) {
+            std::string did = refused ? "a refused lay" : "";
+            for (const auto& [what, yes] : {std::pair{"the game", SnapOf(was) != SnapOf(now)},
+                                            std::pair{"the pick", was.pickCol != now.pickCol || was.pickRow != now.pickRow},
+                                            std::pair{"the number marks", was.marks != now.marks}})
+                if (yes)
+                    did += (did.empty() ? "changed " : ", changed ") + std::string(what);
+            if (always)
+                did += (did.empty() ? "" : ", ") + std::string("was a step, a command, S or a hint");
+            Fail("announcer", "said " + std::to_string(said.size()) + " sentences " + heard + ", expected " +
+                                  std::to_string(expected) + " for an input that " + (did.empty() ? "changed nothing" : did));
+            return;
+        }
+        if (expected == 1) {
+            const Sentence sentence = Expect(told, was, now);
+            if (!sentence.Fits(said.front()))
+                Fail("announcer", "said " + heard + ", expected " + sentence.Text());
+        }
     }
 
     // Every event of the board passes the key handler's filter; the keys and
@@ -1431,6 +1859,101 @@ struct Checker::Impl {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
+            const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            // S tells where the cursor is and changes nothing; the window hears it first.
+            if (key.key() == Qt::Key_S && plain) {
+                bool taken = false;
+                told.status = true;
+                Around("board: S", [&] { taken = spoken.eventFilter(watched, event); }, [&](const State& s, const State&) {
+                    if (!taken)
+                        Fail("board: S", "S on the board was not taken");
+                    return Expected{s, {}};
+                });
+                if (taken)
+                    return true;
+            }
+            if (OtherKey(watched, event, key, plain))
+                return true;
+            // H shows the hint, after the keys and the marks have passed on it.
+            if (key.key() == Qt::Key_H && plain) {
+                bool taken = false;
+                Around("hint", [&] { taken = hint.eventFilter(watched, event); }, [&](const State& s, const State& after) {
+                    if (!taken)
+                        Fail("hint", "H on the board was not taken");
+                    return HintJudged(s, after);
+                });
+                return taken;
+            }
+            return hint.eventFilter(watched, event);
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // Judged with the press it comes before, which starts from here.
+            const bool taken = keys.eventFilter(watched, event);
+            if (taken)
+                Fail("press", "the board's key handler kept a mouse press from the game");
+            const auto& press = static_cast<const QMouseEvent&>(*event);
+            const int x = int(std::floor(press.position().x()));
+            const int y = int(std::floor(press.position().y()));
+            const std::optional<Edge> zone = press.button() == Qt::RightButton ? EdgeZone(last, x, y) : std::nullopt;
+            const bool marks = zone && !last.board.at((*zone)[0], (*zone)[1]).Occupied &&
+                               !last.board.at((*zone)[2], (*zone)[3]).Occupied;
+            if (press.button() == Qt::RightButton)
+                ++counts[std::string("  right press ") +
+                         (!zone ? "outside the edge zone" : marks ? "marks an edge" : "on an edge beside a domino")];
+            if (marks) {
+                // The mouse takes over from the keys (the pick goes), then the mark
+                // toggles: no drag, no pointer move, nothing else.
+                bool marked = false;
+                const int warps = input.warps;
+                Around("right press on an edge", [&] { marked = edgeView.eventFilter(watched, event); },
+                       [&](const State& s, const State&) {
+                           if (!marked)
+                               Fail("right press on an edge", "the press near the edge " + Describe(std::vector<Edge>{*zone}) + " marked nothing");
+                           if (input.warps != warps)
+                               Fail("right press on an edge", "the press moved the pointer");
+                           Expected e{BoardPress(s), {}};
+                           ToggleEdge(e.state, *zone);
+                           GameChange(e.state);
+                           return e;
+                       });
+                if (marked) {
+                    markRelease = true;
+                    return true;
+                }
+            } else if (edgeView.eventFilter(watched, event)) {
+                Fail("press", "a press that is no right press near an edge between two free cells was taken as a mark");
+                return true;
+            }
+            boardPressed = true;
+            return hint.eventFilter(watched, event);
+        }
+        case QEvent::MouseButtonRelease: {
+            if (keys.eventFilter(watched, event))
+                Fail("release", "the board's key handler kept a mouse release from the game");
+            const bool right = static_cast<const QMouseEvent&>(*event).button() == Qt::RightButton;
+            const bool expected = right && std::exchange(markRelease, false);
+            const bool swallowed = edgeView.eventFilter(watched, event);
+            if (swallowed != expected)
+                Fail("release", swallowed ? "a release was swallowed with no marking press before it"
+                                          : "the right release after a marking press reached the game");
+            if (swallowed) {
+                ++counts["  right release after a mark swallowed"];
+                return true;
+            }
+            return hint.eventFilter(watched, event);
+        }
+        default:
+            return spoken.eventFilter(watched, event) || keys.eventFilter(watched, event) ||
+                   edgeView.eventFilter(watched, event) || hint.eventFilter(watched, event);
+        }
+    }
+
+    // The keys the board's key handler knows, judged against their rules.
+    bool OtherKey(QObject* watched, QEvent* event, const QKeyEvent& key, bool plain)
+    {
+        {
+            (void)plain;
             const BoardKeyOf kind = Classify(key.key(), key.modifiers());
             bool taken = false;
             ++counts["  " + BoardKeyCase(last, kind)];
@@ -1449,18 +1972,6 @@ struct Checker::Impl {
                    });
             return taken;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            // Judged with the press it comes before, which starts from here.
-            const bool taken = keys.eventFilter(watched, event);
-            if (taken)
-                Fail("press", "the board's key handler kept a mouse press from the game");
-            boardPressed = true;
-            return taken;
-        }
-        default:
-            return keys.eventFilter(watched, event);
-        }
     }
 
     void Uninstall()
@@ -1475,7 +1986,9 @@ struct Checker::Impl {
         SetCursorObserver(nullptr);
         QCoreApplication::instance()->removeEventFilter(&keyWatch);
         w.Image1->removeEventFilter(&boardHook);
-        w.Image1->installEventFilter(&keys);
+        // As the window installed them: the last one installed sees an event first.
+        for (QObject* filter : {&hint, &edgeView, &keys, &spoken})
+            w.Image1->installEventFilter(filter);
     }
 
     void CheckInvariants(const State& s)
@@ -1517,6 +2030,11 @@ void Checker::BeforeInput()
     d->helpShown = false;
     d->boardPressed = false;
     d->undoKey = d->redoKey = d->undoRan = d->redoRan = false;
+    d->stepsAtInput = d->GameSteps();
+    d->said.clear();
+    d->told = {};
+    d->inputStart = d->last;
+    d->ownStepsAtInput = {d->history.UndoSteps(), d->history.RedoSteps()};
 }
 
 void Checker::AfterInput()
@@ -1534,6 +2052,8 @@ void Checker::AfterInput()
     d->Unchanged(now, "after the input");
     if (!d->failure)
         d->CheckInvariants(now);
+    if (!d->failure)
+        d->JudgeSaid(now);
     d->last = std::move(now);
 }
 
