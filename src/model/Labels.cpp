@@ -40,11 +40,28 @@ std::string DominoLabel(std::int32_t a, std::int32_t b)
 
 bool ParseLabel(const std::string& text, std::int32_t& high, std::int32_t& low)
 {
+    // The game's labels have seven characters: read them without scanf, as
+    // every position read goes through the whole available list.
+    const auto field = [&text](std::size_t at) {
+        const char tens = text[at];
+        const char ones = text[at + 1];
+        if (ones < '0' || ones > '9' || (tens != ' ' && (tens < '1' || tens > '9')))
+            return -1;
+        return (tens == ' ' ? 0 : (tens - '0') * 10) + (ones - '0');
+    };
     int a = 0;
     int b = 0;
-    int end = 0;
-    if (std::sscanf(text.c_str(), "%d - %d%n", &a, &b, &end) != 2 || static_cast<std::size_t>(end) != text.size())
-        return false;
+    if (text.size() == 7 && text.compare(2, 3, " - ") == 0) {
+        a = field(0);
+        b = field(5);
+        if (a < 0 || b < 0)
+            return false;
+    } else {
+        int end = 0;
+        if (std::sscanf(text.c_str(), "%d - %d%n", &a, &b, &end) != 2 ||
+            static_cast<std::size_t>(end) != text.size())
+            return false;
+    }
     if (DominoLabel(a, b) != text)
         return false;
     high = a;

@@ -38,6 +38,12 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
     for (std::int32_t c = 1; c <= cols; ++c)
         for (std::int32_t r = 1; r <= rows; ++r)
             position.Numbers[static_cast<std::size_t>(position.CellIndex({c, r}))] = board[c][r].Value;
+    // Each list read once: every part beside the window reads the position,
+    // on every repaint of its overlays too.
+    std::vector<std::string> usedLabels;
+    usedLabels.reserve(static_cast<std::size_t>(used.Count()));
+    for (int i = 0; i < used.Count(); ++i)
+        usedLabels.push_back(used.Text(i));
     for (std::int32_t c = 1; c <= cols; ++c)
         for (std::int32_t r = 1; r <= rows; ++r) {
             const TCell& cell = board[c][r];
@@ -54,7 +60,10 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
             domino.PartnerValue = cell.Half2;
             domino.Label = DominoLabel(cell.Half1, cell.Half2);
             domino.AvailableIndex = cell.DominoNo - 1;
-            FindLabel(used, domino.Label, domino.UsedIndex);
+            const auto found = std::find_if(usedLabels.begin(), usedLabels.end(), [&](const std::string& entry) {
+                return entry.compare(0, domino.Label.size(), domino.Label) == 0;
+            });
+            domino.UsedIndex = found == usedLabels.end() ? -1 : static_cast<int>(found - usedLabels.begin());
             const int index = static_cast<int>(position.Laid.size());
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Anchor))] = index;
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Partner))] = index;

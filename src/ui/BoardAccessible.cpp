@@ -77,7 +77,12 @@ public:
     Tdomi* Window() const { return WindowOf(widget()); }
     // Null while the window is being built or torn down.
     const TBoardAccessible* Board() const { return BoardOf(Window()); }
-    TPosition Position() const { return Window() ? Window()->Position() : TPosition(); }
+    const TPosition& Position() const
+    {
+        static const TPosition none;
+        const TBoardAccessible* board = Board();
+        return board ? board->Position() : none;
+    }
     QWidget* Picture() const { return widget(); }
     int Rows() const { return Position().Rows; }
     int Columns() const { return Position().Cols; }
@@ -267,7 +272,7 @@ BoardTable* TableOf(QWidget* picture)
 } // namespace
 
 TBoardAccessible::TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const TNumberHighlight& marks)
-    : QObject(&window), w(window), keys_(keys), marks_(marks)
+    : QObject(&window), w(window), keys_(keys), marks_(marks), position_(window.Position())
 {
     static const bool installed = [] {
         QAccessible::installFactory(BoardFactory);
@@ -318,9 +323,10 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
              domino->Horizontal() ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));
 }
 
-std::vector<QString> TBoardAccessible::Names() const
+std::vector<QString> TBoardAccessible::Names()
 {
-    const TPosition position = w.Position();
+    position_ = w.Position();
+    const TPosition& position = position_;
     std::vector<QString> names;
     names.reserve(static_cast<std::size_t>(position.Cols * position.Rows));
     for (std::int32_t row = 1; row <= position.Rows; ++row)
@@ -334,14 +340,17 @@ void TBoardAccessible::CursorMoved()
     if (!w.Image1->hasFocus())
         return;
     QAccessibleEvent event(w.Image1, QAccessible::Focus);
-    event.setChild(w.Position().CellIndex({keys_.CursorCol(), keys_.CursorRow()}));
+    // A new board tells the keys of itself before this object: read it afresh.
+    position_ = w.Position();
+    event.setChild(position_.CellIndex({keys_.CursorCol(), keys_.CursorRow()}));
     QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessible::PickChanged(std::int32_t col, std::int32_t row)
 {
     // A pick dropped with its board names no cell of the new one, whose reset says it all.
-    const TPosition position = w.Position();
+    position_ = w.Position();
+    const TPosition& position = position_;
     if (!position.IsPlayingCell({col, row}))
         return;
     QAccessible::State changed;

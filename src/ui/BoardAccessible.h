@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Position.h"
+
 class Tdomi;
 class TBoardKeys;
 class TNumberHighlight;
-struct TPosition;
-struct TCellAt;
 
 class TBoardAccessible final : public QObject {
     Q_OBJECT
@@ -25,16 +25,21 @@ public:
     QString CellDescription(const TPosition& position, TCellAt cell) const;
 
     const TBoardKeys& Keys() const { return keys_; }
+    // The game as last told: refreshed on every change before its events go
+    // out, so a screen reader's questions need no new read of the window.
+    const TPosition& Position() const { return position_; }
 
 private:
     void CursorMoved();
     void PickChanged(std::int32_t col, std::int32_t row);
     void NewBoard();
     void AnnounceChangedNames();
-    std::vector<QString> Names() const;
+    // Reads the position afresh and names every cell from it.
+    std::vector<QString> Names();
 
     Tdomi& w;
     const TBoardKeys& keys_;
     const TNumberHighlight& marks_;
     std::vector<QString> names_; // the names last told, child by child
+    TPosition position_;
 };

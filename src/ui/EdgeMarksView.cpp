@@ -20,6 +20,9 @@ TEdgeMarksView::TEdgeMarksView(Tdomi& window) : QObject(&window), w(window), pic
 {
     w.Image1->installEventFilter(this);
     w.Image1->AddOverlay([this](QPainter& painter) { Paint(painter); });
+    const auto changed = [this] { any_ = w.Position().EdgeMarks.Any(); };
+    connect(&w, &Tdomi::PuzzleDealt, this, changed);
+    connect(&w, &Tdomi::GameChanged, this, changed);
 }
 
 bool TEdgeMarksView::EdgeNear(const TPosition& position, std::int32_t x, std::int32_t y, TCellAt& a, TCellAt& b)
@@ -93,6 +96,8 @@ bool TEdgeMarksView::eventFilter(QObject* watched, QEvent* event)
 
 void TEdgeMarksView::Paint(QPainter& painter) const
 {
+    if (!any_)
+        return;
     const TPosition position = w.Position();
     if (!position.EdgeMarks.Any())
         return;

@@ -35,4 +35,5 @@ private:
     Tdomi& w;
     QObject* const picture_;
     bool swallowRelease_ = false; // the right button's release after a press that marked
+    bool any_ = false;            // some mark lies on the board: the picture paints on every move
 };

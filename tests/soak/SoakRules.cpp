@@ -1432,8 +1432,8 @@ QString PlaceSaid(int c, int r) { return QStringLiteral("Zeile %1, Spalte %2").a
 
 // What an input must have said, from what it did. The announcer speaks once
 // for every change of the game, the pick or the number marks, for undo and
-// redo even with no step, for S and for the hint; never for an input that
-// changed none of them, nor for a refused lay (its message box speaks).
+// redo even with no step, and for S; never for an input that changed none of
+// them, nor for a refused lay or a hint (their message boxes speak).
 struct Told {
     bool dealt = false;   // a new puzzle
     bool command = false; // Zurücksetzen or Lösung
@@ -1481,8 +1481,6 @@ Sentence Expect(const Told& told, const State& was, const State& now)
         return {{}, PlaceSaid(c, r) + QStringLiteral(": %1, ").arg(cell.Value) + (cell.Occupied ? QStringLiteral("belegt, Stein ") : QStringLiteral("frei. ")),
                 CountSaid(now)};
     }
-    if (told.hint)
-        return {now.messages.isEmpty() ? QStringLiteral("(no message)") : now.messages.back(), {}, {}};
     Snap before = SnapOf(was);
     const Snap after = SnapOf(now);
     if (before != after || told.command) {
@@ -1826,10 +1824,11 @@ struct Checker::Impl {
     void JudgeSaid(const State& now)
     {
         const State& was = inputStart;
-        const bool refused = now.messages.contains(NotAvailable);
+        // A refused lay's box and the hint's box speak for themselves.
+        const bool refused = now.messages.contains(NotAvailable) || told.hint;
         const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
                              was.marks != now.marks;
-        const bool always = told.dealt || told.command || told.status || told.hint || told.history != 0;
+        const bool always = told.dealt || told.command || told.status || told.history != 0;
         const qsizetype expected = !refused && (changed || always) ? 1 : 0;
         const std::string heard = Describe(said);
         if (said.size() != expected) {
@@ -1840,7 +1839,7 @@ struct Checker::Impl {
                 if (yes)
                     did += (did.empty() ? "changed " : ", changed ") + std::string(what);
             if (always)
-                did += (did.empty() ? "" : ", ") + std::string("was a step, a command, S or a hint");
+                did += (did.empty() ? "" : ", ") + std::string("was a step, a command or S");
             Fail("announcer", "said " + std::to_string(said.size()) + " sentences " + heard + ", expected " +
                                   std::to_string(expected) + " for an input that " + (did.empty() ? "changed nothing" : did));
             return;
