@@ -11,6 +11,7 @@
 #include "ui/BoardKeys.h"
 #include "ui/Hint.h"
 #include "ui/NumberHighlight.h"
+#include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -219,10 +220,8 @@ QRect BoardCell::rect() const
 {
     if (!isValid())
         return {};
-    const int size = table_->Position().CellSize;
-    const TPoint origin = CellOrigin({column_ + 1, row_ + 1}, size);
-    const QPoint topLeft = table_->Picture()->mapToGlobal(QPoint(origin.X, origin.Y));
-    return {topLeft, QSize(size, size)};
+    const QRect cell = CellRect({column_ + 1, row_ + 1}, table_->Position().CellSize);
+    return {table_->Picture()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 bool BoardCell::isSelected() const

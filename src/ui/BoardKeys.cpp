@@ -229,10 +229,6 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
         return;
     const TPosition position = w.Position();
     const int size = position.CellSize;
-    const auto cellRect = [size](std::int32_t col, std::int32_t row) {
-        const TPoint origin = CellOrigin({col, row}, size);
-        return QRect(origin.X, origin.Y, size, size);
-    };
     // A new board is painted before it tells of itself: until then the cursor
     // may name a cell of the old one.
     if (!position.IsPlayingCell({cursorCol_, cursorRow_}) ||
@@ -240,6 +236,6 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
         return;
     // Black beside white reads on the board colour and on every domino colour.
     if (HasPick())
-        PaintPickFrame(painter, cellRect(pickCol_, pickRow_));
-    PaintCursorFrame(painter, cellRect(cursorCol_, cursorRow_));
+        PaintPickFrame(painter, CellRect({pickCol_, pickRow_}, size));
+    PaintCursorFrame(painter, CellRect({cursorCol_, cursorRow_}, size));
 }

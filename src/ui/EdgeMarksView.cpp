@@ -8,14 +8,6 @@
 #include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
-namespace {
-QRect CellRect(TCellAt cell, std::int32_t size)
-{
-    const TPoint origin = CellOrigin(cell, size);
-    return {origin.X, origin.Y, size, size};
-}
-} // namespace
-
 TEdgeMarksView::TEdgeMarksView(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
 {
     w.Image1->installEventFilter(this);

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/BoardKeys.h"
+#include "ui/OverlayPaint.h"
 #include "ui/U_Quorvane.h"
 
 namespace {
@@ -134,10 +135,8 @@ void TBoardHint::PaintOverlay(QPainter& painter) const
             return;
     const int size = position.CellSize;
     QRect cells;
-    for (const TCellAt cell : hinted_) {
-        const TPoint origin = CellOrigin(cell, size);
-        cells |= QRect(origin.X, origin.Y, size, size);
-    }
+    for (const TCellAt cell : hinted_)
+        cells |= CellRect(cell, size);
     // Astride the cells' edge, so the cursor's frame inside a cell stays whole;
     // at the picture's edge it moves inwards.
     const QRect outer = cells.adjusted(-3, -3, 3, 3) & picture_->rect();

@@ -49,8 +49,6 @@ void TNumberHighlight::Paint(QPainter& painter) const
     const TPosition position = w.Position();
     const int size = position.CellSize;
     for (std::int32_t c = 1; c <= position.Cols; ++c)
-        for (std::int32_t r = 1; r <= position.Rows; ++r) {
-            const TPoint origin = CellOrigin({c, r}, size);
-            PaintNumberMark(painter, QRect(origin.X, origin.Y, size, size), MarkOf(position.Number({c, r})));
-        }
+        for (std::int32_t r = 1; r <= position.Rows; ++r)
+            PaintNumberMark(painter, CellRect({c, r}, size), MarkOf(position.Number({c, r})));
 }

@@ -7,7 +7,16 @@
 
 #include <QRect>
 
+#include "model/Cells.h"
+
 class QPainter;
+
+// A playing cell's square in the picture, in logical pixels.
+inline QRect CellRect(TCellAt cell, int size)
+{
+    const TPoint origin = CellOrigin(cell, size);
+    return {origin.X, origin.Y, size, size};
+}
 
 // A black frame of blackWidth just inside outer and a white one of whiteWidth
 // just inside that; filled strips, no pen, so no half pixels.
