@@ -241,10 +241,13 @@ private slots:
         QTest::addColumn<std::vector<int>>("renamed");
         QTest::addColumn<std::vector<int>>("redescribed");
         const Step nothing = [](AccessibleTest&) {};
-        const Step markByMouse = [](AccessibleTest& t) { QTest::mouseClick(t.window->Image1, Qt::RightButton, {}, QPoint(101, 50)); };
+        const Step markByMouse = [](AccessibleTest& t) {
+            QTest::mouseClick(t.window->Image1, Qt::RightButton, {}, QPoint(101, 50));
+        };
         const Step markByKeys = [](AccessibleTest& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); };
         QTest::newRow("mark set by the mouse") << nothing << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
-        QTest::newRow("mark removed by the mouse") << markByMouse << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
+        QTest::newRow("mark removed by the mouse")
+            << markByMouse << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
         QTest::newRow("mark set by keys") << nothing << markByKeys << std::vector<int>{} << std::vector<int>{0, 1};
         QTest::newRow("mark undone") << markByMouse << Step([](AccessibleTest& t) {
             QTest::keyClick(t.window.get(), Qt::Key_Z, Qt::ControlModifier);
