@@ -366,20 +366,36 @@ void TBoardAccessible::NewBoard()
     QAccessibleTableModelChangeEvent event(w.Image1, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
     names_ = Names();
+    descriptions_ = Descriptions();
+}
+
+std::vector<QString> TBoardAccessible::Descriptions() const
+{
+    std::vector<QString> descriptions;
+    descriptions.reserve(static_cast<std::size_t>(position_.Cols * position_.Rows));
+    for (std::int32_t row = 1; row <= position_.Rows; ++row)
+        for (std::int32_t col = 1; col <= position_.Cols; ++col)
+            descriptions.push_back(CellDescription(position_, {col, row}));
+    return descriptions;
 }
 
 void TBoardAccessible::AnnounceChangedNames()
 {
     std::vector<QString> names = Names();
-    for (std::size_t i = 0; i < names.size() && i < names_.size(); ++i) {
-        if (names[i] == names_[i])
-            continue;
-        QAccessibleEvent event(w.Image1, QAccessible::NameChanged);
-        event.setChild(static_cast<int>(i));
+    std::vector<QString> descriptions = Descriptions();
+    const auto tell = [this](QAccessible::Event type, std::size_t child) {
+        QAccessibleEvent event(w.Image1, type);
+        event.setChild(static_cast<int>(child));
         QAccessible::updateAccessibility(&event);
-        QAccessibleEvent description(w.Image1, QAccessible::DescriptionChanged);
-        description.setChild(static_cast<int>(i));
-        QAccessible::updateAccessibility(&description);
+    };
+    // A mark changes only a description, a number mark or the hint only a
+    // name: each is told on its own, so a reader that follows either hears it.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i < names_.size() && names[i] != names_[i])
+            tell(QAccessible::NameChanged, i);
+        if (i < descriptions_.size() && descriptions[i] != descriptions_[i])
+            tell(QAccessible::DescriptionChanged, i);
     }
     names_ = std::move(names);
+    descriptions_ = std::move(descriptions);
 }

@@ -2,7 +2,8 @@
 // The board as screen readers see it: a table "Spielfeld" of Rows x Cols cells,
 // each named by its number and whether a domino covers it. This object sends
 // the events that tell them what changed: the cursor's cell takes the focus,
-// a picked cell is selected, a laid or taken-off domino renames its cells.
+// a picked cell is selected, a laid or taken-off domino renames its cells, a
+// "no domino here" mark redescribes them.
 
 #include <QObject>
 #include <QString>
@@ -33,13 +34,17 @@ private:
     void CursorMoved();
     void PickChanged(std::int32_t col, std::int32_t row);
     void NewBoard();
+    // Tells each cell whose name or description differs from the last told.
     void AnnounceChangedNames();
     // Reads the position afresh and names every cell from it.
     std::vector<QString> Names();
+    // Every cell's description, from the position Names() read.
+    std::vector<QString> Descriptions() const;
 
     Tdomi& w;
     const TBoardKeys& keys_;
     const TNumberHighlight& marks_;
     std::vector<QString> names_; // the names last told, child by child
+    std::vector<QString> descriptions_; // and the descriptions
     TPosition position_;
 };

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include <cstdio>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -38,7 +38,9 @@ private slots:
     void dominoLabel_data();
     void dominoLabel();
     void labelsOfGameValues();
-    void labelsFollowTheFormat();
+    void labelsBeyondTheGame_data();
+    void labelsBeyondTheGame();
+    void labelsOfTwoDigits();
     void findLabel_data();
     void findLabel();
     void sortDominoes_data();
@@ -93,20 +95,57 @@ void LabelsTest::labelsOfGameValues()
     }
 }
 
-// The label is the format's text for any two values, at the edges of one and
-// two digits and of the sign too.
-void LabelsTest::labelsFollowTheFormat()
+// Beyond the game's values, each field is the decimal value right-aligned in
+// two characters, wider values written in full, a minus sign counting as a
+// character: written out by hand at the edges of one, two and three digits
+// and of the sign, on both sides of the hyphen and in either order.
+void LabelsTest::labelsBeyondTheGame_data()
 {
-    for (int a = -12; a <= 120; ++a) {
-        for (int b = -12; b <= 120; ++b) {
-            char expected[32];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-            std::snprintf(expected, sizeof expected, LabelFormat, std::max(a, b), std::min(a, b));
-#pragma GCC diagnostic pop
-            QCOMPARE(DominoLabel(a, b), std::string(expected));
-        }
-    }
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("0, 0") << 0 << 0 << " 0 -  0";
+    QTest::newRow("1, 0") << 1 << 0 << " 1 -  0";
+    QTest::newRow("0, 9") << 0 << 9 << " 9 -  0";
+    QTest::newRow("10, 9") << 10 << 9 << "10 -  9";
+    QTest::newRow("10, 10") << 10 << 10 << "10 - 10";
+    QTest::newRow("11, 10") << 10 << 11 << "11 - 10";
+    QTest::newRow("99, 0") << 99 << 0 << "99 -  0";
+    QTest::newRow("99, 98") << 98 << 99 << "99 - 98";
+    QTest::newRow("99, 99") << 99 << 99 << "99 - 99";
+    QTest::newRow("100, 0") << 100 << 0 << "100 -  0";
+    QTest::newRow("100, 9") << 9 << 100 << "100 -  9";
+    QTest::newRow("100, 99") << 100 << 99 << "100 - 99";
+    QTest::newRow("100, 100") << 100 << 100 << "100 - 100";
+    QTest::newRow("120, 110") << 110 << 120 << "120 - 110";
+    QTest::newRow("0, -1") << -1 << 0 << " 0 - -1";
+    QTest::newRow("-1, -1") << -1 << -1 << "-1 - -1";
+    QTest::newRow("9, -9") << 9 << -9 << " 9 - -9";
+    QTest::newRow("10, -1") << -1 << 10 << "10 - -1";
+    QTest::newRow("99, -9") << 99 << -9 << "99 - -9";
+    QTest::newRow("5, -10") << 5 << -10 << " 5 - -10";
+    QTest::newRow("-9, -10") << -10 << -9 << "-9 - -10";
+    QTest::newRow("-10, -12") << -12 << -10 << "-10 - -12";
+    QTest::newRow("120, -12") << 120 << -12 << "120 - -12";
+    QTest::newRow("100, -1") << -1 << 100 << "100 - -1";
+}
+
+void LabelsTest::labelsBeyondTheGame()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, label);
+    QCOMPARE(QString::fromStdString(DominoLabel(a, b)), label);
+}
+
+// Every pair of values up to two digits, each field built by the rule above:
+// a blank before a single digit.
+void LabelsTest::labelsOfTwoDigits()
+{
+    const auto field = [](int value) { return (value < 10 ? std::string(" ") : std::string()) + std::to_string(value); };
+    for (int a = 0; a <= 99; ++a)
+        for (int b = 0; b <= 99; ++b)
+            QCOMPARE(DominoLabel(a, b), field(std::max(a, b)) + " - " + field(std::min(a, b)));
 }
 
 void LabelsTest::findLabel_data()

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "MessageRecorder.h"
@@ -29,6 +30,11 @@ void Record(QAccessibleEvent* event)
     sent.push_back({event->type(), event->object(), event->child(), selected});
 }
 } // namespace
+
+class AccessibleTest;
+// A step of play, run against the suite's window.
+using Step = std::function<void(AccessibleTest&)>;
+Q_DECLARE_METATYPE(Step)
 
 class AccessibleTest : public QObject {
     Q_OBJECT
@@ -57,7 +63,7 @@ class AccessibleTest : public QObject {
         std::sort(children.begin(), children.end());
         return children;
     }
-    void Key(int key) { QTest::keyClick(window->Image1, Qt::Key(key)); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key(key), modifiers); }
 
 private slots:
     void initTestCase()
@@ -221,6 +227,56 @@ private slots:
         sent.clear();
         window->RestartBtnClick(nullptr);
         QVERIFY(ChildrenWith(QAccessible::NameChanged).empty());
+    }
+
+    // A cell is told renamed when its name changed and redescribed when its
+    // description changed, each only then: a "no domino here" mark changes
+    // descriptions alone, a marked number names alone, a lay both.
+    // On seed 11's board the edge between 1,1 and 2,1 lies between pixel
+    // columns 101 and 102; 1,1 and 1,2 carry the 5 - 3 as well.
+    void toldWhatChanged_data()
+    {
+        QTest::addColumn<Step>("setup");
+        QTest::addColumn<Step>("action");
+        QTest::addColumn<std::vector<int>>("renamed");
+        QTest::addColumn<std::vector<int>>("redescribed");
+        const Step nothing = [](AccessibleTest&) {};
+        const Step markByMouse = [](AccessibleTest& t) {
+            QTest::mouseClick(t.window->Image1, Qt::RightButton, {}, QPoint(101, 50));
+        };
+        const Step markByKeys = [](AccessibleTest& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); };
+        QTest::newRow("mark set by the mouse") << nothing << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
+        QTest::newRow("mark removed by the mouse")
+            << markByMouse << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
+        QTest::newRow("mark set by keys") << nothing << markByKeys << std::vector<int>{} << std::vector<int>{0, 1};
+        QTest::newRow("mark undone") << markByMouse << Step([](AccessibleTest& t) {
+            QTest::keyClick(t.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        }) << std::vector<int>{} << std::vector<int>{0, 1};
+        QTest::newRow("mark at the board's edge, none set") << nothing << Step([](AccessibleTest& t) {
+            t.Key(Qt::Key_Left, Qt::ShiftModifier);
+        }) << std::vector<int>{} << std::vector<int>{};
+        // 1,1 and 1,2 take the domino; the mark goes, so 2,1 loses its description.
+        QTest::newRow("lay over a mark") << markByMouse << Step([](AccessibleTest& t) {
+            DragCells(*t.window, *t.probe, 1, 1, 1, 2);
+        }) << std::vector<int>{0, 6} << std::vector<int>{0, 1, 6};
+        QTest::newRow("lay") << nothing << Step([](AccessibleTest& t) {
+            DragCells(*t.window, *t.probe, 1, 1, 2, 1);
+        }) << std::vector<int>{0, 1} << std::vector<int>{0, 1};
+        // The 5s: 1,1, 6,1, 4,2, 3,3, 4,3 and 1,5.
+        QTest::newRow("number marked") << nothing << Step([](AccessibleTest& t) { t.Key(Qt::Key_5); })
+                                       << std::vector<int>{0, 5, 9, 14, 15, 24} << std::vector<int>{};
+    }
+    void toldWhatChanged()
+    {
+        QFETCH(Step, setup);
+        QFETCH(Step, action);
+        QFETCH(std::vector<int>, renamed);
+        QFETCH(std::vector<int>, redescribed);
+        setup(*this);
+        sent.clear();
+        action(*this);
+        QCOMPARE(ChildrenWith(QAccessible::NameChanged), renamed);
+        QCOMPARE(ChildrenWith(QAccessible::DescriptionChanged), redescribed);
     }
 
     // The cursor's cell has the focus while the board has it; every move says so.

@@ -94,26 +94,19 @@ std::vector<Kind> Walk(const QImage& image, const QColor& ground, QPoint from, Q
 
 const std::vector<Kind> BlackBesideWhite{Ground, White, Black, White, Ground};
 
-// The frames the cursor and the pick were drawn with before they had a painter
-// of their own: the new one must leave the very same pixels.
-void OldFrame(QPainter& painter, const QRect& rect, int width, const QColor& color)
-{
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), color);
-    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), color);
-}
-void OldCursor(QPainter& painter, const QRect& cell)
-{
-    OldFrame(painter, cell.adjusted(1, 1, -1, -1), 3, Qt::black);
-    OldFrame(painter, cell.adjusted(4, 4, -4, -4), 2, Qt::white);
-}
-void OldPick(QPainter& painter, const QRect& cell)
-{
-    const int inset = cell.width() / 7;
-    OldFrame(painter, cell.adjusted(inset, inset, -inset, -inset), 2, Qt::black);
-    OldFrame(painter, cell.adjusted(inset + 2, inset + 2, -inset - 2, -inset - 2), 2, Qt::white);
-}
+// A square band of the given width, its outer edge from first to last device
+// pixel on both axes.
+struct Band {
+    int first;
+    int last;
+    int width;
+    bool Contains(int x, int y) const
+    {
+        const auto in = [this](int v) { return v >= first && v <= last; };
+        const auto inner = [this](int v) { return v >= first + width && v <= last - width; };
+        return in(x) && in(y) && !(inner(x) && inner(y));
+    }
+};
 
 void AddGrounds(const char* name, const std::function<void(QTestData&)>& rest)
 {
@@ -127,34 +120,67 @@ void AddGrounds(const char* name, const std::function<void(QTestData&)>& rest)
 class OverlayPaintTest : public QObject {
     Q_OBJECT
 private slots:
-    void cellFrameAsBefore_data()
+    // The cursor's and the pick's frames, pixel for pixel, on a cell whose
+    // corner lies 20 pixels in. Worked out by hand, in logical pixels first:
+    // the cursor's black band is 3 wide from 1 pixel inside the cell (20 + 1 =
+    // 21 up to 20 + size - 2), its white band 2 wide inside that; the pick's
+    // black band starts size / 7 inside the cell (8, 10 and 17) and is 2 wide,
+    // its white band 2 wide inside it. At ratio 2 every logical pixel v covers
+    // the device pixels 2v and 2v + 1.
+    void cellFrames_data()
     {
         QTest::addColumn<int>("ratio");
-        QTest::addColumn<QColor>("ground");
         QTest::addColumn<bool>("pick");
         QTest::addColumn<int>("size");
+        QTest::addColumn<int>("blackFirst");
+        QTest::addColumn<int>("blackLast");
+        QTest::addColumn<int>("blackWidth");
+        QTest::addColumn<int>("whiteFirst");
+        QTest::addColumn<int>("whiteLast");
+        QTest::addColumn<int>("whiteWidth");
         // 58 and 122 are the smallest and largest cells; 75 does not divide by 7.
-        for (const int size : {58, 75, 122})
-            for (const bool pick : {false, true})
-                for (const int ratio : {1, 2})
-                    QTest::addRow("%s %d @%dx", pick ? "pick" : "cursor", size, ratio)
-                        << ratio << DarkGround << pick << size;
+        QTest::newRow("cursor 58 @1x") << 1 << false << 58 << 21 << 76 << 3 << 24 << 73 << 2;
+        QTest::newRow("cursor 75 @1x") << 1 << false << 75 << 21 << 93 << 3 << 24 << 90 << 2;
+        QTest::newRow("cursor 122 @1x") << 1 << false << 122 << 21 << 140 << 3 << 24 << 137 << 2;
+        QTest::newRow("cursor 58 @2x") << 2 << false << 58 << 42 << 153 << 6 << 48 << 147 << 4;
+        QTest::newRow("cursor 75 @2x") << 2 << false << 75 << 42 << 187 << 6 << 48 << 181 << 4;
+        QTest::newRow("cursor 122 @2x") << 2 << false << 122 << 42 << 281 << 6 << 48 << 275 << 4;
+        QTest::newRow("pick 58 @1x") << 1 << true << 58 << 28 << 69 << 2 << 30 << 67 << 2;
+        QTest::newRow("pick 75 @1x") << 1 << true << 75 << 30 << 84 << 2 << 32 << 82 << 2;
+        QTest::newRow("pick 122 @1x") << 1 << true << 122 << 37 << 124 << 2 << 39 << 122 << 2;
+        QTest::newRow("pick 58 @2x") << 2 << true << 58 << 56 << 139 << 4 << 60 << 135 << 4;
+        QTest::newRow("pick 75 @2x") << 2 << true << 75 << 60 << 169 << 4 << 64 << 165 << 4;
+        QTest::newRow("pick 122 @2x") << 2 << true << 122 << 74 << 249 << 4 << 78 << 245 << 4;
     }
-    void cellFrameAsBefore()
+    void cellFrames()
     {
         QFETCH(int, ratio);
-        QFETCH(QColor, ground);
         QFETCH(bool, pick);
         QFETCH(int, size);
+        QFETCH(int, blackFirst);
+        QFETCH(int, blackLast);
+        QFETCH(int, blackWidth);
+        QFETCH(int, whiteFirst);
+        QFETCH(int, whiteLast);
+        QFETCH(int, whiteWidth);
+        const QColor ground = DarkGround;
         const QRect cell(Margin, Margin, size, size);
         const QSize image(size + 2 * Margin, size + 2 * Margin);
-        const QImage before = Painted(image, ratio, ground, [&](QPainter& p) {
-            pick ? OldPick(p, cell) : OldCursor(p, cell);
-        });
         const QImage now = Painted(image, ratio, ground, [&](QPainter& p) {
             pick ? PaintPickFrame(p, cell) : PaintCursorFrame(p, cell);
         });
-        QCOMPARE(now, before);
+        const Band black{blackFirst, blackLast, blackWidth};
+        const Band white{whiteFirst, whiteLast, whiteWidth};
+        int wrong = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb expected = black.Contains(x, y) ? qRgb(0, 0, 0)
+                                      : white.Contains(x, y) ? qRgb(255, 255, 255)
+                                                             : ground.rgb();
+                if (now.pixel(x, y) != expected && wrong++ < 5)
+                    qWarning("pixel %d,%d is %08x, not %08x", x, y, now.pixel(x, y), expected);
+            }
+        QCOMPARE(wrong, 0);
         // And the frame itself, at any width, is the black strip outside the white.
         const QImage wide = Painted(image, ratio, ground, [&](QPainter& p) { PaintCellFrame(p, cell, 5, 3); });
         int blend = 0;

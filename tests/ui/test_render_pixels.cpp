@@ -12,6 +12,7 @@
 // Also here: the number colour on the board, black or white by contrast.
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <memory>
@@ -80,26 +81,62 @@ const Scenario Scenarios[] = {
      }},
 };
 
+// The number font as fontconfig gives it to the fixture here: every digit's
+// text is 13 x 22 pixels, its baseline 18 pixels below the text's top, at
+// ratio 1 and 2 alike (pinned by numberFont). A number's text lies with its
+// top-left corner at (CellSize - 13) div 2 right of and (CellSize - 22) div 2
+// below its cell's corner; worked out by hand for every board size.
+constexpr int DigitWidth = 13;
+constexpr int DigitHeight = 22;
+constexpr int DigitAscent = 18;
+struct NumberOffset {
+    int cellSize;
+    int dx;
+    int dy;
+};
+constexpr NumberOffset NumberOffsets[] = {
+    {122, 54, 50}, // 5 x 4
+    {102, 44, 40}, // 6 x 5
+    {87, 37, 32},  // 7 x 6
+    {75, 31, 26},  // 8 x 7
+    {66, 26, 22},  // 9 x 8
+    {58, 22, 18},  // 10 x 9
+};
+
+// A number's text box on the board, in image pixels.
+QRect NumberBox(const TCell& cell, int cellSize, int k)
+{
+    for (const NumberOffset& offset : NumberOffsets)
+        if (offset.cellSize == cellSize)
+            return {k * (cell.Pos.X + offset.dx), k * (cell.Pos.Y + offset.dy), k * DigitWidth, k * DigitHeight};
+    qFatal("no offsets for a cell of %d pixels", cellSize);
+}
+
+bool HasPixel(const QImage& image, const QRect& box, QRgb colour)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
 QString GoldenDir()
 {
     return QStringLiteral(QUORVANE_GOLDEN_DIR);
 }
 
-// The text box of every number whose colour is white, in image pixels.
-QRegion WhiteNumberBoxes(TdomiProbe& probe, const TCanvas& canvas)
+// The text box of every number drawn in white, in image pixels: white as the
+// picture shows it (no domino and not the board is pure white).
+QRegion WhiteNumberBoxes(TdomiProbe& probe, const QImage& drawn)
 {
-    const int k = qRound(canvas.Image().devicePixelRatio());
-    const QString zero = QStringLiteral("0");
-    const int dx = (probe.CellSize() - canvas.TextWidth(zero)) / 2;
-    const int dy = (probe.CellSize() - canvas.TextHeight(zero)) / 2;
+    const int k = qRound(drawn.devicePixelRatio());
     QRegion boxes;
     for (int c = 1; c <= probe.Cols(); ++c)
         for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell& cell = probe.Board()[c][r];
-            const QString number = QString::number(cell.Value);
-            if (NumberColor(cell.Color) == clWhite)
-                boxes += QRect(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
-                               k * canvas.TextHeight(number));
+            const QRect box = NumberBox(probe.Board()[c][r], probe.CellSize(), k);
+            if (HasPixel(drawn, box, qRgb(255, 255, 255)))
+                boxes += box;
         }
     return boxes;
 }
@@ -176,7 +213,7 @@ private slots:
             QVERIFY2(!earlier.isNull(), before.constData());
             earlier = earlier.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(earlier.size(), drawn.size());
-            const QRegion allowed = WhiteNumberBoxes(*probe, window->Image1->Canvas());
+            const QRegion allowed = WhiteNumberBoxes(*probe, drawn);
             int changed = 0;
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
@@ -211,6 +248,18 @@ private slots:
                                  .arg(count).arg(path).arg(differing.x()).arg(differing.y())
                                  .arg(differing.width()).arg(differing.height()).arg(actual)));
         }
+    }
+
+    // The font the literal offsets above are worked out from.
+    void numberFont()
+    {
+        TCanvas& canvas = window->Image1->Canvas();
+        for (const char digit : QByteArray("0123456789")) {
+            const QString text(QChar::fromLatin1(digit));
+            QCOMPARE(canvas.TextWidth(text), DigitWidth);
+            QCOMPARE(canvas.TextHeight(text), DigitHeight);
+        }
+        QCOMPARE(QFontMetrics(canvas.Font).ascent(), DigitAscent);
     }
 
     void numberColor_data()
@@ -257,7 +306,6 @@ private slots:
     // from the same draws, in the same order, as before.
     void numbersReadOnTheirDomino()
     {
-        TCanvas& canvas = window->Image1->Canvas();
         // Dark, light, and either side of the grey crossover, in turn.
         const int bytes[] = {0, 163, 53, 54};
         std::vector<int> script;
@@ -274,11 +322,14 @@ private slots:
 
         const QImage& image = Drawn();
         const int k = qRound(image.devicePixelRatio());
-        const QString zero = QStringLiteral("0");
-        const int dx = (probe->CellSize() - canvas.TextWidth(zero)) / 2;
-        const int dy = (probe->CellSize() - canvas.TextHeight(zero)) / 2;
+        QCOMPARE(probe->CellSize(), 102);
         const QRgb white = QColor(Qt::white).rgb();
         const QRgb black = QColor(Qt::black).rgb();
+        // The baseline, 40 + 18 pixels below a cell's corner: the ink of a
+        // flat-bottomed digit ends in the row above it, a round one's at most a
+        // device pixel lower.
+        const int baseline = k * (40 + DigitAscent);
+        int lowestEnd = 0;
         // The domino taken off was the first coloured: cell 1,1 is always an anchor.
         int coloured = 1;
         int whites = 0;
@@ -293,18 +344,31 @@ private slots:
                 QCOMPARE(free, cell.Color == probe->BackColor());
                 const bool dark = !free && (cell.Color == 0x404040 || cell.Color == 0x757575);
                 whites += dark;
-                const QString number = QString::number(cell.Value);
-                const QRect box(k * (cell.Pos.X + dx), k * (cell.Pos.Y + dy), k * canvas.TextWidth(number),
-                                k * canvas.TextHeight(number));
+                const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
+                // The text's box, 44 pixels right of and 40 below the cell's corner.
+                const QRect box(k * (cell.Pos.X + 44), k * (cell.Pos.Y + 40), k * 13, k * 22);
+                QCOMPARE(NumberBox(cell, 102, k), box);
                 int inWhite = 0, inBlack = 0;
                 for (int y = box.top(); y <= box.bottom(); ++y)
                     for (int x = box.left(); x <= box.right(); ++x) {
                         inWhite += image.pixel(x, y) == white;
                         inBlack += image.pixel(x, y) == black;
                     }
-                const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
                 QVERIFY2(dark ? inWhite > 0 && inBlack == 0 : inBlack > 0 && inWhite == 0, where);
+                // Measured from the picture: the digit's ink, inside the cell
+                // clear of the domino's outline, all lies in that box.
+                const QRgb ground = ToQColor(cell.Color).rgb();
+                QRect ink;
+                for (int y = k * (cell.Pos.Y + 4); y < k * (cell.Pos.Y + 102 - 4); ++y)
+                    for (int x = k * (cell.Pos.X + 4); x < k * (cell.Pos.X + 102 - 4); ++x)
+                        if (image.pixel(x, y) != ground)
+                            ink |= QRect(x, y, 1, 1);
+                QVERIFY2(!ink.isEmpty() && box.contains(ink), where);
+                const int end = ink.bottom() - k * cell.Pos.Y;
+                QVERIFY2(end == baseline - 1 || end == baseline, where + " ends in row " + QByteArray::number(end));
+                lowestEnd = lowestEnd == 0 ? end : std::min(lowestEnd, end);
             }
+        QCOMPARE(lowestEnd, baseline - 1);
         QCOMPARE(coloured, dominoes);
         QVERIFY(whites > 0);
     }

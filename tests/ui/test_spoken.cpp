@@ -14,9 +14,17 @@
 namespace {
 QStringList heard;
 
-// A notification renamed is a sentence spoken.
+// A sentence is spoken by either form a reader hears: a notification renamed,
+// or, from Qt 6.8 on, an announcement. Both are recorded whatever the Qt the
+// suite runs on, so that a sentence sent in either form counts.
 void Record(QAccessibleEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        return;
+    }
+#endif
     if (event->type() != QAccessible::NameChanged)
         return;
     if (QAccessibleInterface* iface = event->accessibleInterface(); iface && iface->role() == QAccessible::Notification)
@@ -274,6 +282,14 @@ private slots:
         const bool refused = QString::fromLatin1(QTest::currentDataTag()).startsWith("refused");
         QCOMPARE(messages->Texts,
                  refused ? QStringList{QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar")} : QStringList{});
+        // A row that says nothing is only worth something while the recording
+        // hears: the status key, which always speaks, must be heard after it.
+        if (expected.isEmpty()) {
+            Key(*window, Qt::Key_S);
+            QCoreApplication::processEvents();
+            QCOMPARE(heard.size(), 1);
+            QVERIFY2(heard.front().startsWith(QStringLiteral("Zeile ")), qPrintable(heard.front()));
+        }
     }
 
     // The hint is a message box, which the reader reads out: nothing more is said.
