@@ -169,8 +169,9 @@ TCellBits Flood(const TCandidateGrid& grid, const TEdgeBits& live, TCellBits see
     }
 }
 
-// A domino whose lay would wall off a group of an odd number of free cells,
-// which no dominoes can fill, cannot lie there.
+// A domino whose lay would close in an odd number of free cells, which no
+// dominoes can fill, cannot lie there. The lay takes its pair with it, so
+// the other places of that pair no longer join cells either.
 bool Parity(const TCandidates& state, TFound& found)
 {
     const TCandidateGrid& grid = state.Grid();
@@ -181,9 +182,11 @@ bool Parity(const TCandidates& state, TFound& found)
             if (!HasCell(across ? live.Across : live.Down, anchor))
                 continue;
             const TCellBits laid = CellsOfEdge(grid, anchor, across);
-            const TEdgeBits left = live & ~grid.Touching(laid);
-            // Only the groups next to the domino change; each is walked once.
-            TCellBits seeds = grid.Grow(laid) & state.FreeCells() & ~laid;
+            const int pair = grid.PairAt(anchor, across);
+            const TEdgeBits gone = (grid.Touching(laid) | grid.PairEdges(pair)) & live;
+            const TEdgeBits left = live & ~gone;
+            // Only the groups that lose a candidate change; each is walked once.
+            TCellBits seeds = grid.CellsOf(gone) & ~laid;
             while (seeds != 0) {
                 const TCellBits group = Flood(grid, left, CellBit(LowestCell(seeds)));
                 seeds &= ~group;

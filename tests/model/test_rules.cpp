@@ -380,16 +380,17 @@ void RulesTest::firstRule_data()
     // the left.
     QTest::newRow("parity")
         << QStringList{"3114", "3433"} << "41 33 43 31" << "" << TRule::Parity << "" << "2232" << "11" << "11 21 12" << "";
-    // The 4 at the top and the 4 at the lower left each need a 4-4 or a
-    // 4-2: both pairs are theirs, so the 4-2 in the middle goes.
+    // The 1s at the right end of the top and the bottom row each need a 3-1
+    // or a 4-1, and cannot share one: both pairs are theirs, so the 4-1 at
+    // the top left and the 1-3 at the bottom left go.
     QTest::newRow("set of two")
-        << QStringList{"3144", "4223", "4221"} << "21 43 22 44 42 31" << "" << TRule::Set << "" << "1222" << "31"
-        << "31 13" << "42 44";
-    // The 3-3 on the top row: the 3 in the corner must then go down with a
-    // 2, the 3 below that down with a 1, and the lower left 1 has no partner.
+        << QStringList{"1431", "2234", "1331"} << "41 33 32 31 43 21" << "" << TRule::Set << "" << "1121 1323" << "41"
+        << "41 43" << "31 41";
+    // The 3-4 down the left column: the 3 in the bottom row must then go
+    // left with a 1, and the 4 in the lower left corner has no partner.
     QTest::newRow("assumption")
-        << QStringList{"3331", "2321", "1142"} << "21 42 31 33 11 32" << "" << TRule::Assumption << "" << "2131" << "13"
-        << "21 31 13" << "";
+        << QStringList{"3112", "4244", "4134"} << "43 42 44 31 41 21" << "" << TRule::Assumption << "" << "1112" << "13"
+        << "11 12 13" << "";
 }
 
 void RulesTest::firstRule()
