@@ -119,9 +119,9 @@ void GenerateTest::oneCoveringAtItsLevel_data()
         const char* name;
     } levels[] = {{TLevel::Leicht, "Leicht"}, {TLevel::Mittel, "Mittel"}, {TLevel::Schwer, "Schwer"},
                   {TLevel::SehrSchwer, "Sehr schwer"}};
-    for (const int rows : {4, 5, 6, 7, 9})
+    for (const int rows : {4, 5, 6, 7, 8, 9})
         for (const auto& level : levels)
-            QTest::addRow("%d x %d %s", rows + 1, rows, level.name) << rows << level.level << (rows == 9 ? 8 : 12);
+            QTest::addRow("%d x %d %s", rows + 1, rows, level.name) << rows << level.level << (rows >= 8 ? 6 : 12);
 }
 
 // The plain search over the shown numbers finds exactly one covering, the
