@@ -24,7 +24,7 @@ namespace {
 // The sanitizers make the plain search many times slower; the same variety
 // of positions, fewer of them.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int PositionsPerSize = 250;
+constexpr int PositionsPerSize = 100;
 #else
 constexpr int PositionsPerSize = 2500;
 #endif
