@@ -120,6 +120,7 @@ class WineSession(e2e.Session):
         # The program, Qt's DLLs and plugins, the runtime, the licences, the uninstaller.
         wanted = ["quorvane.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
                   "styles/qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
+                  "libssp-0.dll",
                   "LICENSE.txt", "licences/NOTICE.txt", "licences/LGPL-3.0.txt", "licences/GPL-3.0.txt",
                   "licences/Qt-copyright.txt", "Uninstall.exe"]
         missing = [name for name in wanted if not os.path.isfile(os.path.join(installed, name))]
