@@ -106,6 +106,10 @@ class WineSession(e2e.Session):
         # The Windows platform, as a player's Windows has it: none of Linux's choices.
         self.env.pop("QT_QPA_PLATFORM", None)
 
+    def wait_for(self, what, probe, seconds=STEP_SECONDS):
+        # Wine draws later than a native X client: every step gets more time.
+        return super().wait_for(what, probe, seconds)
+
     def wine(self, *args, timeout=STEP_SECONDS, check=True):
         return self.run(["wine"] + list(args), timeout=timeout, check=check)
 
@@ -166,7 +170,7 @@ class WineSession(e2e.Session):
         def probe():
             wins = self.visible_windows("^Quorvane - Wine desktop$")
             return (wins[0] if len(wins) == 1 else None), "desktops %s" % wins
-        desktop = self.wait_for("Wine's desktop appears", probe)
+        desktop = self.wait_for("Wine's desktop appears", probe, seconds=60)
         # Windows' screen points are then the X screen's.
         geometry = self.geometry(desktop)
         if geometry != (0, 0, e2e.SCREEN_W, e2e.SCREEN_H):
