@@ -35,6 +35,19 @@ def main():
             if controls[0].get(key) != value:
                 failures.append(f"common controls {key}={controls[0].get(key)}, wanted {value}")
 
+    # Per-monitor DPI awareness: without it Windows stretches the window's
+    # bitmap on a scaled screen, and the board and its numbers blur.
+    settings = "asm3:application/asm3:windowsSettings/"
+    ns = dict(NS, asm3="urn:schemas-microsoft-com:asm.v3",
+              ws2005="http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              ws2016="http://schemas.microsoft.com/SMI/2016/WindowsSettings")
+    awareness = assembly.find(settings + "ws2016:dpiAwareness", ns)
+    aware = assembly.find(settings + "ws2005:dpiAware", ns)
+    if awareness is None or awareness.text.replace(" ", "").split(",")[0] != "PerMonitorV2":
+        failures.append("no dpiAwareness PerMonitorV2 first")
+    if aware is None or aware.text.strip() != "true/pm":
+        failures.append("no dpiAware true/pm for Windows before 10 1607")
+
     # Resource 1 of type 24 (RT_MANIFEST) is the one the loader reads for an .exe.
     resources = re.findall(r'^\s*(\w+)\s+(\w+)\s+"([^"]+)"', (folder / "quorvane.rc").read_text(), re.M)
     if resources != [("1", "24", "quorvane.manifest")]:

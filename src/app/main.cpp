@@ -2,9 +2,8 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 #include "app/CommandLine.h"
+#include "app/Console.h"
 #include "platform/Dialogs.h"
 #include "ui/U_Quorvane.h"
 
@@ -16,8 +15,7 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineAnswer answer = AnswerCommandLine(arguments);
     if (answer.exitCode) {
-        std::fwrite(answer.out.constData(), 1, answer.out.size(), stdout);
-        std::fwrite(answer.err.constData(), 1, answer.err.size(), stderr);
+        WriteAnswer(answer.out, answer.err);
         return *answer.exitCode;
     }
 

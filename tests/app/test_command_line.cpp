@@ -106,6 +106,9 @@ void CommandLineTest::answers()
 // Without arguments it goes for the window as before, and so fails for want of a display.
 void CommandLineTest::noArgumentsStartsTheGame()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has a desktop: without arguments the game opens its window there");
+#endif
     const Run run = RunQuorvane({});
     QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));

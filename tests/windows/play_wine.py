@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""Installs Quorvane for Windows under Wine and plays it as a person does.
+
+Starts a private Xvfb display, installs the setup program silently into
+C:\\Quorvane, starts the game from its Start-menu entry in a Wine desktop of
+1280 x 800 (where Wine draws the window frames, as Windows does), and checks
+with the screen and the pointer what the Linux end-to-end test checks: the
+caption, the fixed frame and the centring, the picture placed by the window's
+outer size, the pointer's jump on a press from the frame's corner, a domino laid
+by mouse and taken off, one refused, "Lösung", a domino taken off the solution
+and laid back, and the congratulation. Then it uninstalls the game silently.
+
+Windows itself tells where the windows and their frames are (winprobe.exe);
+the X server only sees Wine's desktop. Every process started here is ended: the
+X server by its PID, the Wine programs with the prefix's wineserver. The whole
+run is bounded by one deadline. Screenshots are kept as artefacts.
+"""
+
+import argparse
+import glob
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import play_e2e as e2e  # noqa: E402  (the Linux driver: screen reading, board geometry, solving)
+from play_e2e import Board, Failure, Deadline, ADDED_LIST, AVAIL_LIST, BACK_RGB, SIZE_GROUP  # noqa: E402
+
+DEADLINE_SECONDS = 300
+STEP_SECONDS = 20
+DESKTOP = "Quorvane,%dx%d" % (e2e.SCREEN_W, e2e.SCREEN_H)
+INSTALL_DIR = "C:\\Quorvane"
+SOLUTION_BUTTON = (16, 128, 113, 25)
+
+# Window styles the layout asks for: a fixed single frame, a system menu and a
+# minimise button, no maximise button.
+WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x00C00000, 0x00080000, 0x00040000
+WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
+
+PROBE_LINE = re.compile(r"window (\S+) owner (\S+) enabled (\d) style ([0-9a-f]+) "
+                        r"outer (-?\d+) (-?\d+) (-?\d+) (-?\d+) client (-?\d+) (-?\d+) (\d+) (\d+) "
+                        r"class (\S*) title (.*)$")
+
+
+class Window:
+    def __init__(self, match):
+        g = match.groups()
+        self.hwnd, self.owner, self.enabled, self.style = g[0], g[1], g[2] == "1", int(g[3], 16)
+        self.outer = tuple(int(v) for v in g[4:8])
+        self.client = tuple(int(v) for v in g[8:12])
+        self.cls, self.title = g[12], g[13]
+
+    @property
+    def outer_size(self):
+        return self.outer[2] - self.outer[0], self.outer[3] - self.outer[1]
+
+    def __repr__(self):
+        return "%s %r outer %s client %s" % (self.hwnd, self.title, self.outer, self.client)
+
+
+def read_link(path):
+    """The target and working folder of a Windows shortcut (.lnk), from its LinkInfo and strings."""
+    data = open(path, "rb").read()
+    if data[:4] != b"\x4c\x00\x00\x00":
+        raise Failure("%s is no shell link" % path)
+    flags = struct.unpack_from("<I", data, 0x14)[0]
+    pos = 0x4C
+    if flags & 0x1:  # HasLinkTargetIDList
+        pos += 2 + struct.unpack_from("<H", data, pos)[0]
+    target = None
+    if flags & 0x2:  # HasLinkInfo
+        size, _, info_flags, _, base_offset = struct.unpack_from("<5I", data, pos)
+        if info_flags & 0x1:
+            end = data.index(b"\0", pos + base_offset)
+            target = data[pos + base_offset:end].decode("mbcs" if os.name == "nt" else "latin-1")
+        pos += size
+    unicode = flags & 0x80
+    strings = {}
+    for flag, name in ((0x4, "name"), (0x8, "relative"), (0x10, "workdir"), (0x20, "arguments"), (0x40, "icon")):
+        if flags & flag:
+            count = struct.unpack_from("<H", data, pos)[0]
+            width = 2 if unicode else 1
+            raw = data[pos + 2:pos + 2 + count * width]
+            strings[name] = raw.decode("utf-16-le" if unicode else "latin-1").rstrip("\0")
+            pos += 2 + count * width
+    return target, strings
+
+
+class WineSession(e2e.Session):
+    def __init__(self, build, setup, artifacts, deadline):
+        super().__init__(None, artifacts, deadline)
+        self.build = build
+        self.setup = setup
+        self.probe_exe = os.path.join(build, "tests", "windows", "winprobe.exe")
+        self.prefix = os.environ["WINEPREFIX"]
+        self.drive_c = os.path.join(self.prefix, "drive_c")
+        self.lnk = None
+
+    def start_xvfb(self):
+        super().start_xvfb()
+        # The Windows platform, as a player's Windows has it: none of Linux's choices.
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+    def wait_for(self, what, probe, seconds=STEP_SECONDS):
+        # Wine draws later than a native X client: every step gets more time.
+        return super().wait_for(what, probe, seconds)
+
+    def wine(self, *args, timeout=STEP_SECONDS, check=True):
+        return self.run(["wine"] + list(args), timeout=timeout, check=check)
+
+    # ---- installing ------------------------------------------------------
+
+    def install(self):
+        installed = os.path.join(self.drive_c, "Quorvane")
+        started = time.monotonic()
+        done = self.wine(self.setup, "/S", "/D=" + INSTALL_DIR, timeout=120, check=False)
+        if done.returncode != 0:
+            raise Failure("the silent install exited with %d" % done.returncode)
+        # The program, Qt's DLLs and plugins, the runtime, the licences, the uninstaller.
+        wanted = ["quorvane.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
+                  "styles/qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
+                  "libssp-0.dll",
+                  "LICENSE.txt", "licences/NOTICE.txt", "licences/LGPL-3.0.txt", "licences/GPL-3.0.txt",
+                  "licences/Qt-copyright.txt", "Uninstall.exe"]
+        missing = [name for name in wanted if not os.path.isfile(os.path.join(installed, name))]
+        if missing:
+            raise Failure("the install lacks %s" % missing)
+        links = glob.glob(os.path.join(self.drive_c, "**", "Start Menu", "Programs", "Quorvane", "Quorvane.lnk"),
+                          recursive=True)
+        if len(links) != 1:
+            raise Failure("Start-menu entries 'Quorvane': %s" % links)
+        self.lnk = links[0]
+        target, strings = read_link(self.lnk)
+        if target is None or target.lower().replace("\\.\\", "\\") != INSTALL_DIR.lower() + "\\quorvane.exe":
+            raise Failure("the Start-menu entry points to %r" % target)
+        files = sum(len(names) for _, _, names in os.walk(installed))
+        size = sum(os.path.getsize(os.path.join(d, n)) for d, _, names in os.walk(installed) for n in names)
+        print("wine: installed %d files, %.1f MB, in %.1f s; Start-menu entry %s -> %s"
+              % (files, size / 1e6, time.monotonic() - started, os.path.relpath(self.lnk, self.drive_c), target))
+
+    def uninstall(self):
+        installed = os.path.join(self.drive_c, "Quorvane")
+        self.wine(os.path.join(installed, "Uninstall.exe"), "/S", timeout=60)
+        # The uninstaller goes on from a copy of itself in the temporary folder.
+        self.wait_for("the uninstaller removes the game and its Start-menu entry",
+                      lambda: (not os.path.exists(os.path.join(installed, "quorvane.exe"))
+                               and not os.path.exists(self.lnk), "still there"), seconds=30)
+        print("wine: uninstalled silently")
+
+    # ---- the game --------------------------------------------------------
+
+    def start_game(self):
+        self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
+        # Started from the Start-menu entry, in a desktop of the screen's size,
+        # and with none of the build tree's DLLs on the path: the installed copy
+        # must find everything it needs beside itself.
+        env = dict(self.env)
+        env.pop("WINEPATH", None)
+        self.game = subprocess.Popen(["wine", "explorer", "/desktop=" + DESKTOP, "start", "/unix", self.lnk],
+                                     env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
+                                     stderr=subprocess.STDOUT)
+        print("wine: desktop and game started, pid %d" % self.game.pid)
+
+    def find_desktop(self):
+        def probe():
+            wins = self.visible_windows("^Quorvane - Wine desktop$")
+            return (wins[0] if len(wins) == 1 else None), "desktops %s" % wins
+        desktop = self.wait_for("Wine's desktop appears", probe, seconds=60)
+        # Windows' screen points are then the X screen's.
+        geometry = self.geometry(desktop)
+        if geometry != (0, 0, e2e.SCREEN_W, e2e.SCREEN_H):
+            raise Failure("Wine's desktop lies at %s, not over the whole screen" % (geometry,))
+
+    def probe(self):
+        done = self.wine("explorer", "/desktop=" + DESKTOP, self.probe_exe)
+        windows, cursor, area = [], None, None
+        for line in done.stdout.decode("utf-8", "replace").splitlines():
+            match = PROBE_LINE.match(line.strip())
+            if match:
+                windows.append(Window(match))
+            elif line.startswith("cursor "):
+                cursor = tuple(int(v) for v in line.split()[1:3])
+            elif line.startswith("workarea "):
+                area = tuple(int(v) for v in line.split()[1:5])
+        if cursor is None:
+            raise Failure("winprobe printed nothing: %s" % done.stderr.decode(errors="replace")[-500:])
+        return windows, cursor, area
+
+    def game_windows(self):
+        return [w for w in self.probe()[0] if w.title == "Quorvane" and w.cls.startswith("Qt")]
+
+    def check_game_alive(self):
+        code = self.game.poll() if self.game else None
+        if code is not None:
+            raise Failure("Wine's desktop with the game ended with code %d" % code)
+
+    def stop_wine(self):
+        """Ends the game, its desktop and every other program of the prefix."""
+        subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+        e2e.end_processes((("Wine desktop", self.game),))
+
+    def stop(self):
+        self.stop_wine()
+        e2e.end_processes((("Xvfb", self.xvfb),))
+        if self.game_log:
+            self.game_log.close()
+
+    def move_to(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+
+class WinePlay(e2e.Play):
+    """The Linux driver's play with the window found and read through Windows."""
+
+    def find_main_window(self):
+        s = self.s
+        s.find_desktop()
+
+        def probe():
+            wins = s.game_windows()
+            return (wins[0] if len(wins) == 1 else None), "windows %s" % wins
+        main = s.wait_for("the game's window appears", probe, seconds=60)
+        self.main = main.hwnd
+        windows, _, area = s.probe()
+        ow, oh = main.outer_size
+        cx, cy, cw, ch = main.client
+        if (cw, ch) != (900, 598):
+            raise Failure("client area %d x %d, expected 900 x 598" % (cw, ch))
+        if not (ow > cw and oh > ch and main.outer[0] < cx and main.outer[1] < cy):
+            raise Failure("no frame around the client area: outer %s, client %s" % (main.outer, main.client))
+        style = main.style
+        if not (style & WS_CAPTION and style & WS_SYSMENU and style & WS_MINIMIZEBOX) or \
+                style & (WS_THICKFRAME | WS_MAXIMIZEBOX):
+            raise Failure("window style %08x: not a fixed frame with system menu and minimise button only" % style)
+        # Centred on the work area; the centring takes the client area's size,
+        # so the frame may shift the outer window by up to its own width.
+        dx = (2 * main.outer[0] + ow) - (area[0] + area[2])
+        dy = (2 * main.outer[1] + oh) - (area[1] + area[3])
+        if abs(dx) > ow - cw or abs(dy) > oh - ch:
+            raise Failure("window %s not centred on the work area %s" % (main.outer, area))
+        # The board's geometry: the picture inside the client area, placed by
+        # the outer size; the pointer's jump from the outer frame's corner.
+        self.window = (cx, cy, ow, oh)
+        self.frame = (main.outer[0], main.outer[1])
+        print("wine: window 'Quorvane', outer %d x %d at (%d, %d), client 900 x 598 at (%d, %d), "
+              "centred within (%d, %d) px"
+              % (ow, oh, main.outer[0], main.outer[1], cx, cy, dx // 2, dy // 2))
+
+    def no_box(self):
+        pass  # the probe is too slow to look after every screenshot; boxes are awaited below
+
+    def press(self, board, c, r, expect_jump):
+        x, y = board.corner(c, r)
+        start = board.screen_of(x + 10, y + board.cell - 10)
+        self.s.move_to(*start)
+        self.s.wait_for("the pointer reaches %s" % (start,),
+                        lambda: (self.s.pointer() == start, self.s.pointer()), seconds=5)
+        self.s.xdotool("mousedown", 1)
+        if not expect_jump:
+            return start
+        fx, fy = board.centre(c, r)
+        # Left and Top of the window are its frame's.
+        target = (self.frame[0] + board.left + fx + 8, self.frame[1] + board.top + fy - 20)
+        self.s.wait_for("a press on free cell (%d, %d) moves the pointer to %s" % (c, r, target),
+                        lambda: (self.s.pointer() == target, self.s.pointer()), seconds=5)
+        return target
+
+    def drag(self, board, start, end):
+        self.press(board, *start, expect_jump=True)
+        target = board.screen_of(*board.centre(*end))
+        self.s.move_to(*target)
+        self.s.wait_for("the pointer reaches %s" % (target,),
+                        lambda: (self.s.pointer() == target, self.s.pointer()), seconds=5)
+        self.s.xdotool("mouseup", 1)
+
+    def click(self, box):
+        x, y, w, h = box
+        self.s.move_to(self.window[0] + x + w // 2, self.window[1] + y + h // 2)
+        self.s.xdotool("click", 1)
+        self.s.move_to(5, 5)
+
+    def wait_box(self, what):
+        def probe():
+            boxes = [w for w in self.s.game_windows() if w.hwnd != self.main]
+            return (boxes[0] if len(boxes) == 1 else None), "other windows %s" % boxes
+        return self.s.wait_for(what, probe)
+
+    def check_box(self, box, name):
+        windows, _, area = self.s.probe()
+        main = next(w for w in windows if w.hwnd == self.main)
+        if main.enabled:
+            raise Failure("the game's window takes input while the box %s is open: not modal" % box)
+        bw, bh = box.outer_size
+        if not (100 <= bw < 900 and 40 <= bh < 250):
+            raise Failure("the box is %d x %d, not a small message box" % (bw, bh))
+        if abs(2 * box.outer[0] + bw - (area[0] + area[2])) > 2 or abs(2 * box.outer[1] + bh - (area[1] + area[3])) > 2:
+            raise Failure("the box %s is not centred on the screen" % (box.outer,))
+        img = self.s.screenshot(name)
+        x, y, w, h = box.client
+        if not img.has_dark(x, y, w, h // 2):
+            raise Failure("the box shows no text")
+        print("wine: box 'Quorvane' %d x %d at (%d, %d), the game's window disabled meanwhile"
+              % (bw, bh, box.outer[0], box.outer[1]))
+        return (bw, bh, img.crop(x, y, w, h // 2))
+
+    def close_box(self, box):
+        self.s.xdotool("key", "Return")
+        self.s.wait_for("the box closes on Return", lambda: (self.s.game_windows() and all(
+            w.hwnd == self.main for w in self.s.game_windows()), "still open"))
+
+    def expect_screen(self, what, board, placed, avail, added, name=None):
+        def probe():
+            img = self.s.screenshot()
+            ok, seen = board.check_picture(img)
+            if not ok:
+                return None, seen
+            ok, seen = self.board_state(board, img, placed)
+            if not ok:
+                return None, seen
+            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            if lines != (avail, added):
+                return None, "available/used lists show %d/%d entries, expected %d/%d" % (lines + (avail, added))
+            return img, "ok"
+        img = self.s.wait_for(what, probe)
+        if name:
+            img = self.s.screenshot(name)
+        return img
+
+    def run(self):
+        s = self.s
+        self.find_main_window()
+        board = Board(self.window, 6, 5)
+        s.move_to(5, 5)
+        img = self.expect_screen("the 6 x 5 puzzle is drawn", board, [], 15, 0, name="01-start.png")
+        groups = e2e.group_cells(board, img)
+        print("wine: the 6 x 5 picture lies at (%d, %d) in the client area, as the outer size places it"
+              % (board.left, board.top))
+
+        # A press on a free cell moves the pointer from the frame's corner.
+        jumped = self.press(board, 3, 2, expect_jump=True)
+        print("wine: a press on cell (3, 2) moved the pointer to %s" % (jumped,))
+        s.xdotool("mouseup", 1)
+        self.expect_screen("a release on the pressed cell places nothing", board, [], 15, 0)
+
+        # A domino laid by mouse, then a second one with the same numbers refused.
+        domino = ((3, 2), (4, 2))
+        self.drag(board, *domino)
+        self.expect_screen("the dragged domino lies on the board", board, [domino], 14, 1, name="02-domino.png")
+        twin = next((pair for pair in board.neighbours() if not set(pair) & set(domino)
+                     and {groups[pair[0]], groups[pair[1]]} == {groups[domino[0]], groups[domino[1]]}), None)
+        refusal = None
+        if twin:
+            self.drag(board, *twin)
+            box = self.wait_box("a box refuses the domino %s-%s that lies on the board already" % twin)
+            refusal = self.check_box(box, "03-refused.png")
+            self.close_box(box)
+            self.expect_screen("the refused domino changes nothing", board, [domino], 14, 1)
+        else:
+            print("wine: note: no two other neighbours repeat the domino's numbers; no refusal tried")
+
+        # Taken off again by a press on it.
+        self.press(board, 4, 2, expect_jump=False)
+        s.xdotool("mouseup", 1)
+        self.expect_screen("a press on the domino takes it off", board, [], 15, 0)
+
+        # "Lösung" lays every domino; one taken off and laid back finishes the board.
+        self.click(SOLUTION_BUTTON)
+
+        def solved():
+            img = self.s.screenshot()
+            colours = {cell: board.fill_colour(img, *cell) for cell in board.cells()}
+            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            ok = BACK_RGB not in colours.values() and lines == (0, 15)
+            return (colours if ok else None), "lists %s, free cells %s" % (
+                lines, [c for c, v in colours.items() if v == BACK_RGB])
+        colours = s.wait_for("'Lösung' covers the board", solved)
+        s.screenshot("04-solution.png")
+        self.press(board, 1, 1, expect_jump=False)
+        s.xdotool("mouseup", 1)
+
+        def one_off():
+            img = self.s.screenshot()
+            free = [cell for cell in board.cells() if board.fill_colour(img, *cell) == BACK_RGB]
+            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            ok = len(free) == 2 and (1, 1) in free and lines == (1, 14)
+            return (free if ok else None), "free %s, lists %s" % (free, lines)
+        free = s.wait_for("a press on the solution's domino at (1, 1) takes it off", one_off)
+        if abs(free[0][0] - free[1][0]) + abs(free[0][1] - free[1][1]) != 1 or \
+                colours[free[0]] != colours[free[1]]:
+            raise Failure("the press took off %s, which is not one domino" % free)
+        s.screenshot("05-taken-off.png")
+        self.drag(board, free[1], free[0])
+        box = self.wait_box("the congratulation after the domino is laid back")
+        congratulation = self.check_box(box, "06-congratulation.png")
+        if refusal is not None and congratulation == refusal:
+            raise Failure("the congratulation looks like the box that refused a domino")
+        self.close_box(box)
+        s.screenshot("07-end.png")
+        s.check_game_alive()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", required=True, help="the Windows build tree (winprobe.exe)")
+    parser.add_argument("--setup", required=True, help="quorvane-VERSION-win64-setup.exe")
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+
+    deadline = Deadline(DEADLINE_SECONDS)
+    os.makedirs(args.artifacts, exist_ok=True)
+    for old in os.listdir(args.artifacts):
+        path = os.path.join(args.artifacts, old)
+        if os.path.isfile(path):
+            os.remove(path)
+
+    def on_signal(number, frame):
+        raise Failure("stopped by signal %d" % number)
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+
+    session = WineSession(os.path.abspath(args.build), os.path.abspath(args.setup), args.artifacts, deadline)
+    started = time.monotonic()
+    outcome = 1
+    try:
+        session.start_xvfb()
+        session.install()
+        session.start_game()
+        WinePlay(session).run()
+        # With the game ended, the uninstaller may remove it.
+        session.stop_wine()
+        session.uninstall()
+        outcome = 0
+    except Exception as failure:
+        if isinstance(failure, Failure):
+            print("wine: FAIL: %s" % failure, file=sys.stderr)
+        else:
+            print("wine: FAIL: the driver broke:\n%s" % traceback.format_exc(), file=sys.stderr)
+        if session.xvfb and session.xvfb.poll() is None:
+            try:
+                session.deadline = Deadline(5)
+                session.screenshot("failure.png")
+            except Failure:
+                pass
+    finally:
+        session.stop()
+    for path in session.saved:
+        print("wine: artefact %s" % path)
+    print("wine: %s after %.1f s" % ("passed" if outcome == 0 else "failed", time.monotonic() - started))
+    return outcome
+
+
+if __name__ == "__main__":
+    sys.exit(main())
