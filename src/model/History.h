@@ -13,7 +13,8 @@
 #include "model/Types.h"
 
 // What a change of the game was, for the parts that tell of it or keep it.
-enum class TChange { Laid, TakenOff, Reset, Solution, EdgeMark, Restored };
+// Dealt: a new puzzle; None: a step that changed nothing.
+enum class TChange { Laid, TakenOff, Reset, Solution, EdgeMark, Restored, Dealt, None };
 
 struct TGameState {
     TBoard Board;

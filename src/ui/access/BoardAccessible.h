@@ -7,39 +7,60 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/Position.h"
 
-class Tdomi;
-class TBoardKeys;
+class QLabel;
+class QWidget;
+class TBoardCursor;
+class TBoardHint;
+class TGame;
+class TImage;
+class TListBox;
 class TNumberHighlight;
+
+// The two lists and their captions, which name them for a screen reader.
+struct TListCaptions {
+    TListBox* Available = nullptr;
+    QLabel* AvailableCaption = nullptr;
+    TListBox* Used = nullptr;
+    QLabel* UsedCaption = nullptr;
+};
 
 class TBoardAccessible final : public QObject {
     Q_OBJECT
 public:
-    TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const TNumberHighlight& marks);
+    TBoardAccessible(TGame& game, TImage& picture, const TBoardCursor& cursor, const TNumberHighlight& marks,
+                     const TBoardHint& hint, const TListCaptions& lists, QObject* parent);
+    ~TBoardAccessible() override;
 
     // What a screen reader reads for a playing cell.
     QString CellName(const TPosition& position, TCellAt cell) const;
     QString CellDescription(const TPosition& position, TCellAt cell) const;
 
-    const TBoardKeys& Keys() const { return keys_; }
-    // The game as last told: refreshed on every change before its events go
-    // out, so a screen reader's questions need no new read of the window.
-    const TPosition& Position() const { return position_; }
+    const TBoardCursor& Cursor() const { return cursor_; }
+    // The game as last told: taken from the game on every change before its
+    // events go out, so a screen reader's questions read no game that is gone.
+    const TPosition& Position() const { return *position_; }
+
+    // The board's teller for a picture, null when it has none.
+    static const TBoardAccessible* Of(const QWidget* picture);
 
 private:
     void CursorMoved();
     void PickChanged(std::int32_t col, std::int32_t row);
     void NewBoard();
     void AnnounceChangedNames();
-    // Reads the position afresh and names every cell from it.
+    // Takes the game's position and names every cell from it.
     std::vector<QString> Names();
 
-    Tdomi& w;
-    const TBoardKeys& keys_;
+    const TGame& game_;
+    QWidget* const picture_;
+    const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;
+    const TBoardHint& hint_;
     std::vector<QString> names_; // the names last told, child by child
-    TPosition position_;
+    std::shared_ptr<const TPosition> position_;
 };

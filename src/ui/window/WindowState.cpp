@@ -1,41 +1,23 @@
-// The window's steps that other parts build on: the whole state for undo and
-// back, the position everything beside the window reads, and the player's
-// "no domino here" marks between free cells.
+// The window's steps that other parts build on: the player's "no domino
+// here" marks between free cells, and an earlier state back for undo.
 
 #include "ui/window/U_Quorvane.h"
 
 bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
 {
-    if (!Game.IsPlayingCell(a.Col, a.Row) || !Game.IsPlayingCell(b.Col, b.Row) || Board[a.Col][a.Row].Occupied ||
-        Board[b.Col][b.Row].Occupied || !EdgeMarks.Toggle(a, b))
+    if (!Game.ToggleMark(a, b).Changed())
         return false;
     // The marks lie over the picture: the widget repaints, the canvas stays.
     Image1->update();
-    emit GameChanged(TChange::EdgeMark);
     return true;
 }
 
-TGameState Tdomi::State() const
+void Tdomi::RestoreState(const TGameState& state, bool congratulate, bool back, TChange step)
 {
-    return {Board, AvailListBox->TaggedEntries(), AddedListBox->TaggedEntries(), Placed, EdgeMarks};
-}
-
-void Tdomi::RestoreState(const TGameState& state, bool congratulate)
-{
-    Board = state.Board;
-    AvailListBox->SetTaggedEntries(state.Available);
-    AddedListBox->SetTaggedEntries(state.Used);
-    Placed = state.Placed;
-    EdgeMarks = state.EdgeMarks;
+    Game.Restore(state, back, step);
     // A drag in progress ends here: its release only repaints.
     DragCol = -1;
     DrawBoard(Board, true, true);
-    emit GameChanged(TChange::Restored);
     if (congratulate)
         CongratulateIfSolved();
-}
-
-TPosition Tdomi::Position() const
-{
-    return ReadPosition(Board, Cols, Rows, CellSize, *AvailListBox, *AddedListBox, Placed, EdgeMarks);
 }
