@@ -75,53 +75,14 @@ void TListBox::SetTaggedEntries(const std::vector<std::pair<std::string, std::in
         AddTagged(text, tag);
 }
 
-void TListBox::Show(const std::vector<std::pair<std::string, std::int32_t>>& entries, bool whole)
+void TListBox::Show(const std::vector<std::pair<std::string, std::int32_t>>& entries)
 {
-    const auto Entry = [](const std::pair<std::string, std::int32_t>& e) {
-        auto* entry = new QListWidgetItem(QString::fromStdString(e.first));
-        entry->setData(Qt::UserRole, e.second);
-        return entry;
-    };
-    if (whole) {
-        Clear();
-        for (const auto& e : entries)
-            addItem(Entry(e));
-        return;
+    Clear();
+    for (const auto& [text, tag] : entries) {
+        auto* entry = new QListWidgetItem(QString::fromStdString(text));
+        entry->setData(Qt::UserRole, tag);
+        addItem(entry);
     }
-    const int now = count();
-    const int want = static_cast<int>(entries.size());
-    const auto same = [&](int i, int j) {
-        const auto& [text, tag] = entries[static_cast<std::size_t>(j)];
-        return Text(i) == text && Tag(i) == tag;
-    };
-    int head = 0;
-    while (head < now && head < want && same(head, head))
-        ++head;
-    int tail = 0;
-    while (tail < now - head && tail < want - head && same(now - 1 - tail, want - 1 - tail))
-        ++tail;
-    const int gone = now - head - tail;
-    const int come = want - head - tail;
-    if (gone == 0 && come == 0)
-        return;
-    // One entry changed, came or went, as a lay or a take-off does: only that
-    // entry is touched, so the selection and the scroll stay where they were.
-    if (gone == 1 && come == 1) {
-        const auto& [text, tag] = entries[static_cast<std::size_t>(head)];
-        SetText(head, text);
-        SetTag(head, tag);
-        return;
-    }
-    if (gone == 1 && come == 0) {
-        Delete(head);
-        return;
-    }
-    if (gone == 0 && come == 1) {
-        insertItem(head, Entry(entries[static_cast<std::size_t>(head)]));
-        return;
-    }
-    // More than one: shown anew.
-    Show(entries, true);
 }
 
 int TListBox::Tag(int index) const

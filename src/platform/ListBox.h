@@ -34,10 +34,8 @@ public:
     // Every entry in order, text and tag; and all of them replaced at once.
     std::vector<std::pair<std::string, std::int32_t>> TaggedEntries() const;
     void SetTaggedEntries(const std::vector<std::pair<std::string, std::int32_t>>& entries);
-    // Shows entries, the game's record of the list. whole: the list is made
-    // anew, as a command makes it; otherwise only the entries that differ are
-    // touched (a lay or a take-off changes one), so the selection stays.
-    void Show(const std::vector<std::pair<std::string, std::int32_t>>& entries, bool whole);
+    // The whole list anew, as the entries, already in order, say.
+    void Show(const std::vector<std::pair<std::string, std::int32_t>>& entries);
     // The selected entry, or -1.
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -300,13 +300,19 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCur
     game.Listen([this](const TGameChange& change) {
         if (change.Kind == TChange::Dealt)
             NewBoard();
+        // A mark between cells changes no cell's name.
+        else if (change.Kind == TChange::EdgeMark)
+            position_ = change.After;
+        // A lay or a take-off renames only its domino's cells.
+        else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff)
+            AnnounceChangedNames(change.Kind == TChange::Laid ? change.Laid : change.TakenOff);
         else
             AnnounceChangedNames();
     });
     connect(&cursor_, &TBoardCursor::Moved, this, &TBoardAccessible::CursorMoved);
     connect(&cursor_, &TBoardCursor::PickChanged, this, &TBoardAccessible::PickChanged);
-    connect(&marks_, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
-    connect(&hint_, &TBoardHint::Changed, this, &TBoardAccessible::AnnounceChangedNames);
+    connect(&marks_, &TNumberHighlight::Changed, this, [this] { AnnounceChangedNames(); });
+    connect(&hint_, &TBoardHint::Changed, this, [this] { AnnounceChangedNames(); });
 }
 
 QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) const
@@ -382,6 +388,30 @@ void TBoardAccessible::NewBoard()
     QAccessibleTableModelChangeEvent event(picture_, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
     names_ = Names();
+}
+
+void TBoardAccessible::AnnounceChangedNames(const std::vector<TLaidDomino>& dominoes)
+{
+    position_ = game_.SharedPosition();
+    const TPosition& position = *position_;
+    if (names_.size() != static_cast<std::size_t>(position.Cols * position.Rows)) {
+        AnnounceChangedNames();
+        return;
+    }
+    for (const TLaidDomino& domino : dominoes)
+        for (const TCellAt cell : {domino.Anchor, domino.Partner}) {
+            const auto i = static_cast<std::size_t>(position.CellIndex(cell));
+            QString name = CellName(position, cell);
+            if (name == names_[i])
+                continue;
+            names_[i] = std::move(name);
+            QAccessibleEvent event(picture_, QAccessible::NameChanged);
+            event.setChild(static_cast<int>(i));
+            QAccessible::updateAccessibility(&event);
+            QAccessibleEvent description(picture_, QAccessible::DescriptionChanged);
+            description.setChild(static_cast<int>(i));
+            QAccessible::updateAccessibility(&description);
+        }
 }
 
 void TBoardAccessible::AnnounceChangedNames()

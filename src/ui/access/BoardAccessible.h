@@ -53,6 +53,8 @@ private:
     void PickChanged(std::int32_t col, std::int32_t row);
     void NewBoard();
     void AnnounceChangedNames();
+    // Only the cells of these dominoes, which a lay or a take-off moved.
+    void AnnounceChangedNames(const std::vector<TLaidDomino>& dominoes);
     // Takes the game's position and names every cell from it.
     std::vector<QString> Names();
 

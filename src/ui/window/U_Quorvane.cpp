@@ -89,12 +89,29 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
 
 void Tdomi::ShowLists(const TGameChange& change)
 {
-    // A lay or a take-off changes an entry or two, a command the whole list.
+    // A lay or a take-off changes one entry of each list, a command the whole
+    // of both; the selection stays where only an entry changed.
     if (change.Kind == TChange::EdgeMark)
         return;
-    const bool whole = change.Kind != TChange::Laid && change.Kind != TChange::TakenOff;
-    AvailListBox->Show(Game.Available.Entries(), whole);
-    AddedListBox->Show(Game.Used.Entries(), whole);
+    if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) {
+        for (const TLaidDomino& domino : change.Laid) {
+            const int i = domino.AvailableIndex;
+            AvailListBox->SetText(i, Game.Available.Text(i));
+            int p = -1;
+            FindLabel(Game.Used, domino.Label, p);
+            AddedListBox->AddTagged(domino.Label, Game.Used.Tag(p));
+        }
+        for (const TLaidDomino& domino : change.TakenOff) {
+            const int i = domino.AvailableIndex;
+            AvailListBox->SetText(i, Game.Available.Text(i));
+            int p = -1;
+            if (FindLabel(*AddedListBox, domino.Label, p))
+                AddedListBox->Delete(p);
+        }
+        return;
+    }
+    AvailListBox->Show(Game.Available.Entries());
+    AddedListBox->Show(Game.Used.Entries());
 }
 
 Tdomi::~Tdomi()
