@@ -40,7 +40,7 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
     MemoryList available;
     puzzle.FillDominoList(available);
     TPosition& position = played.Position;
-    position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available, MemoryList{}, 0);
+    position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
 
     // Each domino of the tiling laid with one chance for the whole position.
     const int percent = static_cast<int>(moves() % 101);

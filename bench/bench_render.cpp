@@ -68,6 +68,43 @@ void DrawBoardWithDominoes(benchmark::State& state)
                    std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);
+
+// The whole handling of one lay by mouse on 10 x 9, from the release to the
+// last part that hears of it, beside one DrawBoard of the same board: lay_us
+// and draw_us, both CPU time. The press before it and the take-off after it
+// are not counted.
+void LayByMouse(benchmark::State& state)
+{
+    TdomiProbe probe(*window);
+    window->SizeGrp->SetItemIndex(5);
+    window->CreateBtnClick(nullptr);
+    // The first domino of the dealt tiling: its pair is available on a fresh board.
+    const TCellAt anchor{1, 1};
+    const TCellAt partner = PartnerOfAnchor(anchor, probe.Solution()[1][1].Dir);
+    const int size = probe.CellSize();
+    const TPoint at = CellOrigin(partner, size);
+    double laying = 0;
+    for (auto _ : state) {
+        window->Image1MouseDown(nullptr, TMouseButton::mbLeft, ssLeft, size / 2, size / 2);
+        const double start = CpuSeconds();
+        window->Image1MouseUp(nullptr, TMouseButton::mbLeft, 0, at.X + size / 2, at.Y + size / 2);
+        laying += CpuSeconds() - start;
+        if (probe.Placed() != 1)
+            state.SkipWithError("the lay was refused");
+        window->TakeOff(anchor.Col, anchor.Row);
+    }
+    const double lay = laying / static_cast<double>(state.iterations());
+    constexpr int Draws = 200;
+    const double start = CpuSeconds();
+    for (int i = 0; i < Draws; ++i)
+        probe.DrawBoard(true, true);
+    const double draw = (CpuSeconds() - start) / Draws;
+    state.counters["lay_us"] = lay * 1e6;
+    state.counters["draw_us"] = draw * 1e6;
+    state.counters["x_draw"] = lay / draw;
+    state.SetLabel("10 x 9, ratio " + std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
+}
+BENCHMARK(LayByMouse)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

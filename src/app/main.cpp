@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "platform/Dialogs.h"
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 int main(int argc, char* argv[])
 {

@@ -12,6 +12,13 @@ struct TCellAt {
     friend bool operator==(const TCellAt&, const TCellAt&) = default;
 };
 
+// A domino on two edge-adjacent cells; the anchor is the left or upper one.
+struct TPlacement {
+    TCellAt Anchor;
+    TCellAt Partner;
+    friend bool operator==(const TPlacement&, const TPlacement&) = default;
+};
+
 // The cell a picture pixel lies in. Integer division, as the board always
 // counted it: callers keep pixels left of or above the picture away from it.
 inline TCellAt CellAtPixel(std::int32_t x, std::int32_t y, std::int32_t cellSize)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,8 @@
 #include "model/Types.h"
 
 // What a change of the game was, for the parts that tell of it or keep it.
-enum class TChange { Laid, TakenOff, Reset, Solution, EdgeMark, Restored };
+// Dealt: a new puzzle; None: a step that changed nothing.
+enum class TChange { Laid, TakenOff, Reset, Solution, EdgeMark, Restored, Dealt, None };
 
 struct TGameState {
     TBoard Board;
@@ -55,8 +57,9 @@ public:
     std::size_t RedoSteps() const { return states_.empty() ? 0 : states_.size() - present_ - 1; }
 
 private:
-    std::vector<TGameState> states_;
-    std::vector<bool> finished_; // beside states_, one for one
-    std::vector<TChange> changes_;
+    // Double-ended: once the steps are full, each change drops the oldest.
+    std::deque<TGameState> states_;
+    std::deque<bool> finished_; // beside states_, one for one
+    std::deque<TChange> changes_;
     std::size_t present_ = 0;
 };

@@ -21,16 +21,24 @@ int TPosition::FreeCells() const
     return static_cast<int>(std::count(Cover.begin(), Cover.end(), -1));
 }
 
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
-                       const DominoList& available,
-                       const DominoList& used, std::int32_t placed, const TEdgeMarks& edgeMarks)
+namespace {
+long builds = 0;
+} // namespace
+
+long PositionBuilds()
 {
+    return builds;
+}
+
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+                        std::vector<TDomino> available, const TEdgeMarks& edgeMarks)
+{
+    ++builds;
     TPosition position;
     position.Cols = cols;
     position.Rows = rows;
     position.CellSize = cellSize;
     position.SetSize = cols * rows / 2;
-    position.Placed = placed;
     position.EdgeMarks = edgeMarks;
     const auto cells = static_cast<std::size_t>(cols * rows);
     position.Numbers.assign(cells, 0);
@@ -38,12 +46,6 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
     for (std::int32_t c = 1; c <= cols; ++c)
         for (std::int32_t r = 1; r <= rows; ++r)
             position.Numbers[static_cast<std::size_t>(position.CellIndex({c, r}))] = board[c][r].Value;
-    // Each list read once: every part beside the window reads the position,
-    // on every repaint of its overlays too.
-    std::vector<std::string> usedLabels;
-    usedLabels.reserve(static_cast<std::size_t>(used.Count()));
-    for (int i = 0; i < used.Count(); ++i)
-        usedLabels.push_back(used.Text(i));
     for (std::int32_t c = 1; c <= cols; ++c)
         for (std::int32_t r = 1; r <= rows; ++r) {
             const TCell& cell = board[c][r];
@@ -60,20 +62,24 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
             domino.PartnerValue = cell.Half2;
             domino.Label = DominoLabel(cell.Half1, cell.Half2);
             domino.AvailableIndex = cell.DominoNo - 1;
-            const auto found = std::find_if(usedLabels.begin(), usedLabels.end(), [&](const std::string& entry) {
-                return entry.compare(0, domino.Label.size(), domino.Label) == 0;
-            });
-            domino.UsedIndex = found == usedLabels.end() ? -1 : static_cast<int>(found - usedLabels.begin());
             const int index = static_cast<int>(position.Laid.size());
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Anchor))] = index;
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Partner))] = index;
             position.Laid.push_back(std::move(domino));
         }
+    position.Available = std::move(available);
+    return position;
+}
+
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+                       const DominoList& available, const TEdgeMarks& edgeMarks)
+{
+    std::vector<TDomino> pairs;
     for (int i = 0; i < available.Count(); ++i) {
         std::int32_t high = 0;
         std::int32_t low = 0;
         if (ParseLabel(available.Text(i), high, low))
-            position.Available.push_back({high, low});
+            pairs.push_back({high, low});
     }
-    return position;
+    return BuildPosition(board, cols, rows, cellSize, std::move(pairs), edgeMarks);
 }

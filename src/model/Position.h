@@ -22,7 +22,6 @@ struct TLaidDomino {
     std::int32_t PartnerValue = 0;
     std::string Label;           // as the lists show it
     int AvailableIndex = -1;     // its blanked entry in the available list
-    int UsedIndex = -1;          // its entry in the used list
     bool Horizontal() const { return Dir == 'H'; }
     std::int32_t High() const { return AnchorValue > PartnerValue ? AnchorValue : PartnerValue; }
     std::int32_t Low() const { return AnchorValue > PartnerValue ? PartnerValue : AnchorValue; }
@@ -37,7 +36,6 @@ struct TPosition {
     std::vector<TLaidDomino> Laid;      // column by column, top to bottom, by anchor
     std::vector<TDomino> Available;     // the pairs still listed as available, larger value first
     std::int32_t SetSize = 0;           // dominoes in the set
-    std::int32_t Placed = 0;            // the game's count of dominoes on the board
     TEdgeMarks EdgeMarks;               // the player's "no domino here" marks
 
     bool IsPlayingCell(TCellAt cell) const
@@ -55,7 +53,15 @@ struct TPosition {
     int FreeCells() const;
 };
 
-// Reads the position from the board, its size and the two lists.
+// The position of a board, its size, the pairs still available (larger value
+// first) and the marks: what the game builds once per change.
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+                        std::vector<TDomino> available, const TEdgeMarks& edgeMarks = {});
+
+// The same, with the available pairs read back from a list of labels (a
+// position set up by hand, as the solver's suite and benchmark do).
 TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
-                       const DominoList& available,
-                       const DominoList& used, std::int32_t placed, const TEdgeMarks& edgeMarks = {});
+                       const DominoList& available, const TEdgeMarks& edgeMarks = {});
+
+// How many positions were built so far: one lay is to build one.
+long PositionBuilds();

@@ -65,3 +65,13 @@ private:
 void CopyBoard(const TBoard& source, TBoard& dest);
 
 void SwapDominoes(TDomino& a, TDomino& b);
+
+// A domino's colour of its own, drawn when it is first shown: blue, green and
+// red each from 0..163, lifted by 0x404040 so the numbers stay readable.
+inline TColor DominoColor(Random& random)
+{
+    const TColor blue = static_cast<TColor>(random.Next(164));
+    const TColor green = static_cast<TColor>(random.Next(164));
+    const TColor red = static_cast<TColor>(random.Next(164));
+    return blue * 65536 + green * 256 + red + 4210752;
+}

@@ -542,5 +542,4 @@ void LayDomino(TPosition& position, TPlacement placement)
     for (std::size_t i = 0; i < position.Laid.size(); ++i)
         for (const TCellAt cell : {position.Laid[i].Anchor, position.Laid[i].Partner})
             position.Cover[static_cast<std::size_t>(position.CellIndex(cell))] = static_cast<int>(i);
-    ++position.Placed;
 }

@@ -12,13 +12,6 @@
 #include "model/Position.h"
 #include "model/Types.h"
 
-// A domino on two edge-adjacent cells; the anchor is the left or upper one.
-struct TPlacement {
-    TCellAt Anchor;
-    TCellAt Partner;
-    friend bool operator==(const TPlacement&, const TPlacement&) = default;
-};
-
 enum class THintKind { Solved, DeadEnd, Must, Possible };
 
 enum class THintReason {

@@ -46,7 +46,6 @@ public:
     int TextHeight(const QString& text) const;
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    TPoint PenPos() const { return penPos_; }
 
     // The image with every operation so far on it.
     const QImage& Image() const;

@@ -75,6 +75,16 @@ void TListBox::SetTaggedEntries(const std::vector<std::pair<std::string, std::in
         AddTagged(text, tag);
 }
 
+void TListBox::Show(const std::vector<std::pair<std::string, std::int32_t>>& entries)
+{
+    Clear();
+    for (const auto& [text, tag] : entries) {
+        auto* entry = new QListWidgetItem(QString::fromStdString(text));
+        entry->setData(Qt::UserRole, tag);
+        addItem(entry);
+    }
+}
+
 int TListBox::Tag(int index) const
 {
     const QListWidgetItem* entry = item(index);

@@ -34,6 +34,8 @@ public:
     // Every entry in order, text and tag; and all of them replaced at once.
     std::vector<std::pair<std::string, std::int32_t>> TaggedEntries() const;
     void SetTaggedEntries(const std::vector<std::pair<std::string, std::int32_t>>& entries);
+    // The whole list anew, as the entries, already in order, say.
+    void Show(const std::vector<std::pair<std::string, std::int32_t>>& entries);
     // The selected entry, or -1.
     int ItemIndex() const;
     void SetItemIndex(int index);

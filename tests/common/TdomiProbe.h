@@ -1,8 +1,9 @@
 #pragma once
 // Read and write access to the window's private state, for tests only.
 
-#include "ui/BoardKeys.h"
-#include "ui/U_Quorvane.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/window/U_Quorvane.h"
 
 class TdomiProbe {
 public:
@@ -22,10 +23,11 @@ public:
     TPoint& DragFrom() { return w.DragFrom; }
     TPoint& DragTo() { return w.DragTo; }
     std::int32_t& Placed() { return w.Placed; }
-    TPuzzle& Game() { return w.Game; }
-    TBoardKeys& Keys() { return *w.Keys; }
-    TNumberHighlight* Marks() { return w.Marks; }
-    TEdgeMarks& EdgeMarks() { return w.EdgeMarks; }
+    TGame& Game() { return w.Game; }
+    // The parts are the window's children, found as any child is.
+    TBoardKeys& Keys() { return *w.findChild<TBoardKeys*>(QString(), Qt::FindDirectChildrenOnly); }
+    TNumberHighlight* Marks() { return w.findChild<TNumberHighlight*>(QString(), Qt::FindDirectChildrenOnly); }
+    TEdgeMarks& EdgeMarks() { return w.Game.EdgeMarks; }
 
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 

@@ -47,14 +47,12 @@ private slots:
         Lay(board, {5, 2}, 'V', 9); // 4 over 4
         MemoryList available({" 1 -  1", " 2 -  1", " 2 -  2", " 3 -  1", " ", " 3 -  3", " 4 -  1", " 4 -  2",
                               " 4 -  3", " "});
-        MemoryList used({" 3 -  2", " 4 -  4"});
-        const TPosition position = ReadPosition(board, 5, 4, 122, available, used, 2);
+        const TPosition position = ReadPosition(board, 5, 4, 122, available);
 
         QCOMPARE(position.Cols, 5);
         QCOMPARE(position.Rows, 4);
         QCOMPARE(position.CellSize, 122);
         QCOMPARE(position.SetSize, 10);
-        QCOMPARE(position.Placed, 2);
         QCOMPARE(position.FreeCells(), 16);
         QCOMPARE(position.Laid.size(), std::size_t(2));
 
@@ -68,14 +66,12 @@ private slots:
         QCOMPARE(across.Low(), 2);
         QCOMPARE(QString::fromStdString(across.Label), QStringLiteral(" 3 -  2"));
         QCOMPARE(across.AvailableIndex, 4);
-        QCOMPARE(across.UsedIndex, 0);
 
         const TLaidDomino& upright = position.Laid[1];
         QCOMPARE(upright.Anchor, (TCellAt{5, 2}));
         QCOMPARE(upright.Partner, (TCellAt{5, 3}));
         QVERIFY(!upright.Horizontal());
         QCOMPARE(upright.AvailableIndex, 9);
-        QCOMPARE(upright.UsedIndex, 1);
 
         // Either cell names its domino; a free cell none.
         QCOMPARE(position.DominoOn({3, 1}), &position.Laid[0]);
@@ -99,7 +95,7 @@ private slots:
     void emptyBoard()
     {
         const TBoard board = Board();
-        const TPosition position = ReadPosition(board, 5, 4, 122, MemoryList(), MemoryList(), 0);
+        const TPosition position = ReadPosition(board, 5, 4, 122, MemoryList());
         QVERIFY(position.Laid.empty());
         QVERIFY(position.Available.empty());
         QCOMPARE(position.FreeCells(), 20);

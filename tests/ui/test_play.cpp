@@ -1,11 +1,15 @@
 // Playing with the mouse: placing, refusing, removing, and finishing a game.
 
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <optional>
 
 #include "MessageRecorder.h"
 #include "WindowFixture.h"
+#include "ui/aids/Hint.h"
 
 namespace {
 const QString NotAvailable = QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar");
@@ -67,6 +71,57 @@ class PlayTest : public QObject {
     }
 
 private slots:
+    // The game is read once per change, however many parts hear of it and
+    // whatever the overlays show: a lay by mouse builds one position, a drag's
+    // moves and the overlays' paints none, a refused release none.
+    void onePositionPerLay()
+    {
+        OpenedWindow opened;
+        QVERIFY(opened.Open(11));
+        Tdomi& w = *opened.window;
+        TdomiProbe& p = *opened.probe;
+        w.SizeGrp->SetItemIndex(5);
+        QCOMPARE(p.Cols(), 10);
+        w.Image1->setFocus(Qt::TabFocusReason);
+        // Every overlay on: two number marks, the cursor, a mark between cells
+        // and the hint's outline.
+        QTest::keyClick(w.Image1, Qt::Key_1);
+        QTest::keyClick(w.Image1, Qt::Key_2);
+        QVERIFY(p.Marks()->Any());
+        QVERIFY(p.Keys().CursorShown());
+        QVERIFY(w.ToggleEdgeMark({9, 9}, {10, 9}));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("HintBtn")), Qt::LeftButton);
+        QVERIFY(!HintOf(w)->Hinted().empty());
+        const TCellAt anchor{1, 1};
+        const TCellAt partner = PartnerOfAnchor(anchor, p.Solution()[1][1].Dir);
+        const QPoint from = CellCentre(p, anchor.Col, anchor.Row);
+        const QPoint to = CellCentre(p, partner.Col, partner.Row);
+
+        const long atStart = PositionBuilds();
+        QTest::mousePress(w.Image1, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 5; ++step) {
+            QTest::mouseMove(w.Image1, from + (to - from) * step / 5);
+            QPicture recording;
+            QPainter painter(&recording);
+            w.Image1->PaintOverlays(painter);
+            painter.end();
+            w.Image1->repaint();
+        }
+        QCOMPARE(PositionBuilds(), atStart);
+        QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, to);
+        QCOMPARE(p.Placed(), 1);
+        QCOMPARE(PositionBuilds(), atStart + 1);
+        QCOMPARE(w.Position().Laid.size(), std::size_t(1));
+
+        // A release on the start cell lays nothing: no change, no position.
+        const long afterLay = PositionBuilds();
+        const QPoint free = CellCentre(p, 5, 5);
+        QTest::mousePress(w.Image1, Qt::LeftButton, {}, free);
+        QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, free + QPoint(2, 2));
+        QCOMPARE(PositionBuilds(), afterLay);
+        opened.Close();
+    }
+
     void init()
     {
         messages = std::make_unique<MessageRecorder>();

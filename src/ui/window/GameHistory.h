@@ -4,15 +4,22 @@
 // anywhere in the window. A new puzzle starts a new history.
 
 #include <QObject>
+#include <functional>
 
 #include "model/History.h"
 
-class Tdomi;
+class QWidget;
+class TGame;
 
 class TGameHistory final : public QObject {
     Q_OBJECT
 public:
-    explicit TGameHistory(Tdomi& window);
+    // Shows a state kept here: the window's step, which repaints; finished:
+    // congratulate again; back and step: the way and the change it retakes.
+    using Restorer = std::function<void(const TGameState& state, bool finished, bool back, TChange step)>;
+
+    // The keys are shortcuts of parent, the window.
+    TGameHistory(TGame& game, Restorer restore, QWidget* parent);
 
     // Each does nothing when there is no step to take.
     void Undo();
@@ -28,8 +35,7 @@ signals:
     void NoStep(bool back);
 
 private:
-    void Restore(const TGameState& state);
-
-    Tdomi& w;
+    const TGame& game_;
+    Restorer restore_;
     THistory history_;
 };

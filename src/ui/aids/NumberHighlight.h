@@ -9,12 +9,14 @@
 #include <cstdint>
 
 class QPainter;
-class Tdomi;
+class QWidget;
+class TGame;
 
 class TNumberHighlight final : public QObject {
     Q_OBJECT
 public:
-    explicit TNumberHighlight(Tdomi& window);
+    // A new puzzle clears the marks.
+    TNumberHighlight(TGame& game, QObject* parent);
 
     // Marks the number, or unmarks it if marked; a third number takes the
     // place of the one marked longer ago.
@@ -33,7 +35,7 @@ signals:
     void Changed();
 
 private:
-    Tdomi& w;
+    const TGame& game_;
     std::array<std::int32_t, 2> slots_{0, 0};
     std::size_t older_ = 0; // the slot a third number replaces
 };

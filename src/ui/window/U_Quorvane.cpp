@@ -1,4 +1,4 @@
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,16 +11,18 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
-#include "ui/Announcer.h"
-#include "ui/BoardAccessible.h"
-#include "ui/BoardKeys.h"
-#include "ui/EdgeMarksView.h"
-#include "ui/GameHistory.h"
-#include "ui/Hint.h"
-#include "ui/NumberHighlight.h"
-#include "ui/ReadablePalette.h"
-#include "ui/SpokenActions.h"
-#include "ui/NumberColor.h"
+#include "ui/access/Announcer.h"
+#include "ui/access/BoardAccessible.h"
+#include "ui/access/SpokenActions.h"
+#include "ui/aids/EdgeMarksView.h"
+#include "ui/aids/Hint.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/input/BoardCursor.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/input/PlaySteps.h"
+#include "ui/window/GameHistory.h"
+#include "ui/window/NumberColor.h"
+#include "ui/window/ReadablePalette.h"
 
 Tdomi* domi = nullptr;
 
@@ -55,14 +57,61 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
-    Marks = new TNumberHighlight(*this);
-    new TBoardHint(*this);
-    new TEdgeMarksView(*this);
-    Keys = new TBoardKeys(*this, *Marks);
-    new TBoardAccessible(*this, *Keys, *Marks);
-    auto* history = new TGameHistory(*this);
-    new TSpokenActions(*this, *new TAnnouncer(*this), *Keys, *Marks, *history);
+    // The window hears of every change first, so the lists show it before any
+    // part is told.
+    Game.Listen([this](const TGameChange& change) { ShowLists(change); });
+
+    // The parts hear of a change in the order they are made here. Each that
+    // watches the picture's events installs its filter when it is made, and
+    // Qt asks the filter installed last first: S (the sentences) before the
+    // keys, the keys before a right press's mark, that before H (the hint).
+    const TPlaySteps steps{
+        [this](TCellAt from, TCellAt to) { return LayDomino(from.Col, from.Row, to.Col, to.Row); },
+        [this](TCellAt cell) { return TakeOff(cell.Col, cell.Row); },
+        [this](TCellAt a, TCellAt b) { return ToggleEdgeMark(a, b); },
+    };
+    auto* cursor = new TBoardCursor(this);
+    auto* marks = new TNumberHighlight(Game, this);
+    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, AvailListBox}, this);
+    new TEdgeMarksView(Game, *Image1, steps, this);
+    new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
+    new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
+    auto* history = new TGameHistory(
+        Game,
+        [this](const TGameState& state, bool finished, bool back, TChange step) {
+            RestoreState(state, finished, back, step);
+        },
+        this);
+    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, this);
+    connect(history, &TGameHistory::NoStep, spoken, &TSpokenActions::SayNoStep);
     FormCreate(this);
+}
+
+void Tdomi::ShowLists(const TGameChange& change)
+{
+    // A lay or a take-off changes one entry of each list, a command the whole
+    // of both; the selection stays where only an entry changed.
+    if (change.Kind == TChange::EdgeMark)
+        return;
+    if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) {
+        for (const TLaidDomino& domino : change.Laid) {
+            const int i = domino.AvailableIndex;
+            AvailListBox->SetText(i, Game.Available.Text(i));
+            int p = -1;
+            FindLabel(Game.Used, domino.Label, p);
+            AddedListBox->AddTagged(domino.Label, Game.Used.Tag(p));
+        }
+        for (const TLaidDomino& domino : change.TakenOff) {
+            const int i = domino.AvailableIndex;
+            AvailListBox->SetText(i, Game.Available.Text(i));
+            int p = -1;
+            if (FindLabel(*AddedListBox, domino.Label, p))
+                AddedListBox->Delete(p);
+        }
+        return;
+    }
+    AvailListBox->Show(Game.Available.Entries());
+    AddedListBox->Show(Game.Used.Entries());
 }
 
 Tdomi::~Tdomi()
@@ -201,12 +250,10 @@ void Tdomi::CreateBtnClick(QObject*)
     DealNumbers();
     CopyBoard(Board, Solution);
     ClearBoard();
-    Placed = 0;
-    EdgeMarks.Reset(Cols, Rows);
+    // Placed := 0, no marks, the set listed as available, the used list
+    // emptied; the lists and every part hear of the new puzzle.
+    Game.Start();
     DrawBoard(Board, false, true);
-    FillDominoList(AvailListBox);
-    AddedListBox->Clear();
-    emit PuzzleDealt();
 }
 
 void Tdomi::SizeGrpClick(QObject* Sender)
@@ -216,43 +263,18 @@ void Tdomi::SizeGrpClick(QObject* Sender)
 
 void Tdomi::RestartBtnClick(QObject*)
 {
-    CopyBoard(Solution, Board);
-    ClearBoard();
+    // Solution copied back and cleared, the set listed again, Placed := 0,
+    // the marks and the used list emptied.
+    Game.Reset();
     DrawBoard(Board, false, true);
-    FillDominoList(AvailListBox);
-    Placed = 0;
-    EdgeMarks.Clear();
-    AddedListBox->Clear();
-    emit GameChanged(TChange::Reset);
 }
 
 void Tdomi::SolutionBtnClick(QObject*)
 {
-    CopyBoard(Solution, Board);
+    // Solution copied into Board, empty entries in the available list, every
+    // label in the used list tagged with its anchor, Placed := the set's size.
+    Game.ShowSolution();
     DrawBoard(Board, true, true);
-    AvailListBox->Clear();
-    for (int k = 0; k < Cols * Rows / 2; ++k)
-        AvailListBox->Append(std::string());
-    FillDominoList(AddedListBox);
-    for (std::int32_t c = 1; c <= Cols; ++c) {
-        for (std::int32_t r = 1; r <= Rows; ++r) {
-            TCell& cell = Board[c][r];
-            if (!cell.Occupied || cell.DominoNo <= 0)
-                continue;
-            const std::string label = DominoLabel(cell.Half1, cell.Half2);
-            int k = -1;
-            if (FindLabel(*AddedListBox, label, k)) {
-                AddedListBox->SetTag(k, ListTag(Rows, c, r));
-                cell.DominoNo = k + 1;
-            }
-        }
-    }
-    // Every domino of the set lies on the board now: taking one off and laying
-    // it back finishes the game again.
-    Placed = static_cast<std::int32_t>(Dominoes.size());
-    // No cell is free for a mark to lie between.
-    EdgeMarks.Clear();
-    emit GameChanged(TChange::Solution);
 }
 
 void Tdomi::FormResize(QObject*)
@@ -307,11 +329,7 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
                 const int bottom = horizontal ? y + CellSize - 2 : y + 2 * CellSize - 2;
                 canvas.PenWidth = 2;
                 if (cell.Color == BackColor) {
-                    Random& random = Game.Rand();
-                    const TColor blue = static_cast<TColor>(random.Next(164));
-                    const TColor green = static_cast<TColor>(random.Next(164));
-                    const TColor red = static_cast<TColor>(random.Next(164));
-                    cell.Color = blue * 65536 + green * 256 + red + 4210752;
+                    cell.Color = DominoColor(Game.Rand());
                     const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
                     board[partner.Col][partner.Row].Color = cell.Color;
                 }
@@ -360,31 +378,12 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
 
 bool Tdomi::TakeOff(std::int32_t c, std::int32_t r)
 {
-    if (!Game.IsPlayingCell(c, r) || !Board[c][r].Occupied)
+    // Both cells freed, the label back at its entry in the available list, its
+    // used entry deleted, Placed one lower.
+    if (!Game.TakeOff({c, r}).Changed())
         return false;
-    const TCellAt at = AnchorOf(Board, {c, r});
-    TCell& anchor = Board[at.Col][at.Row];
-    const TCellAt to = PartnerOfAnchor(at, anchor.Dir);
-    TCell& partner = Board[to.Col][to.Row];
-    const std::int32_t n = anchor.DominoNo;
-    Placed = Placed - 1;
-    anchor.Occupied = false;
-    anchor.DominoNo = 0;
-    anchor.Dir = ' ';
-    anchor.Color = BackColor;
-    const std::string label = DominoLabel(anchor.Half1, anchor.Half2);
-    AvailListBox->SetText(n - 1, label);
-    partner.Occupied = false;
-    partner.DominoNo = 0;
-    partner.Dir = ' ';
-    partner.Color = BackColor;
-    int p = -1;
-    FindLabel(*AddedListBox, label, p);
-    if (p >= 0)
-        AddedListBox->Delete(p);
     DragCol = -1;
     DrawBoard(Board, true, true);
-    emit GameChanged(TChange::TakenOff);
     return true;
 }
 
@@ -427,51 +426,19 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
 
 bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2)
 {
-    const auto CanPlace = [this](std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2) {
-        if (Board[c1][r1].Occupied || Board[c2][r2].Occupied)
-            return false;
-        return AreNeighbours({c1, r1}, {c2, r2});
-    };
-    // The anchor takes the number pair in board order and the list position.
-    const auto SetCell = [this](TCellAt at, std::uint8_t h1, std::uint8_t h2, char d, std::int32_t n) {
-        TCell& cell = Board[at.Col][at.Row];
-        cell.Half1 = h1;
-        cell.Half2 = h2;
-        cell.Dir = d;
-        cell.DominoNo = n;
-        cell.Occupied = true;
-        cell.Value = n > 0 ? h1 : h2;
-    };
-
-    if (!CanPlace(c1, r1, c2, r2))
-        return false;
-
-    const std::int32_t s = Board[c1][r1].Value;
-    const std::int32_t t = Board[c2][r2].Value;
-    const std::string label = DominoLabel(s, t);
-    int i = -1;
-    if (!FindLabel(*AvailListBox, label, i)) {
+    // Finds the label in the available list, writes the two cells, blanks the
+    // entry, adds the used entry and counts: the game's own step.
+    const TGameChange change = Game.Lay({c1, r1}, {c2, r2});
+    if (change.NotAvailable) {
         ShowMessage(QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar"));
         DrawBoard(Board, true, true);
         return false;
     }
-
-    const TCellAt anchor = AnchorOfPair({c1, r1}, {c2, r2});
-    const TCellAt partner = anchor == TCellAt{c1, r1} ? TCellAt{c2, r2} : TCellAt{c1, r1};
-    const char dir = r1 == r2 ? 'H' : 'V';
-    const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
-    const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
-    SetCell(anchor, half1, half2, dir, i + 1);
-    SetCell(partner, half1, half2, dir, 0);
-    EdgeMarks.ClearAround(anchor);
-    EdgeMarks.ClearAround(partner);
-    const std::int32_t tag = ListTag(Rows, anchor.Col, anchor.Row);
-    AvailListBox->SetText(i, BlankEntry);
-    AddedListBox->AddTagged(label, tag);
-    Placed = Placed + 1;
+    if (!change.Changed())
+        return false;
     DrawBoard(Board, true, true);
-    emit GameChanged(TChange::Laid);
-    CongratulateIfSolved();
+    if (change.Complete)
+        CongratulateIfSolved();
     return true;
 }
 

@@ -1,13 +1,16 @@
-#include "ui/NumberHighlight.h"
+#include "ui/aids/NumberHighlight.h"
 
 #include <QPainter>
 
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "model/Game.h"
+#include "ui/board/OverlayPaint.h"
 
-TNumberHighlight::TNumberHighlight(Tdomi& window) : QObject(&window), w(window)
+TNumberHighlight::TNumberHighlight(TGame& game, QObject* parent) : QObject(parent), game_(game)
 {
-    connect(&w, &Tdomi::PuzzleDealt, this, &TNumberHighlight::Clear);
+    game.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            Clear();
+    });
 }
 
 void TNumberHighlight::Toggle(std::int32_t number)
@@ -46,7 +49,7 @@ void TNumberHighlight::Paint(QPainter& painter) const
 {
     if (!Any())
         return;
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     const int size = position.CellSize;
     for (std::int32_t c = 1; c <= position.Cols; ++c)
         for (std::int32_t r = 1; r <= position.Rows; ++r)

@@ -6,43 +6,40 @@
 #include <QObject>
 #include <cstdint>
 
+#include "ui/input/BoardCursor.h"
+#include "ui/input/BoardKey.h"
+#include "ui/input/PlaySteps.h"
+
 class QEvent;
 class QKeyEvent;
 class QPainter;
 class QWidget;
-class Tdomi;
+class TGame;
+class TImage;
 class TNumberHighlight;
-
-// A press of key on the board picture with no Ctrl, Alt or Meta held: those
-// belong to the window's shortcuts.
-bool IsBoardKey(const QObject* watched, const QEvent* event, const QObject* picture, int key);
-bool IsPlainKey(const QKeyEvent& event);
 
 class TBoardKeys final : public QObject {
     Q_OBJECT
 public:
-    TBoardKeys(Tdomi& window, TNumberHighlight& marks);
+    // cursor: where the keys stand, which they alone write; F1 is a shortcut
+    // of parent, the window.
+    TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks, const TPlaySteps& steps,
+               QWidget* parent);
 
     // The cell under the cursor; always a playing cell of the current board.
-    std::int32_t CursorCol() const { return cursorCol_; }
-    std::int32_t CursorRow() const { return cursorRow_; }
+    std::int32_t CursorCol() const { return cursor_.Cursor.Col; }
+    std::int32_t CursorRow() const { return cursor_.Cursor.Row; }
     // The picked first cell of a domino, if any (0, 0 when none).
-    bool HasPick() const { return pickCol_ > 0; }
-    std::int32_t PickCol() const { return pickCol_; }
-    std::int32_t PickRow() const { return pickRow_; }
+    bool HasPick() const { return cursor_.HasPick(); }
+    std::int32_t PickCol() const { return cursor_.Pick.Col; }
+    std::int32_t PickRow() const { return cursor_.Pick.Row; }
     // The cursor shows while the board has the focus and the last input to it was a key.
     bool CursorShown() const;
 
     // Forgets the pick.
     void DropPick();
     // An arrow is laying the picked cell's domino: the pick goes with the lay.
-    bool Laying() const { return laying_; }
-
-signals:
-    // The cursor moved to another cell, or the board took the focus with it.
-    void CursorMoved();
-    // A cell was picked or the pick was dropped: the cell that changed.
-    void PickChanged(std::int32_t col, std::int32_t row);
+    bool Laying() const { return cursor_.Laying; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,15 +52,12 @@ private:
     void PaintOverlay(QPainter& painter) const;
     void Refresh();
 
-    Tdomi& w;
+    const TGame& game_;
+    TBoardCursor& cursor_;
     TNumberHighlight& marks_;
-    // The board picture, reached without the window: it still sends focus-out
-    // and hide events while the window is being destroyed.
+    TPlaySteps steps_;
+    // The board picture: it still sends focus-out and hide events while the
+    // window is being destroyed.
     QWidget* const picture_;
-    std::int32_t cursorCol_ = 1;
-    std::int32_t cursorRow_ = 1;
-    std::int32_t pickCol_ = 0;
-    std::int32_t pickRow_ = 0;
-    bool laying_ = false;
     bool keyInput_ = false; // the last input to the board was a key, not the mouse
 };

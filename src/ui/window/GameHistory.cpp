@@ -1,8 +1,9 @@
-#include "ui/GameHistory.h"
+#include "ui/window/GameHistory.h"
 
 #include <QShortcut>
+#include <QWidget>
 
-#include "ui/U_Quorvane.h"
+#include "model/Game.h"
 
 namespace {
 // The keys everyone knows, and the platform's own where it has others.
@@ -16,21 +17,24 @@ QList<QKeySequence> Keys(std::initializer_list<QKeySequence> common, QKeySequenc
 }
 } // namespace
 
-TGameHistory::TGameHistory(Tdomi& window) : QObject(&window), w(window)
+TGameHistory::TGameHistory(TGame& game, Restorer restore, QWidget* parent)
+    : QObject(parent), game_(game), restore_(std::move(restore))
 {
-    connect(&w, &Tdomi::PuzzleDealt, this, [this] { history_.Start(w.State()); });
-    connect(&w, &Tdomi::GameChanged, this, [this](TChange change) {
+    game.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            history_.Start(game_.State());
         // A restored state is the present already.
-        if (change != TChange::Restored)
-            history_.Record(w.State(), change == TChange::Laid && w.Position().FreeCells() == 0, change);
+        else if (change.Kind != TChange::Restored)
+            history_.Record(game_.State(), change.Kind == TChange::Laid && change.After->FreeCells() == 0,
+                            change.Kind);
     });
 
-    auto* undo = new QShortcut(&w);
+    auto* undo = new QShortcut(parent);
     undo->setKeys(Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
     undo->setContext(Qt::WindowShortcut);
     connect(undo, &QShortcut::activated, this, &TGameHistory::Undo);
 
-    auto* redo = new QShortcut(&w);
+    auto* redo = new QShortcut(parent);
     redo->setKeys(Keys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                        QKeySequence::Redo));
     redo->setContext(Qt::WindowShortcut);
@@ -43,8 +47,10 @@ void TGameHistory::Undo()
         emit NoStep(true);
         return;
     }
-    emit Stepping(true, history_.Change());
-    Restore(history_.Undo());
+    const TChange change = history_.Change();
+    emit Stepping(true, change);
+    const TGameState& state = history_.Undo();
+    restore_(state, history_.Finished(), true, change);
 }
 
 void TGameHistory::Redo()
@@ -53,11 +59,8 @@ void TGameHistory::Redo()
         emit NoStep(false);
         return;
     }
-    emit Stepping(false, history_.NextChange());
-    Restore(history_.Redo());
-}
-
-void TGameHistory::Restore(const TGameState& state)
-{
-    w.RestoreState(state, history_.Finished());
+    const TChange change = history_.NextChange();
+    emit Stepping(false, change);
+    const TGameState& state = history_.Redo();
+    restore_(state, history_.Finished(), false, change);
 }

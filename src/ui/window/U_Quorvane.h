@@ -1,15 +1,16 @@
 #pragma once
 // The main window: its controls, its commands, the board renderer and the
-// mouse play. It owns the whole state of the game.
+// mouse play. It owns the game (src/model/Game.h), whose changes every part
+// beside the window hears of.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 
+#include "model/Game.h"
 #include "model/History.h"
 #include "model/Position.h"
-#include "model/Puzzle.h"
 #include "model/Random.h"
 #include "model/Solver.h"
 #include "platform/ListBox.h"
@@ -17,8 +18,6 @@
 #include "platform/RadioGroup.h"
 
 class TdomiProbe;
-class TBoardKeys;
-class TNumberHighlight;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -76,20 +75,13 @@ public:
     // Everything a change can touch, and back: what undo keeps and restores.
     // A restored state that was a finished game when the player finished it
     // is congratulated again.
-    TGameState State() const;
-    void RestoreState(const TGameState& state, bool congratulate);
-    // The game as the board and the lists show it.
-    TPosition Position() const;
+    TGameState State() const { return Game.State(); }
+    // back and step: an undo (else a redo) that takes back or makes again step.
+    void RestoreState(const TGameState& state, bool congratulate, bool back = true, TChange step = TChange::Restored);
+    // The game as the board and the lists show it, as of its last change.
+    const TPosition& Position() const { return Game.Position(); }
     // The tiling the puzzle was dealt on, for the hint to prefer.
     std::vector<TPlacement> HiddenTiling() const { return TilingOf(Solution, Cols, Rows); }
-
-signals:
-    // A new puzzle lies on the board (also after a change of size).
-    void PuzzleDealt();
-    // The player changed the game: a domino laid or taken off, the board reset
-    // or the solution shown, or an earlier state restored. Sent before any
-    // message the change shows.
-    void GameChanged(TChange change);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,8 +102,11 @@ private:
     // Carries out the window's pending repaint at once.
     void Update();
 
+    // The lists show the game's record of them, entry for entry.
+    void ShowLists(const TGameChange& change);
+
     ClockRandom Randomizer;
-    TPuzzle Game;
+    TGame Game;
 
     // The game's state lives in Game, so the model can be tested without a
     // window; these names let the handlers read as the game's own steps.
@@ -129,12 +124,9 @@ private:
     std::int32_t DragRow = 0;
     TPoint DragFrom;
     TPoint DragTo;
-    std::int32_t Placed = 0;
-    TEdgeMarks EdgeMarks;
+    std::int32_t& Placed = Game.Placed;
 
     QSize resizedFor_;
-    TNumberHighlight* Marks = nullptr;
-    TBoardKeys* Keys = nullptr;
 };
 
 // The program's one main window, set as soon as it starts being built.

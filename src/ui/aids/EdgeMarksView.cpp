@@ -1,20 +1,19 @@
-#include "ui/EdgeMarksView.h"
+#include "ui/aids/EdgeMarksView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "model/Position.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "model/Game.h"
+#include "platform/Picture.h"
+#include "ui/board/OverlayPaint.h"
 
-TEdgeMarksView::TEdgeMarksView(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
+TEdgeMarksView::TEdgeMarksView(TGame& game, TImage& picture, const TPlaySteps& steps, QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture), steps_(steps)
 {
-    w.Image1->installEventFilter(this);
-    w.Image1->AddOverlay([this](QPainter& painter) { Paint(painter); });
-    const auto changed = [this] { any_ = w.Position().EdgeMarks.Any(); };
-    connect(&w, &Tdomi::PuzzleDealt, this, changed);
-    connect(&w, &Tdomi::GameChanged, this, changed);
+    picture.installEventFilter(this);
+    picture.AddOverlay([this](QPainter& painter) { Paint(painter); });
+    game.Listen([this](const TGameChange& change) { any_ = change.After->EdgeMarks.Any(); });
 }
 
 bool TEdgeMarksView::EdgeNear(const TPosition& position, std::int32_t x, std::int32_t y, TCellAt& a, TCellAt& b)
@@ -62,7 +61,7 @@ bool TEdgeMarksView::eventFilter(QObject* watched, QEvent* event)
         const auto& press = static_cast<const QMouseEvent&>(*event);
         if (press.button() != Qt::RightButton)
             return false;
-        const TPosition position = w.Position();
+        const TPosition& position = game_.Position();
         TCellAt a;
         TCellAt b;
         const auto x = static_cast<std::int32_t>(std::floor(press.position().x()));
@@ -70,7 +69,7 @@ bool TEdgeMarksView::eventFilter(QObject* watched, QEvent* event)
         // Only between two free cells; any other press does what a press does.
         if (!EdgeNear(position, x, y, a, b) || position.IsCovered(a) || position.IsCovered(b))
             return false;
-        w.ToggleEdgeMark(a, b);
+        steps_.ToggleMark(a, b);
         swallowRelease_ = true;
         return true;
     }
@@ -90,7 +89,7 @@ void TEdgeMarksView::Paint(QPainter& painter) const
 {
     if (!any_)
         return;
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     if (!position.EdgeMarks.Any())
         return;
     for (const auto& [a, b] : position.EdgeMarks.All())

@@ -8,44 +8,47 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "model/History.h"
 #include "model/Position.h"
 
+class QWidget;
 class TAnnouncer;
-class TBoardKeys;
-class TGameHistory;
+class TBoardCursor;
+class TGame;
+struct TGameChange;
 class TNumberHighlight;
-class Tdomi;
 
 class TSpokenActions final : public QObject {
     Q_OBJECT
 public:
-    TSpokenActions(Tdomi& window, TAnnouncer& announcer, const TBoardKeys& keys, const TNumberHighlight& marks,
-                   const TGameHistory& history);
+    TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
+                   const TNumberHighlight& marks, QObject* parent);
 
     // Where the cursor is and how the game stands.
     QString Status() const;
+
+    // Undo or redo found no step to take.
+    void SayNoStep(bool back);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Dealt();
-    void Changed(TChange change);
+    void Dealt(const TGameChange& change);
+    void Changed(const TGameChange& change);
     void PickChanged(std::int32_t col, std::int32_t row);
     void MarksChanged();
     void SayDroppedPick();
     QString Count(const TPosition& position) const;
 
-    Tdomi& w;
+    const TGame& game_;
     TAnnouncer& announcer_;
-    const TBoardKeys& keys_;
+    const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;
     QObject* const picture_;
-    TPosition before_;                 // the game as it was told last
+    std::shared_ptr<const TPosition> told_; // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
-    bool steppingBack_ = false;
-    TChange steppingChange_ = TChange::Laid;
 };

@@ -1,4 +1,4 @@
-#include "ui/Hint.h"
+#include "ui/aids/Hint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Game.h"
 #include "platform/Dialogs.h"
-#include "ui/BoardKeys.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "platform/Picture.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/input/BoardKey.h"
 
 namespace {
 // One ring of the outline, band device pixels wide just inside rect, in dashes
@@ -35,32 +36,27 @@ void DashedRing(QPainter& painter, const QRect& rect, QPoint origin, int band, i
 }
 } // namespace
 
-const TBoardHint* HintOf(const Tdomi& window)
+const TBoardHint* HintOf(const QObject& window)
 {
     return window.findChild<TBoardHint*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-TBoardHint::TBoardHint(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
+TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
-    button_ = new QPushButton(QStringLiteral("Tipp"), w.Panel1);
+    button_ = new QPushButton(QStringLiteral("Tipp"), place.Panel);
     button_->setObjectName(QStringLiteral("HintBtn"));
-    button_->setGeometry(136, 128, 113, 25);
-    QWidget::setTabOrder(w.RestartBtn, button_);
-    QWidget::setTabOrder(button_, w.AvailListBox);
+    button_->setGeometry(place.Geometry);
+    QWidget::setTabOrder(place.TabAfter, button_);
+    QWidget::setTabOrder(button_, place.TabBefore);
     connect(button_, &QPushButton::clicked, this, &TBoardHint::Show);
 
-    w.Image1->installEventFilter(this);
-    w.Image1->AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
+    picture.installEventFilter(this);
+    picture.AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
 
-    connect(&w, &Tdomi::PuzzleDealt, this, [this] {
-        laidOrder_.clear();
-        Clear();
-    });
-    connect(&w, &Tdomi::GameChanged, this, [this] {
-        TrackLaid();
-        Clear();
-    });
+    // The outline goes with any change.
+    game.Listen([this](const TGameChange&) { Clear(); });
 }
 
 bool TBoardHint::IsHinted(TCellAt cell) const
@@ -70,12 +66,12 @@ bool TBoardHint::IsHinted(TCellAt cell) const
 
 void TBoardHint::Show()
 {
-    const TPosition position = w.Position();
     THintContext context;
-    context.Hidden = w.HiddenTiling();
-    for (auto laid = laidOrder_.rbegin(); laid != laidOrder_.rend(); ++laid)
+    context.Hidden = TilingOf(game_.Solution, game_.Cols, game_.Rows);
+    const std::vector<TPlacement>& laidOrder = game_.LaidOrder();
+    for (auto laid = laidOrder.rbegin(); laid != laidOrder.rend(); ++laid)
         context.RecentFirst.push_back(laid->Anchor);
-    const THint hint = FindHint(position, context);
+    const THint hint = FindHint(game_.Position(), context);
 
     std::vector<TCellAt> cells;
     if (hint.HasDomino)
@@ -103,20 +99,6 @@ void TBoardHint::Clear()
     emit Changed();
 }
 
-void TBoardHint::TrackLaid()
-{
-    // Undo, reset and the solution change many dominoes at once: what went is
-    // forgotten, what came counts as laid last, in board order.
-    const TPosition position = w.Position();
-    std::vector<TPlacement> now;
-    for (const TLaidDomino& laid : position.Laid)
-        now.push_back({laid.Anchor, laid.Partner});
-    std::erase_if(laidOrder_, [&now](const TPlacement& p) { return std::find(now.begin(), now.end(), p) == now.end(); });
-    for (const TPlacement& p : now)
-        if (std::find(laidOrder_.begin(), laidOrder_.end(), p) == laidOrder_.end())
-            laidOrder_.push_back(p);
-}
-
 bool TBoardHint::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsBoardKey(watched, event, picture_, Qt::Key_H))
@@ -129,7 +111,7 @@ void TBoardHint::PaintOverlay(QPainter& painter) const
 {
     if (hinted_.empty())
         return;
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     for (const TCellAt cell : hinted_)
         if (!position.IsPlayingCell(cell))
             return;

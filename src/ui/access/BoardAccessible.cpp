@@ -1,4 +1,4 @@
-#include "ui/BoardAccessible.h"
+#include "ui/access/BoardAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,26 +6,25 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "model/Position.h"
+#include <QLabel>
 
-#include "ui/BoardKeys.h"
-#include "ui/Hint.h"
-#include "ui/NumberHighlight.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "model/Game.h"
+#include "model/Position.h"
+#include "platform/ListBox.h"
+#include "platform/Picture.h"
+#include "ui/aids/Hint.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/input/BoardCursor.h"
 
 namespace {
 
-Tdomi* WindowOf(QWidget* picture)
+// Each board picture's teller of board events, which knows the cursor, the
+// pick and the marks.
+QHash<const QWidget*, const TBoardAccessible*>& Tellers()
 {
-    auto* window = qobject_cast<Tdomi*>(picture->window());
-    return window && window->Image1 == picture ? window : nullptr;
-}
-
-// The window's teller of board events, which knows the cursor, the pick and the marks.
-const TBoardAccessible* BoardOf(const Tdomi* window)
-{
-    return window ? window->findChild<TBoardAccessible*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    static QHash<const QWidget*, const TBoardAccessible*> tellers;
+    return tellers;
 }
 
 class BoardTable;
@@ -75,9 +74,8 @@ public:
     explicit BoardTable(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Table) {}
     ~BoardTable() override { Forget(); }
 
-    Tdomi* Window() const { return WindowOf(widget()); }
     // Null while the window is being built or torn down.
-    const TBoardAccessible* Board() const { return BoardOf(Window()); }
+    const TBoardAccessible* Board() const { return TBoardAccessible::Of(widget()); }
     const TPosition& Position() const
     {
         static const TPosition none;
@@ -132,8 +130,8 @@ public:
         const TBoardAccessible* board = Board();
         if (!board || !widget()->hasFocus())
             return nullptr;
-        const TBoardKeys& keys = board->Keys();
-        return cellAt(keys.CursorRow() - 1, keys.CursorCol() - 1);
+        const TCellAt cursor = board->Cursor().Cursor;
+        return cellAt(cursor.Row - 1, cursor.Col - 1);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -159,10 +157,10 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override
     {
         const TBoardAccessible* board = Board();
-        if (!board || !board->Keys().HasPick())
+        if (!board || !board->Cursor().HasPick())
             return {};
-        const TBoardKeys& keys = board->Keys();
-        return {cellAt(keys.PickRow() - 1, keys.PickCol() - 1)};
+        const TCellAt pick = board->Cursor().Pick;
+        return {cellAt(pick.Row - 1, pick.Col - 1)};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
@@ -229,8 +227,8 @@ bool BoardCell::isSelected() const
     const TBoardAccessible* board = table_->Board();
     if (!board)
         return false;
-    const TBoardKeys& keys = board->Keys();
-    return keys.HasPick() && keys.PickCol() == column_ + 1 && keys.PickRow() == row_ + 1;
+    const TBoardCursor& cursor = board->Cursor();
+    return cursor.HasPick() && cursor.Pick == TCellAt{column_ + 1, row_ + 1};
 }
 
 QAccessible::State BoardCell::state() const
@@ -244,8 +242,7 @@ QAccessible::State BoardCell::state() const
     state.focusable = true;
     state.selectable = true;
     state.selected = isSelected();
-    const TBoardKeys& keys = board->Keys();
-    state.focused = table_->Picture()->hasFocus() && keys.CursorCol() == column_ + 1 && keys.CursorRow() == row_ + 1;
+    state.focused = table_->Picture()->hasFocus() && board->Cursor().Cursor == TCellAt{column_ + 1, row_ + 1};
     return state;
 }
 
@@ -259,8 +256,10 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className != QLatin1String("TImage"))
         return nullptr;
+    // The game's board picture, the one in the main window.
     auto* picture = static_cast<QWidget*>(object);
-    return WindowOf(picture) ? new BoardTable(picture) : nullptr;
+    const QWidget* window = picture->window();
+    return window && window != picture && window->inherits("Tdomi") ? new BoardTable(picture) : nullptr;
 }
 
 BoardTable* TableOf(QWidget* picture)
@@ -270,27 +269,50 @@ BoardTable* TableOf(QWidget* picture)
 
 } // namespace
 
-TBoardAccessible::TBoardAccessible(Tdomi& window, const TBoardKeys& keys, const TNumberHighlight& marks)
-    : QObject(&window), w(window), keys_(keys), marks_(marks), position_(window.Position())
+const TBoardAccessible* TBoardAccessible::Of(const QWidget* picture)
 {
+    return Tellers().value(picture, nullptr);
+}
+
+TBoardAccessible::~TBoardAccessible()
+{
+    Tellers().remove(picture_);
+}
+
+TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCursor& cursor,
+                                   const TNumberHighlight& marks, const TBoardHint& hint, const TListCaptions& lists,
+                                   QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture), cursor_(cursor), marks_(marks), hint_(hint),
+      position_(game.SharedPosition())
+{
+    Tellers().insert(picture_, this);
     static const bool installed = [] {
         QAccessible::installFactory(BoardFactory);
         return true;
     }();
     Q_UNUSED(installed);
     // Named as their captions say it, on one line.
-    w.AvailListBox->setAccessibleName(QStringLiteral("Verfügbare Domino-Steine"));
-    w.AddedListBox->setAccessibleName(QStringLiteral("Verwendete Domino-Steine"));
-    w.Label1->setBuddy(w.AvailListBox);
-    w.Label3->setBuddy(w.AddedListBox);
+    lists.Available->setAccessibleName(QStringLiteral("Verfügbare Domino-Steine"));
+    lists.Used->setAccessibleName(QStringLiteral("Verwendete Domino-Steine"));
+    lists.AvailableCaption->setBuddy(lists.Available);
+    lists.UsedCaption->setBuddy(lists.Used);
 
-    connect(&w, &Tdomi::PuzzleDealt, this, &TBoardAccessible::NewBoard);
-    connect(&w, &Tdomi::GameChanged, this, &TBoardAccessible::AnnounceChangedNames);
-    connect(&keys_, &TBoardKeys::CursorMoved, this, &TBoardAccessible::CursorMoved);
-    connect(&keys_, &TBoardKeys::PickChanged, this, &TBoardAccessible::PickChanged);
-    connect(&marks_, &TNumberHighlight::Changed, this, &TBoardAccessible::AnnounceChangedNames);
-    if (const TBoardHint* hint = HintOf(w))
-        connect(hint, &TBoardHint::Changed, this, &TBoardAccessible::AnnounceChangedNames);
+    game.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            NewBoard();
+        // A mark between cells changes no cell's name.
+        else if (change.Kind == TChange::EdgeMark)
+            position_ = change.After;
+        // A lay or a take-off renames only its domino's cells.
+        else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff)
+            AnnounceChangedNames(change.Kind == TChange::Laid ? change.Laid : change.TakenOff);
+        else
+            AnnounceChangedNames();
+    });
+    connect(&cursor_, &TBoardCursor::Moved, this, &TBoardAccessible::CursorMoved);
+    connect(&cursor_, &TBoardCursor::PickChanged, this, &TBoardAccessible::PickChanged);
+    connect(&marks_, &TNumberHighlight::Changed, this, [this] { AnnounceChangedNames(); });
+    connect(&hint_, &TBoardHint::Changed, this, [this] { AnnounceChangedNames(); });
 }
 
 QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) const
@@ -299,7 +321,7 @@ QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) cons
     return QString::number(number) +
            (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
            (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString()) +
-           (HintOf(w) && HintOf(w)->IsHinted(cell) ? QStringLiteral(", Tipp") : QString());
+           (hint_.IsHinted(cell) ? QStringLiteral(", Tipp") : QString());
 }
 
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
@@ -324,8 +346,8 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
 
 std::vector<QString> TBoardAccessible::Names()
 {
-    position_ = w.Position();
-    const TPosition& position = position_;
+    position_ = game_.SharedPosition();
+    const TPosition& position = *position_;
     std::vector<QString> names;
     names.reserve(static_cast<std::size_t>(position.Cols * position.Rows));
     for (std::int32_t row = 1; row <= position.Rows; ++row)
@@ -336,34 +358,34 @@ std::vector<QString> TBoardAccessible::Names()
 
 void TBoardAccessible::CursorMoved()
 {
-    if (!w.Image1->hasFocus())
+    if (!picture_->hasFocus())
         return;
-    QAccessibleEvent event(w.Image1, QAccessible::Focus);
+    QAccessibleEvent event(picture_, QAccessible::Focus);
     // A new board tells the keys of itself before this object: read it afresh.
-    position_ = w.Position();
-    event.setChild(position_.CellIndex({keys_.CursorCol(), keys_.CursorRow()}));
+    position_ = game_.SharedPosition();
+    event.setChild(position_->CellIndex(cursor_.Cursor));
     QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessible::PickChanged(std::int32_t col, std::int32_t row)
 {
     // A pick dropped with its board names no cell of the new one, whose reset says it all.
-    position_ = w.Position();
-    const TPosition& position = position_;
+    position_ = game_.SharedPosition();
+    const TPosition& position = *position_;
     if (!position.IsPlayingCell({col, row}))
         return;
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent event(w.Image1, changed);
+    QAccessibleStateChangeEvent event(picture_, changed);
     event.setChild(position.CellIndex({col, row}));
     QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessible::NewBoard()
 {
-    if (BoardTable* table = TableOf(w.Image1))
+    if (BoardTable* table = TableOf(picture_))
         table->Forget();
-    QAccessibleTableModelChangeEvent event(w.Image1, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent event(picture_, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
     names_ = Names();
     descriptions_ = Descriptions();
@@ -372,29 +394,56 @@ void TBoardAccessible::NewBoard()
 std::vector<QString> TBoardAccessible::Descriptions() const
 {
     std::vector<QString> descriptions;
-    descriptions.reserve(static_cast<std::size_t>(position_.Cols * position_.Rows));
-    for (std::int32_t row = 1; row <= position_.Rows; ++row)
-        for (std::int32_t col = 1; col <= position_.Cols; ++col)
-            descriptions.push_back(CellDescription(position_, {col, row}));
+    const TPosition& position = *position_;
+    descriptions.reserve(static_cast<std::size_t>(position.Cols * position.Rows));
+    for (std::int32_t row = 1; row <= position.Rows; ++row)
+        for (std::int32_t col = 1; col <= position.Cols; ++col)
+            descriptions.push_back(CellDescription(position, {col, row}));
     return descriptions;
+}
+
+void TBoardAccessible::Tell(QAccessible::Event type, std::size_t child) const
+{
+    QAccessibleEvent event(picture_, type);
+    event.setChild(static_cast<int>(child));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TBoardAccessible::AnnounceChangedNames(const std::vector<TLaidDomino>& dominoes)
+{
+    position_ = game_.SharedPosition();
+    const TPosition& position = *position_;
+    if (names_.size() != static_cast<std::size_t>(position.Cols * position.Rows)) {
+        AnnounceChangedNames();
+        return;
+    }
+    for (const TLaidDomino& domino : dominoes)
+        for (const TCellAt cell : {domino.Anchor, domino.Partner}) {
+            const auto i = static_cast<std::size_t>(position.CellIndex(cell));
+            QString name = CellName(position, cell);
+            QString description = CellDescription(position, cell);
+            if (name != names_[i]) {
+                names_[i] = std::move(name);
+                Tell(QAccessible::NameChanged, i);
+            }
+            if (i < descriptions_.size() && description != descriptions_[i]) {
+                descriptions_[i] = std::move(description);
+                Tell(QAccessible::DescriptionChanged, i);
+            }
+        }
 }
 
 void TBoardAccessible::AnnounceChangedNames()
 {
     std::vector<QString> names = Names();
     std::vector<QString> descriptions = Descriptions();
-    const auto tell = [this](QAccessible::Event type, std::size_t child) {
-        QAccessibleEvent event(w.Image1, type);
-        event.setChild(static_cast<int>(child));
-        QAccessible::updateAccessibility(&event);
-    };
     // A mark changes only a description, a number mark or the hint only a
     // name: each is told on its own, so a reader that follows either hears it.
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i < names_.size() && names[i] != names_[i])
-            tell(QAccessible::NameChanged, i);
+            Tell(QAccessible::NameChanged, i);
         if (i < descriptions_.size() && descriptions[i] != descriptions_[i])
-            tell(QAccessible::DescriptionChanged, i);
+            Tell(QAccessible::DescriptionChanged, i);
     }
     names_ = std::move(names);
     descriptions_ = std::move(descriptions);

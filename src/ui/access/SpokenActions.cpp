@@ -1,16 +1,16 @@
-#include "ui/SpokenActions.h"
+#include "ui/access/SpokenActions.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
 
+#include "model/Game.h"
 #include "model/Labels.h"
-#include "ui/Announcer.h"
-#include "ui/BoardKeys.h"
-#include "ui/GameHistory.h"
-#include "ui/NumberHighlight.h"
-#include "ui/U_Quorvane.h"
+#include "ui/access/Announcer.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/input/BoardCursor.h"
+#include "ui/input/BoardKey.h"
 
 namespace {
 QString Spoken(const TLaidDomino& domino)
@@ -23,21 +23,6 @@ QString Where(TCellAt cell)
     return QStringLiteral("Zeile %1, Spalte %2").arg(cell.Row).arg(cell.Col);
 }
 
-bool SameDomino(const TLaidDomino& a, const TLaidDomino& b)
-{
-    return a.Anchor == b.Anchor && a.Dir == b.Dir && a.Label == b.Label;
-}
-
-// The dominoes of one position that the other lacks.
-std::vector<TLaidDomino> Missing(const TPosition& from, const TPosition& in)
-{
-    std::vector<TLaidDomino> missing;
-    for (const TLaidDomino& domino : from.Laid)
-        if (std::none_of(in.Laid.begin(), in.Laid.end(), [&](const TLaidDomino& d) { return SameDomino(d, domino); }))
-            missing.push_back(domino);
-    return missing;
-}
-
 int CellsShowing(const TPosition& position, std::int32_t number)
 {
     return static_cast<int>(std::count(position.Numbers.begin(), position.Numbers.end(), number));
@@ -45,23 +30,19 @@ int CellsShowing(const TPosition& position, std::int32_t number)
 
 // A mark set or removed between two cells, told by their numbers and where
 // the first one lies.
-QString EdgeMarkChange(const TPosition& before, const TPosition& now)
+QString EdgeMarkChange(const TGameChange& change)
 {
-    const auto marks = [](const TPosition& position) { return position.EdgeMarks.All(); };
-    const auto was = marks(before);
-    const auto is = marks(now);
-    const auto describe = [&](const std::pair<TCellAt, TCellAt>& edge, const QString& what) {
+    const TPosition& now = *change.After;
+    const auto describe = [&](const TEdge& edge, const QString& what) {
         return QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
             .arg(now.Number(edge.first))
             .arg(now.Number(edge.second))
             .arg(what, Where(edge.first));
     };
-    for (const auto& edge : is)
-        if (std::find(was.begin(), was.end(), edge) == was.end())
-            return describe(edge, QStringLiteral("gesetzt"));
-    for (const auto& edge : was)
-        if (std::find(is.begin(), is.end(), edge) == is.end())
-            return describe(edge, QStringLiteral("entfernt"));
+    if (!change.MarksSet.empty())
+        return describe(change.MarksSet.front(), QStringLiteral("gesetzt"));
+    if (!change.MarksRemoved.empty())
+        return describe(change.MarksRemoved.front(), QStringLiteral("entfernt"));
     return {};
 }
 
@@ -82,23 +63,25 @@ QString ChangeName(TChange change)
 }
 } // namespace
 
-TSpokenActions::TSpokenActions(Tdomi& window, TAnnouncer& announcer, const TBoardKeys& keys,
-                               const TNumberHighlight& marks, const TGameHistory& history)
-    : QObject(&window), w(window), announcer_(announcer), keys_(keys), marks_(marks), picture_(window.Image1)
+TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
+                               const TNumberHighlight& marks, QObject* parent)
+    : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), picture_(&picture),
+      told_(game.SharedPosition())
 {
-    connect(&w, &Tdomi::PuzzleDealt, this, &TSpokenActions::Dealt);
-    connect(&w, &Tdomi::GameChanged, this, &TSpokenActions::Changed);
-    connect(&keys_, &TBoardKeys::PickChanged, this, &TSpokenActions::PickChanged);
+    game.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            Dealt(change);
+        else
+            Changed(change);
+    });
+    connect(&cursor_, &TBoardCursor::PickChanged, this, &TSpokenActions::PickChanged);
     connect(&marks_, &TNumberHighlight::Changed, this, &TSpokenActions::MarksChanged);
-    connect(&history, &TGameHistory::Stepping, this, [this](bool back, TChange change) {
-        steppingBack_ = back;
-        steppingChange_ = change;
-    });
-    connect(&history, &TGameHistory::NoStep, this, [this](bool back) {
-        announcer_.Say(back ? QStringLiteral("Nichts rückgängig zu machen.") : QStringLiteral("Nichts zu wiederholen."));
-    });
-    w.Image1->installEventFilter(this);
-    before_ = w.Position();
+    picture.installEventFilter(this);
+}
+
+void TSpokenActions::SayNoStep(bool back)
+{
+    announcer_.Say(back ? QStringLiteral("Nichts rückgängig zu machen.") : QStringLiteral("Nichts zu wiederholen."));
 }
 
 QString TSpokenActions::Count(const TPosition& position) const
@@ -112,35 +95,36 @@ QString TSpokenActions::Count(const TPosition& position) const
         .arg(laid == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen"));
 }
 
-void TSpokenActions::Dealt()
+void TSpokenActions::Dealt(const TGameChange& change)
 {
     droppedPick_ = 0;
-    before_ = w.Position();
+    told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
     announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.")
-                       .arg(before_.Cols)
-                       .arg(before_.Rows)
-                       .arg(before_.SetSize));
+                       .arg(told_->Cols)
+                       .arg(told_->Rows)
+                       .arg(told_->SetSize));
 }
 
-void TSpokenActions::Changed(TChange change)
+void TSpokenActions::Changed(const TGameChange& step)
 {
-    const TPosition now = w.Position();
-    const std::vector<TLaidDomino> added = Missing(now, before_);
-    const std::vector<TLaidDomino> removed = Missing(before_, now);
+    const TChange change = step.Kind;
+    const TPosition& now = *step.After;
+    const std::vector<TLaidDomino>& added = step.Laid;
+    const std::vector<TLaidDomino>& removed = step.TakenOff;
     // A pick that went with the change is part of it.
-    const bool byKeys = keys_.Laying();
+    const bool byKeys = cursor_.Laying;
     droppedPick_ = 0;
     QString sentence;
     if (change == TChange::Restored) {
         // A reset or the solution is named as such, however many dominoes it moved.
-        const bool command = steppingChange_ == TChange::Reset || steppingChange_ == TChange::Solution;
-        QString what = ChangeName(steppingChange_);
+        const bool command = step.Step == TChange::Reset || step.Step == TChange::Solution;
+        QString what = ChangeName(step.Step);
         if (!command && added.size() == 1 && removed.empty())
             what = QStringLiteral("Stein %1 wieder gelegt").arg(Spoken(added.front()));
         else if (!command && removed.size() == 1 && added.empty())
             what = QStringLiteral("Stein %1 wieder weggenommen").arg(Spoken(removed.front()));
-        sentence = (steppingBack_ ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
+        sentence = (step.StepBack ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
                    QStringLiteral(". ") + Count(now);
     } else if (change == TChange::Laid && added.size() == 1) {
         // By keys the cursor moves onto the domino, and its cell tells the label.
@@ -153,7 +137,7 @@ void TSpokenActions::Changed(TChange change)
     } else if (change == TChange::TakenOff && removed.size() == 1) {
         sentence = QStringLiteral("Stein %1 weggenommen. ").arg(Spoken(removed.front())) + Count(now);
     } else if (change == TChange::EdgeMark) {
-        sentence = EdgeMarkChange(before_, now);
+        sentence = EdgeMarkChange(step);
     } else if (change == TChange::Reset) {
         sentence = QStringLiteral("Zurückgesetzt. ") + Count(now);
     } else if (change == TChange::Solution) {
@@ -161,22 +145,22 @@ void TSpokenActions::Changed(TChange change)
     } else {
         sentence = ChangeName(change) + QStringLiteral(". ") + Count(now);
     }
-    before_ = now;
+    told_ = step.After;
     announcer_.Say(sentence);
 }
 
 void TSpokenActions::PickChanged(std::int32_t col, std::int32_t row)
 {
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     if (!position.IsPlayingCell({col, row}))
         return;
-    if (keys_.HasPick()) {
+    if (cursor_.HasPick()) {
         droppedPick_ = 0;
         announcer_.Say(QStringLiteral("%1 gewählt.").arg(position.Number({col, row})));
         return;
     }
     // A lay by keys tells of itself, and so does its refusal's message box.
-    if (keys_.Laying())
+    if (cursor_.Laying)
         return;
     // Said once the input is handled, unless the drop was part of a change
     // (a take-off by a press) that says it all.
@@ -197,9 +181,9 @@ void TSpokenActions::MarksChanged()
 {
     const std::array<std::int32_t, 2> was = marked_;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     // A new board clears the marks; its own sentence tells of it.
-    if (position.Numbers != before_.Numbers)
+    if (position.Numbers != told_->Numbers)
         return;
     for (const std::int32_t number : marked_)
         if (number != 0 && std::find(was.begin(), was.end(), number) == was.end()) {
@@ -218,8 +202,8 @@ void TSpokenActions::MarksChanged()
 
 QString TSpokenActions::Status() const
 {
-    const TPosition position = w.Position();
-    const TCellAt cursor{keys_.CursorCol(), keys_.CursorRow()};
+    const TPosition& position = game_.Position();
+    const TCellAt cursor = cursor_.Cursor;
     if (!position.IsPlayingCell(cursor))
         return Count(position);
     QString cell = QStringLiteral("%1: %2, ").arg(Where(cursor)).arg(position.Number(cursor));

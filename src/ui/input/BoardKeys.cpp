@@ -1,60 +1,49 @@
-#include "ui/BoardKeys.h"
+#include "ui/input/BoardKeys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 
+#include "model/Game.h"
 #include "platform/Dialogs.h"
-#include "ui/HelpText.h"
-#include "ui/NumberHighlight.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "platform/Picture.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/HelpText.h"
 
-bool IsPlainKey(const QKeyEvent& event)
+TBoardKeys::TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
+                       const TPlaySteps& steps, QWidget* parent)
+    : QObject(parent), game_(game), cursor_(cursor), marks_(marks), steps_(steps), picture_(&picture)
 {
-    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
+    picture.installEventFilter(this);
+    picture.AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
 
-bool IsBoardKey(const QObject* watched, const QEvent* event, const QObject* picture, int key)
-{
-    return watched == picture && event->type() == QEvent::KeyPress &&
-           static_cast<const QKeyEvent*>(event)->key() == key && IsPlainKey(*static_cast<const QKeyEvent*>(event));
-}
-
-TBoardKeys::TBoardKeys(Tdomi& window, TNumberHighlight& marks)
-    : QObject(&window), w(window), marks_(marks), picture_(window.Image1)
-{
-    w.Image1->installEventFilter(this);
-    w.Image1->AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
-
-    connect(&w, &Tdomi::PuzzleDealt, this, [this] {
+    game.Listen([this](const TGameChange& change) {
         DropPick();
-        MoveCursorTo(1, 1);
+        if (change.Kind == TChange::Dealt)
+            MoveCursorTo(1, 1);
     });
-    connect(&w, &Tdomi::GameChanged, this, &TBoardKeys::DropPick);
     connect(&marks_, &TNumberHighlight::Changed, this, &TBoardKeys::Refresh);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &w);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), parent);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [] { ShowMessage(HelpText()); });
 }
 
 bool TBoardKeys::CursorShown() const
 {
-    return keyInput_ && w.Image1->hasFocus();
+    return keyInput_ && picture_->hasFocus();
 }
 
 void TBoardKeys::DropPick()
 {
     if (!HasPick())
         return;
-    const std::int32_t col = pickCol_;
-    const std::int32_t row = pickRow_;
-    pickCol_ = 0;
-    pickRow_ = 0;
+    const TCellAt pick = cursor_.Pick;
+    cursor_.Pick = {0, 0};
     Refresh();
-    emit PickChanged(col, row);
+    emit cursor_.PickChanged(pick.Col, pick.Row);
 }
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
@@ -76,8 +65,8 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (w.Image1->hasFocus())
-                    emit CursorMoved();
+                if (picture_->hasFocus())
+                    emit cursor_.Moved();
             },
             Qt::QueuedConnection);
         break;
@@ -105,13 +94,13 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     // Tab and the window's shortcuts are not the board's.
     if (!IsPlainKey(event))
         return false;
-    const TPosition position = w.Position();
-    const TCellAt cursor{cursorCol_, cursorRow_};
+    const TPosition& position = game_.Position();
+    const TCellAt cursor = cursor_.Cursor;
     const bool covered = position.IsPlayingCell(cursor) && position.IsCovered(cursor);
     // Shift with an arrow marks the edge that way instead of moving.
     const auto arrow = [this, &event](std::int32_t dc, std::int32_t dr) {
         if (event.modifiers() & Qt::ShiftModifier)
-            w.ToggleEdgeMark({cursorCol_, cursorRow_}, {cursorCol_ + dc, cursorRow_ + dr});
+            steps_.ToggleMark(cursor_.Cursor, {cursor_.Cursor.Col + dc, cursor_.Cursor.Row + dr});
         else
             Arrow(dc, dr);
     };
@@ -132,16 +121,16 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (covered)
-            w.TakeOff(cursorCol_, cursorRow_);
-        else if (pickCol_ == cursorCol_ && pickRow_ == cursorRow_)
+            steps_.TakeOff(cursor_.Cursor);
+        else if (cursor_.Pick == cursor_.Cursor)
             DropPick();
         else
-            Pick(cursorCol_, cursorRow_);
+            Pick(cursor_.Cursor.Col, cursor_.Cursor.Row);
         break;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (covered)
-            w.TakeOff(cursorCol_, cursorRow_);
+            steps_.TakeOff(cursor_.Cursor);
         break;
     case Qt::Key_Escape:
         if (HasPick())
@@ -170,9 +159,10 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
 
 void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
 {
-    const std::int32_t col = (HasPick() ? pickCol_ : cursorCol_) + dc;
-    const std::int32_t row = (HasPick() ? pickRow_ : cursorRow_) + dr;
-    const TPosition position = w.Position();
+    const TCellAt from = HasPick() ? cursor_.Pick : cursor_.Cursor;
+    const std::int32_t col = from.Col + dc;
+    const std::int32_t row = from.Row + dr;
+    const TPosition& position = game_.Position();
     // The edge stops the cursor, and a pick waits there for another direction.
     if (!position.IsPlayingCell({col, row}))
         return;
@@ -186,12 +176,10 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
         DropPick();
         return;
     }
-    const std::int32_t fromCol = pickCol_;
-    const std::int32_t fromRow = pickRow_;
-    laying_ = true;
+    cursor_.Laying = true;
     DropPick();
-    const bool laid = w.LayDomino(fromCol, fromRow, col, row);
-    laying_ = false;
+    const bool laid = steps_.Lay(from, {col, row});
+    cursor_.Laying = false;
     if (laid)
         MoveCursorTo(col, row);
 }
@@ -199,21 +187,19 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
 void TBoardKeys::Pick(std::int32_t col, std::int32_t row)
 {
     DropPick();
-    pickCol_ = col;
-    pickRow_ = row;
+    cursor_.Pick = {col, row};
     Refresh();
-    emit PickChanged(col, row);
+    emit cursor_.PickChanged(col, row);
 }
 
 void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
 {
-    if (col == cursorCol_ && row == cursorRow_)
+    if (cursor_.Cursor == TCellAt{col, row})
         return;
-    cursorCol_ = col;
-    cursorRow_ = row;
+    cursor_.Cursor = {col, row};
     Refresh();
-    if (w.Image1->hasFocus())
-        emit CursorMoved();
+    if (picture_->hasFocus())
+        emit cursor_.Moved();
 }
 
 void TBoardKeys::Refresh()
@@ -227,15 +213,14 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
     marks_.Paint(painter);
     if (!CursorShown())
         return;
-    const TPosition position = w.Position();
+    const TPosition& position = game_.Position();
     const int size = position.CellSize;
     // A new board is painted before it tells of itself: until then the cursor
     // may name a cell of the old one.
-    if (!position.IsPlayingCell({cursorCol_, cursorRow_}) ||
-        (HasPick() && !position.IsPlayingCell({pickCol_, pickRow_})))
+    if (!position.IsPlayingCell(cursor_.Cursor) || (HasPick() && !position.IsPlayingCell(cursor_.Pick)))
         return;
     // Black beside white reads on the board colour and on every domino colour.
     if (HasPick())
-        PaintPickFrame(painter, CellRect({pickCol_, pickRow_}, size));
-    PaintCursorFrame(painter, CellRect({cursorCol_, cursorRow_}, size));
+        PaintPickFrame(painter, CellRect(cursor_.Pick, size));
+    PaintCursorFrame(painter, CellRect(cursor_.Cursor, size));
 }

@@ -5,6 +5,7 @@
 // game; the outline goes with the next change.
 
 #include <QObject>
+#include <QRect>
 #include <vector>
 
 #include "model/Cells.h"
@@ -13,12 +14,22 @@
 class QPainter;
 class QPushButton;
 class QWidget;
-class Tdomi;
+class TGame;
+class TImage;
+
+// Where the button "Tipp" goes: its panel, its place there, and the controls
+// it comes between in the tab order.
+struct THintPlace {
+    QWidget* Panel = nullptr;
+    QRect Geometry;
+    QWidget* TabAfter = nullptr;
+    QWidget* TabBefore = nullptr;
+};
 
 class TBoardHint final : public QObject {
     Q_OBJECT
 public:
-    explicit TBoardHint(Tdomi& window);
+    TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent);
 
     QPushButton* Button() const { return button_; }
 
@@ -38,16 +49,13 @@ protected:
 
 private:
     void Clear();
-    void TrackLaid();
     void PaintOverlay(QPainter& painter) const;
 
-    Tdomi& w;
+    const TGame& game_;
     QWidget* const picture_;
     QPushButton* button_ = nullptr;
     std::vector<TCellAt> hinted_;
-    // Laid dominoes in the order they appeared on the board, oldest first.
-    std::vector<TPlacement> laidOrder_;
 };
 
-// The window's hint, null while the window is being built.
-const TBoardHint* HintOf(const Tdomi& window);
+// The window's hint, null while the window is being built (tests).
+const TBoardHint* HintOf(const QObject& window);

@@ -1,0 +1,23 @@
+// The window's steps that other parts build on: the player's "no domino
+// here" marks between free cells, and an earlier state back for undo.
+
+#include "ui/window/U_Quorvane.h"
+
+bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
+{
+    if (!Game.ToggleMark(a, b).Changed())
+        return false;
+    // The marks lie over the picture: the widget repaints, the canvas stays.
+    Image1->update();
+    return true;
+}
+
+void Tdomi::RestoreState(const TGameState& state, bool congratulate, bool back, TChange step)
+{
+    Game.Restore(state, back, step);
+    // A drag in progress ends here: its release only repaints.
+    DragCol = -1;
+    DrawBoard(Board, true, true);
+    if (congratulate)
+        CongratulateIfSolved();
+}
