@@ -300,11 +300,10 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCur
     game.Listen([this](const TGameChange& change) {
         if (change.Kind == TChange::Dealt)
             NewBoard();
-        // A mark between cells changes no cell's name.
-        else if (change.Kind == TChange::EdgeMark)
-            position_ = change.After;
-        // A lay or a take-off renames only its domino's cells.
-        else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff)
+        // A lay or a take-off renames only its domino's cells, unless it took
+        // marks with it, which redescribes their neighbours too.
+        else if ((change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) && change.MarksSet.empty() &&
+                 change.MarksRemoved.empty())
             AnnounceChangedNames(change.Kind == TChange::Laid ? change.Laid : change.TakenOff);
         else
             AnnounceChangedNames();
