@@ -1,0 +1,137 @@
+// New puzzles at each level: 100 per level on 10 x 9 and 5 x 4, each from a
+// fresh seed, timed from the tiling to the finished deal as the window makes
+// them. Then the rating of whole 10 x 9 puzzles: random deals of today
+// (mostly several coverings) and generated ones with one covering.
+//
+// bench_generate [puzzles per level and size, default 100]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "model/Candidates.h"
+#include "model/Generate.h"
+#include "model/Puzzle.h"
+#include "model/Rules.h"
+
+namespace {
+
+constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer};
+
+const char* LevelName(TLevel level)
+{
+    switch (level) {
+    case TLevel::Leicht: return "Leicht";
+    case TLevel::Mittel: return "Mittel";
+    case TLevel::Schwer: return "Schwer";
+    case TLevel::SehrSchwer: return "Sehr_schwer";
+    case TLevel::None: break;
+    }
+    return "none";
+}
+
+void Shape(TPuzzle& puzzle, std::int32_t rows)
+{
+    puzzle.Cols = rows + 1;
+    puzzle.Rows = rows;
+    puzzle.BackColor = 0xF0FFFF;
+    puzzle.InitBoard(TPoint{613, 529});
+}
+
+double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct TStats {
+    double Median = 0;
+    double Max = 0;
+};
+
+TStats Stats(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
+std::vector<std::int32_t> Numbers(const TPuzzle& puzzle)
+{
+    std::vector<std::int32_t> numbers(static_cast<std::size_t>(puzzle.Cols * puzzle.Rows));
+    for (std::int32_t c = 1; c <= puzzle.Cols; ++c)
+        for (std::int32_t r = 1; r <= puzzle.Rows; ++r)
+            numbers[static_cast<std::size_t>((r - 1) * puzzle.Cols + (c - 1))] = puzzle.Board[c][r].Value;
+    return numbers;
+}
+
+// The best of three calls of Rate: one preempted call on a busy machine
+// does not stand for the rules.
+double RateMillis(const std::vector<std::int32_t>& numbers, std::int32_t cols, std::int32_t rows)
+{
+    const TCandidateGrid grid(cols, rows, numbers);
+    const TCandidates state(grid);
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        volatile TLevel level = Rate(state);
+        (void)level;
+        const double ms = Millis(start, std::chrono::steady_clock::now());
+        best = i == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int puzzles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    std::vector<std::vector<std::int32_t>> unique10x9;
+    for (const std::int32_t rows : {9, 4}) {
+        for (const TLevel level : Levels) {
+            std::vector<double> times;
+            std::vector<double> deals;
+            int failed = 0;
+            for (int i = 0; i < puzzles; ++i) {
+                ClockRandom random(static_cast<std::uint32_t>(i + 1) * 2654435761u + static_cast<std::uint32_t>(level));
+                TPuzzle puzzle(random);
+                Shape(puzzle, rows);
+                const auto start = std::chrono::steady_clock::now();
+                puzzle.PlaceDominoes(1, 0, 1);
+                const TDealResult result = DealNumbersAtLevel(puzzle, level);
+                times.push_back(Millis(start, std::chrono::steady_clock::now()));
+                deals.push_back(result.Deals);
+                failed += result.Found ? 0 : 1;
+                if (rows == 9)
+                    unique10x9.push_back(Numbers(puzzle));
+            }
+            const TStats t = Stats(times);
+            const TStats d = Stats(deals);
+            std::printf("level=%s size=%dx%d puzzles=%d median_ms=%.2f max_ms=%.2f median_deals=%.0f max_deals=%.0f failed=%d"
+                        " (target on 10x9: median_ms<=50 max_ms<=500)\n",
+                        LevelName(level), rows + 1, rows, puzzles, t.Median, t.Max, d.Median, d.Max, failed);
+            std::fflush(stdout);
+        }
+    }
+
+    std::vector<double> random;
+    for (int i = 0; i < 4 * puzzles; ++i) {
+        ClockRandom source(static_cast<std::uint32_t>(i + 7) * 40503u);
+        TPuzzle puzzle(source);
+        Shape(puzzle, 9);
+        puzzle.PlaceDominoes(1, 0, 1);
+        puzzle.DealNumbers();
+        random.push_back(RateMillis(Numbers(puzzle), 10, 9));
+    }
+    std::vector<double> generated;
+    for (const auto& numbers : unique10x9)
+        generated.push_back(RateMillis(numbers, 10, 9));
+    const TStats r = Stats(random);
+    const TStats g = Stats(generated);
+    std::printf("rate size=10x9 deals=random positions=%zu median_ms=%.3f max_ms=%.3f (target: median_ms<=5)\n",
+                random.size(), r.Median, r.Max);
+    std::printf("rate size=10x9 deals=one_covering positions=%zu median_ms=%.3f max_ms=%.3f (target: median_ms<=5)\n",
+                generated.size(), g.Median, g.Max);
+    return 0;
+}

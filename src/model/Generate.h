@@ -1,0 +1,43 @@
+#pragma once
+// Puzzles with one covering at a chosen level: the set is dealt onto the
+// random tiling as DealNumbers deals it, again and again, until the deal has
+// exactly one covering and the rules of the level finish it while those of
+// the level below do not. Every draw comes from the puzzle's one generator,
+// so a seeded source repeats the puzzle. No Qt here.
+
+#include <cstdint>
+
+#include "model/Candidates.h"
+#include "model/Puzzle.h"
+#include "model/Rules.h"
+#include "model/Types.h"
+
+// The coverings the candidates allow, counted up to limit (at least 1);
+// -1 when the search gave up after maxNodes branchings. Branches on the cell
+// or pair with the fewest candidates, after the singles.
+int CountCoverings(const TCandidates& state, int limit, std::int64_t maxNodes = 200000);
+
+struct TDealBudget {
+    int MaxDeals = 100000;        // deals in all before giving up
+    int DealsPerTiling = 4000;    // deals on one tiling before a new one is laid
+    int MaxMilliseconds = 0;      // a time limit on top, 0 for none
+};
+
+struct TDealResult {
+    bool Found = false;           // false: the budget ran out; Board holds the last deal
+    int Deals = 0;
+    int Tilings = 1;
+};
+
+// Replaces the DealNumbers step of a new puzzle at a level (not None): Board
+// is tiled (PlaceDominoes returned true), Dominoes shaped by InitBoard. On
+// return Board is dealt as DealNumbers leaves it; when a tiling yields
+// nothing in its share of deals, a new one is laid by PlaceDominoes.
+TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget& budget = {});
+
+// Whether the numbers of a dealt board have one covering, and its level.
+struct TRating {
+    int Coverings = 0;            // 0, 1, or 2 for two or more
+    TLevel Level = TLevel::None;  // None unless Coverings is 1
+};
+TRating RateDeal(const TBoard& board, std::int32_t cols, std::int32_t rows);

@@ -1,0 +1,425 @@
+#include "model/Rules.h"
+
+#include <bit>
+
+namespace {
+
+std::uint64_t PairBit(int pair) { return std::uint64_t{1} << pair; }
+
+// What a rule found, in masks and indices; the step reader's vectors are
+// made from it only when asked, so the fixpoint allocates nothing.
+struct TFound {
+    TRule Rule = TRule::None;
+    int Anchor = -1;          // singles: the decided candidate; Parity, Assumption: the removed one
+    bool Across = false;
+    TEdgeBits Removed;
+    int Cell = -1;
+    int Pair = -1;
+    TCellBits Proof = 0;
+    std::uint64_t Pairs = 0;
+    int EmptyCell = -1;
+    int EmptyPair = -1;
+};
+
+TEdgeBits EdgeOf(int anchor, bool across)
+{
+    return across ? TEdgeBits{CellBit(anchor), 0} : TEdgeBits{0, CellBit(anchor)};
+}
+
+TCellBits CellsOfEdge(const TCandidateGrid& grid, int anchor, bool across)
+{
+    return CellBit(anchor) | CellBit(across ? anchor + 1 : anchor + grid.Cols());
+}
+
+// The lowest candidate of a non-empty set.
+void FirstEdge(const TEdgeBits& edges, int& anchor, bool& across)
+{
+    const TCellBits all = edges.Across | edges.Down;
+    anchor = LowestCell(all);
+    across = HasCell(edges.Across, anchor);
+}
+
+// The pairs a cell's candidates use.
+std::uint64_t PairsOfCell(const TCandidates& state, int cell)
+{
+    std::uint64_t pairs = 0;
+    const TEdgeBits edges = state.OfCell(cell);
+    for (TCellBits bits = edges.Across; bits != 0; bits &= bits - 1)
+        pairs |= PairBit(state.Grid().PairAt(LowestCell(bits), true));
+    for (TCellBits bits = edges.Down; bits != 0; bits &= bits - 1)
+        pairs |= PairBit(state.Grid().PairAt(LowestCell(bits), false));
+    return pairs;
+}
+
+TEdgeBits EdgesOfPairs(const TCandidates& state, std::uint64_t pairs)
+{
+    TEdgeBits edges;
+    for (; pairs != 0; pairs &= pairs - 1)
+        edges |= state.OfPair(std::countr_zero(pairs));
+    return edges;
+}
+
+// A cell with only one candidate left: that domino lies there.
+bool CellSingle(const TCandidates& state, TFound& found)
+{
+    const TCandidateGrid& grid = state.Grid();
+    const TEdgeBits& live = state.Live();
+    // Per cell, whether it is the anchor or the partner of a live candidate
+    // across or down; a cell with exactly one of the four is a single.
+    const TCellBits m1 = live.Across;
+    const TCellBits m2 = live.Across << 1;
+    const TCellBits m3 = live.Down;
+    const TCellBits m4 = live.Down << grid.Cols();
+    const TCellBits two = (m1 & m2) | (m1 & m3) | (m1 & m4) | (m2 & m3) | (m2 & m4) | (m3 & m4);
+    const TCellBits one = state.FreeCells() & (m1 | m2 | m3 | m4) & ~two;
+    if (one == 0)
+        return false;
+    const int cell = LowestCell(one);
+    FirstEdge(state.OfCell(cell), found.Anchor, found.Across);
+    found.Rule = TRule::CellSingle;
+    found.Cell = cell;
+    found.Proof = grid.Grow(CellBit(cell)) & ~CellsOfEdge(grid, found.Anchor, found.Across);
+    return true;
+}
+
+// A pair that must be laid and fits in only one place left: it lies there.
+bool PairSingle(const TCandidates& state, TFound& found)
+{
+    if (!state.PairsMustAllBeLaid())
+        return false;
+    for (std::uint64_t pairs = state.OpenPairs(); pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        const TEdgeBits edges = state.OfPair(pair);
+        if (edges.Count() != 1)
+            continue;
+        FirstEdge(edges, found.Anchor, found.Across);
+        found.Rule = TRule::PairSingle;
+        found.Pair = pair;
+        found.Proof = state.Grid().CellsOf(state.Grid().PairEdges(pair) & ~edges);
+        return true;
+    }
+    return false;
+}
+
+// Every place left for a pair covers the same cell: that cell gets this pair,
+// so no other pair can lie on it.
+bool PairCoversCell(const TCandidates& state, TFound& found)
+{
+    if (!state.PairsMustAllBeLaid())
+        return false;
+    const TCandidateGrid& grid = state.Grid();
+    for (std::uint64_t pairs = state.OpenPairs(); pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        const TEdgeBits edges = state.OfPair(pair);
+        TCellBits common = grid.AllCells();
+        for (TCellBits bits = edges.Across; bits != 0 && common != 0; bits &= bits - 1)
+            common &= CellsOfEdge(grid, LowestCell(bits), true);
+        for (TCellBits bits = edges.Down; bits != 0 && common != 0; bits &= bits - 1)
+            common &= CellsOfEdge(grid, LowestCell(bits), false);
+        if (common == 0 || edges.Count() < 2)
+            continue;
+        const int cell = LowestCell(common);
+        const TEdgeBits removed = state.OfCell(cell) & ~grid.PairEdges(pair);
+        if (!removed.Any())
+            continue;
+        found.Rule = TRule::PairCoversCell;
+        found.Removed = removed;
+        found.Cell = cell;
+        found.Pair = pair;
+        found.Proof = grid.CellsOf(edges);
+        return true;
+    }
+    return false;
+}
+
+// Every candidate of a cell uses the same pair: that pair lies on this cell,
+// so it lies nowhere else.
+bool CellUsesPair(const TCandidates& state, TFound& found)
+{
+    const TCandidateGrid& grid = state.Grid();
+    for (TCellBits cells = state.FreeCells(); cells != 0; cells &= cells - 1) {
+        const int cell = LowestCell(cells);
+        const std::uint64_t pairs = PairsOfCell(state, cell);
+        if (std::popcount(pairs) != 1)
+            continue;
+        const int pair = std::countr_zero(pairs);
+        const TEdgeBits own = state.OfCell(cell);
+        const TEdgeBits removed = state.OfPair(pair) & ~own;
+        if (!removed.Any())
+            continue;
+        found.Rule = TRule::CellUsesPair;
+        found.Removed = removed;
+        found.Cell = cell;
+        found.Pair = pair;
+        found.Proof = grid.CellsOf(own) & ~CellBit(cell);
+        return true;
+    }
+    return false;
+}
+
+// The cells reachable from seed over the candidates of live.
+TCellBits Flood(const TCandidateGrid& grid, const TEdgeBits& live, TCellBits seed)
+{
+    TCellBits reach = seed;
+    for (;;) {
+        const TCellBits next = reach | grid.CellsOf(live & grid.Touching(reach));
+        if (next == reach)
+            return reach;
+        reach = next;
+    }
+}
+
+// A domino whose lay would close in an odd number of free cells, which no
+// dominoes can fill, cannot lie there. The lay takes its pair with it, so
+// the other places of that pair no longer join cells either.
+bool Parity(const TCandidates& state, TFound& found)
+{
+    const TCandidateGrid& grid = state.Grid();
+    const TEdgeBits& live = state.Live();
+    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
+        const int anchor = LowestCell(all);
+        for (const bool across : {true, false}) {
+            if (!HasCell(across ? live.Across : live.Down, anchor))
+                continue;
+            const TCellBits laid = CellsOfEdge(grid, anchor, across);
+            const int pair = grid.PairAt(anchor, across);
+            const TEdgeBits gone = (grid.Touching(laid) | grid.PairEdges(pair)) & live;
+            const TEdgeBits left = live & ~gone;
+            // Only the groups that lose a candidate change; each is walked once.
+            TCellBits seeds = grid.CellsOf(gone) & ~laid;
+            while (seeds != 0) {
+                const TCellBits group = Flood(grid, left, CellBit(LowestCell(seeds)));
+                seeds &= ~group;
+                if (CountCells(group) % 2 == 0)
+                    continue;
+                found.Rule = TRule::Parity;
+                found.Anchor = anchor;
+                found.Across = across;
+                found.Removed = EdgeOf(anchor, across);
+                found.Cell = LowestCell(group);
+                found.Proof = group;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Two or three free cells, no two of them neighbours, whose candidates use
+// only as many pairs between them: each needs its own domino, so those pairs
+// lie on these cells and nowhere else.
+bool Set(const TCandidates& state, TFound& found)
+{
+    const TCandidateGrid& grid = state.Grid();
+    int cells[MaxGridCells];
+    std::uint64_t pairs[MaxGridCells];
+    int count = 0;
+    for (TCellBits free = state.FreeCells(); free != 0; free &= free - 1) {
+        const int cell = LowestCell(free);
+        const std::uint64_t used = PairsOfCell(state, cell);
+        if (std::popcount(used) >= 1 && std::popcount(used) <= 3) {
+            cells[count] = cell;
+            pairs[count] = used;
+            ++count;
+        }
+    }
+    const auto take = [&](TCellBits set, std::uint64_t used) {
+        const TEdgeBits removed = EdgesOfPairs(state, used) & ~grid.Touching(set);
+        if (!removed.Any())
+            return false;
+        found.Rule = TRule::Set;
+        found.Removed = removed;
+        found.Cell = LowestCell(set);
+        found.Pairs = used;
+        found.Proof = set;
+        return true;
+    };
+    for (int size = 2; size <= 3; ++size)
+        for (int i = 0; i < count; ++i) {
+            const TCellBits near = grid.Grow(CellBit(cells[i]));
+            for (int j = i + 1; j < count; ++j) {
+                if (HasCell(near, cells[j]))
+                    continue;
+                const std::uint64_t two = pairs[i] | pairs[j];
+                const int twoCount = std::popcount(two);
+                if (size == 2) {
+                    if (twoCount == 2 && take(CellBit(cells[i]) | CellBit(cells[j]), two))
+                        return true;
+                    continue;
+                }
+                if (twoCount > 3)
+                    continue;
+                const TCellBits nearBoth = near | grid.Grow(CellBit(cells[j]));
+                for (int k = j + 1; k < count; ++k) {
+                    if (HasCell(nearBoth, cells[k]))
+                        continue;
+                    const std::uint64_t three = two | pairs[k];
+                    if (std::popcount(three) == 3 &&
+                        take(CellBit(cells[i]) | CellBit(cells[j]) | CellBit(cells[k]), three))
+                        return true;
+                }
+            }
+        }
+    return false;
+}
+
+// Laying this domino and following the easier rules to their end leaves a
+// cell or a pair with no place: so it cannot lie here.
+bool Assumption(const TCandidates& state, TFound& found)
+{
+    const TEdgeBits& live = state.Live();
+    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
+        const int anchor = LowestCell(all);
+        for (const bool across : {true, false}) {
+            if (!HasCell(across ? live.Across : live.Down, anchor))
+                continue;
+            TCandidates trial = state;
+            trial.Decide(anchor, across);
+            if (Reason(trial, TLevel::Schwer))
+                continue;
+            found.Rule = TRule::Assumption;
+            found.Anchor = anchor;
+            found.Across = across;
+            found.Removed = EdgeOf(anchor, across);
+            found.EmptyCell = trial.EmptyCell();
+            found.EmptyPair = found.EmptyCell < 0 ? trial.EmptyPair() : -1;
+            found.Proof = CellsOfEdge(state.Grid(), anchor, across) |
+                          (found.EmptyCell >= 0 ? CellBit(found.EmptyCell)
+                                                : state.Grid().CellsOf(state.Grid().PairEdges(found.EmptyPair)));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Singles(const TCandidates& state, TFound& found)
+{
+    return CellSingle(state, found) || PairSingle(state, found);
+}
+
+// The first higher rule up to highest that applies; singles excluded.
+bool Higher(const TCandidates& state, TLevel highest, TFound& found)
+{
+    if (highest >= TLevel::Mittel && (PairCoversCell(state, found) || CellUsesPair(state, found)))
+        return true;
+    if (highest >= TLevel::Schwer && (Parity(state, found) || Set(state, found)))
+        return true;
+    return highest >= TLevel::SehrSchwer && Assumption(state, found);
+}
+
+void Apply(TCandidates& state, const TFound& found)
+{
+    if (found.Rule == TRule::CellSingle || found.Rule == TRule::PairSingle)
+        state.Decide(found.Anchor, found.Across);
+    else
+        state.Remove(found.Removed);
+}
+
+std::vector<TCellAt> CellList(const TCandidateGrid& grid, TCellBits cells)
+{
+    std::vector<TCellAt> list;
+    for (; cells != 0; cells &= cells - 1)
+        list.push_back(grid.CellOf(LowestCell(cells)));
+    return list;
+}
+
+} // namespace
+
+TLevel LevelOf(TRule rule)
+{
+    switch (rule) {
+    case TRule::CellSingle:
+    case TRule::PairSingle:
+        return TLevel::Leicht;
+    case TRule::PairCoversCell:
+    case TRule::CellUsesPair:
+        return TLevel::Mittel;
+    case TRule::Parity:
+    case TRule::Set:
+        return TLevel::Schwer;
+    case TRule::Assumption:
+        return TLevel::SehrSchwer;
+    case TRule::None:
+        break;
+    }
+    return TLevel::None;
+}
+
+bool Reason(TCandidates& state, TLevel highest)
+{
+    for (;;) {
+        TFound found;
+        while (Singles(state, found)) {
+            Apply(state, found);
+            found = {};
+        }
+        if (state.IsContradictory())
+            return false;
+        if (state.IsSolved() || !Higher(state, highest, found))
+            return true;
+        Apply(state, found);
+    }
+}
+
+TStep FindStep(const TCandidates& state, TLevel highest)
+{
+    TStep step;
+    if (highest == TLevel::None || state.IsSolved() || state.IsContradictory())
+        return step;
+    TFound found;
+    if (!Singles(state, found) && !Higher(state, highest, found))
+        return step;
+    const TCandidateGrid& grid = state.Grid();
+    step.Rule = found.Rule;
+    if (found.Rule == TRule::CellSingle || found.Rule == TRule::PairSingle)
+        step.Lay = grid.PlacementOf(found.Anchor, found.Across);
+    else
+        step.Removed = state.Placements(found.Removed);
+    step.AboutPair = found.Rule == TRule::PairSingle || found.Rule == TRule::PairCoversCell;
+    if (found.Cell >= 0)
+        step.Cell = grid.CellOf(found.Cell);
+    if (found.Pair >= 0)
+        step.Pair = PairOfIndex(found.Pair);
+    step.Proof = CellList(grid, found.Proof);
+    for (std::uint64_t pairs = found.Pairs; pairs != 0; pairs &= pairs - 1)
+        step.Pairs.push_back(PairOfIndex(std::countr_zero(pairs)));
+    if (found.Rule == TRule::Assumption) {
+        step.Assumed = grid.PlacementOf(found.Anchor, found.Across);
+        step.EmptyIsPair = found.EmptyCell < 0;
+        if (found.EmptyCell >= 0)
+            step.EmptyCell = grid.CellOf(found.EmptyCell);
+        else
+            step.EmptyPair = PairOfIndex(found.EmptyPair);
+    }
+    return step;
+}
+
+void ApplyStep(TCandidates& state, const TStep& step)
+{
+    if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle) {
+        state.Decide(step.Lay);
+        return;
+    }
+    for (const TPlacement& placement : step.Removed)
+        state.Remove(placement);
+}
+
+TLevel Rate(const TCandidates& start)
+{
+    TCandidates state = start;
+    // Each level goes on from where the one below stopped: its rules are
+    // among the higher level's, so the fixpoint is the same.
+    for (const TLevel level : {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer}) {
+        if (!Reason(state, level))
+            return TLevel::None;
+        if (state.IsSolved())
+            return level;
+    }
+    return TLevel::None;
+}
+
+TLevel Rate(const TPosition& position)
+{
+    const TCandidateGrid grid(position);
+    return Rate(TCandidates(grid, position, false));
+}

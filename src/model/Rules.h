@@ -1,0 +1,88 @@
+#pragma once
+// The four levels of rules a player reasons with, over the candidate
+// placements of a position (Candidates.h). Every rule only removes
+// candidates; a single decides a domino. The hint takes one step of them,
+// the generator rates its deals with them. No Qt here.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Candidates.h"
+#include "model/Cells.h"
+#include "model/Position.h"
+#include "model/Solver.h"
+#include "model/Types.h"
+
+// The levels in the order of their difficulty; each has the rules of the
+// ones below. None: no level's rules lay every domino.
+enum class TLevel { None, Leicht, Mittel, Schwer, SehrSchwer };
+
+enum class TRule {
+    None,
+    CellSingle,      // Leicht
+    PairSingle,      // Leicht
+    PairCoversCell,  // Mittel
+    CellUsesPair,    // Mittel
+    Parity,          // Schwer
+    Set,             // Schwer
+    Assumption,      // Sehr schwer
+};
+
+TLevel LevelOf(TRule rule);
+
+// One deduction, as plain data for a reader that explains it. Cells are
+// board cells (column, row from 1); pairs are larger value first.
+struct TStep {
+    TRule Rule = TRule::None;
+    // CellSingle, PairSingle: the domino it decides.
+    TPlacement Lay;
+    // Every other rule: the candidates that go, row by row by anchor.
+    std::vector<TPlacement> Removed;
+    // What the step is about:
+    //   CellSingle: Cell, the cell with one candidate left;
+    //   PairSingle: Pair, the pair with one candidate left;
+    //   PairCoversCell: Pair, whose every candidate covers Cell;
+    //   CellUsesPair: Cell, whose every candidate uses Pair;
+    //   Parity: Cell, the first cell of the odd group;
+    //   Set: Cell, the first cell of the set, Pairs the pairs it takes;
+    //   Assumption: Assumed, and what it leaves without candidates.
+    bool AboutPair = false;
+    TCellAt Cell;
+    TDomino Pair;
+    // The cells the deduction rests on, row by row:
+    //   CellSingle: the cell's other neighbours, where it has no partner;
+    //   PairSingle: the cells of the pair's other places on the board;
+    //   PairCoversCell: the cells of the pair's candidates (Cell among them);
+    //   CellUsesPair: the cell's candidate partners;
+    //   Parity: the odd group the removed candidate would close in;
+    //   Set: the set's cells;
+    //   Assumption: the assumed domino's cells and the cell left empty (or,
+    //   for a pair left empty, the cells of its places on the board).
+    std::vector<TCellAt> Proof;
+    std::vector<TDomino> Pairs;
+    TPlacement Assumed;
+    bool EmptyIsPair = false;
+    TCellAt EmptyCell;
+    TDomino EmptyPair;
+};
+
+// The first deduction of the rules up to highest, cheapest first: the
+// singles, then the rules of each level in the order of TRule. Rule None
+// when nothing applies, and on a solved or contradictory state.
+TStep FindStep(const TCandidates& state, TLevel highest);
+
+// Lays the step's single or removes its candidates.
+void ApplyStep(TCandidates& state, const TStep& step);
+
+// The rules up to highest until nothing changes: the singles to their end
+// first, and after each removal of a higher rule back to the singles. Stops
+// as soon as a cell or a pair has no candidate; false then.
+bool Reason(TCandidates& state, TLevel highest);
+
+// The lowest level whose rules lay every domino of the state (None when
+// none does, also for a contradictory one).
+TLevel Rate(const TCandidates& state);
+
+// The same for a position as the board shows it; the player's edge marks
+// do not count.
+TLevel Rate(const TPosition& position);

@@ -1,0 +1,480 @@
+// The rule levels: over many played small boards no rule ever takes away a
+// placement of some completion that a plain search finds, and one small
+// hand-worked board for each rule where it is the first to apply.
+
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "ModelSupport.h"
+#include "model/Candidates.h"
+#include "model/Rules.h"
+
+using support::Shape;
+
+Q_DECLARE_METATYPE(TRule)
+
+namespace {
+
+// The sanitizers make the plain search many times slower; the same variety
+// of positions, fewer of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int PositionsPerSize = 250;
+#else
+constexpr int PositionsPerSize = 2500;
+#endif
+
+using TCompletion = std::vector<TPlacement>;
+
+bool Free(const TPosition& position, TCellAt cell)
+{
+    return position.IsPlayingCell(cell) && !position.IsCovered(cell);
+}
+
+// Every completion, by the plainest search: the first free cell row by row
+// goes with its right or its lower neighbour, on a pair not used yet, over no
+// edge mark when marks count.
+std::vector<TCompletion> AllCompletions(const TPosition& position, bool countMarks)
+{
+    std::vector<std::vector<bool>> taken(std::size_t(position.Cols + 2), std::vector<bool>(std::size_t(position.Rows + 2), true));
+    for (int c = 1; c <= position.Cols; ++c)
+        for (int r = 1; r <= position.Rows; ++r)
+            taken[std::size_t(c)][std::size_t(r)] = position.IsCovered({c, r});
+    std::set<std::pair<int, int>> left;
+    for (const TDomino& pair : position.Available)
+        left.insert({std::max(pair.A, pair.B), std::min(pair.A, pair.B)});
+    std::vector<TCompletion> all;
+    TCompletion current;
+    std::function<void()> search = [&] {
+        for (int r = 1; r <= position.Rows; ++r)
+            for (int c = 1; c <= position.Cols; ++c) {
+                if (taken[std::size_t(c)][std::size_t(r)])
+                    continue;
+                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}}) {
+                    if (taken[std::size_t(other.Col)][std::size_t(other.Row)])
+                        continue;
+                    if (countMarks && position.EdgeMarks.Has({c, r}, other))
+                        continue;
+                    const int a = position.Number({c, r});
+                    const int b = position.Number(other);
+                    const auto pair = left.find({std::max(a, b), std::min(a, b)});
+                    if (pair == left.end())
+                        continue;
+                    const auto kept = *pair;
+                    left.erase(pair);
+                    taken[std::size_t(c)][std::size_t(r)] = taken[std::size_t(other.Col)][std::size_t(other.Row)] = true;
+                    current.push_back({{c, r}, other});
+                    search();
+                    current.pop_back();
+                    taken[std::size_t(c)][std::size_t(r)] = taken[std::size_t(other.Col)][std::size_t(other.Row)] = false;
+                    left.insert(kept);
+                }
+                return;
+            }
+        all.push_back(current);
+    };
+    search();
+    return all;
+}
+
+bool Contains(const TCompletion& completion, const TPlacement& placement)
+{
+    return std::find(completion.begin(), completion.end(), placement) != completion.end();
+}
+
+QString Describe(const TPlacement& placement)
+{
+    return QStringLiteral("(%1,%2)-(%3,%4)")
+        .arg(placement.Anchor.Col).arg(placement.Anchor.Row).arg(placement.Partner.Col).arg(placement.Partner.Row);
+}
+
+QString Describe(const TPosition& position)
+{
+    QString text;
+    for (int r = 1; r <= position.Rows; ++r) {
+        for (int c = 1; c <= position.Cols; ++c)
+            text += position.IsCovered({c, r}) ? QLatin1Char('.') : QChar(QLatin1Char('0' + position.Number({c, r})));
+        text += QLatin1Char('/');
+    }
+    for (const TDomino& pair : position.Available)
+        text += QStringLiteral(" %1%2").arg(pair.A).arg(pair.B);
+    for (const auto& [a, b] : position.EdgeMarks.All())
+        text += QStringLiteral(" mark %1").arg(Describe({a, b}));
+    return text;
+}
+
+// A new game of the size, played on by a random part of its tiling, in some
+// positions by wrong dominoes of available pairs on free neighbours, and in
+// some with a few of the player's edge marks, right or wrong.
+TPosition PlayedGame(int rows, std::uint32_t seed)
+{
+    ClockRandom random(seed);
+    TPuzzle puzzle(random);
+    Shape(puzzle, rows);
+    if (!puzzle.PlaceDominoes(1, 0, 1))
+        qFatal("seed %u gave no tiling", seed);
+    puzzle.DealNumbers();
+    const std::vector<TPlacement> tiling = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
+    puzzle.ClearBoard();
+    MemoryList available;
+    puzzle.FillDominoList(available);
+    TPosition position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available, MemoryList{}, 0);
+    position.EdgeMarks.Reset(position.Cols, position.Rows);
+
+    std::mt19937 draw(seed);
+    // A third of the positions are whole puzzles, as the generator rates them.
+    const unsigned keep = draw() % 3 == 0 ? 0 : draw() % 80;
+    for (const TPlacement& placement : tiling)
+        if (draw() % 100 < keep)
+            LayDomino(position, placement);
+    for (unsigned wrong = draw() % 2 == 0 ? 0 : draw() % 3 + 1; wrong > 0; --wrong) {
+        std::vector<TPlacement> fits;
+        for (int c = 1; c <= position.Cols; ++c)
+            for (int r = 1; r <= position.Rows; ++r)
+                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
+                    if (Free(position, {c, r}) && Free(position, other) &&
+                        position.IsAvailable(position.Number({c, r}), position.Number(other)))
+                        fits.push_back({{c, r}, other});
+        if (fits.empty())
+            break;
+        LayDomino(position, fits[draw() % fits.size()]);
+    }
+    for (unsigned marks = draw() % 2 == 0 ? 0 : draw() % 6 + 1; marks > 0; --marks) {
+        const TCellAt cell{int(draw() % unsigned(position.Cols)) + 1, int(draw() % unsigned(position.Rows)) + 1};
+        const TCellAt other = draw() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+        if (Free(position, cell) && Free(position, other))
+            position.EdgeMarks.Toggle(cell, other);
+    }
+    return position;
+}
+
+// A hand-made board: one string per row of digits, '.' for a covered cell;
+// the available pairs as two digits each ("21 33"); edge marks as the two
+// cells ("1112": (1,1) and (1,2)).
+TPosition Board(const QStringList& rows, const QString& available, const QString& marks = {})
+{
+    TPosition position;
+    position.Rows = int(rows.size());
+    position.Cols = int(rows.front().size());
+    for (const QString& row : rows)
+        for (const QChar digit : row) {
+            position.Numbers.push_back(digit == QLatin1Char('.') ? 0 : digit.digitValue());
+            position.Cover.push_back(digit == QLatin1Char('.') ? 0 : -1);
+        }
+    for (const QString& pair : available.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        position.Available.push_back({pair[0].digitValue(), pair[1].digitValue()});
+    position.EdgeMarks.Reset(position.Cols, position.Rows);
+    for (const QString& cells : marks.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        position.EdgeMarks.Toggle({cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()});
+    return position;
+}
+
+std::vector<TPlacement> Placements(const QString& text)
+{
+    std::vector<TPlacement> placements;
+    for (const QString& cells : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        placements.push_back({{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
+    return placements;
+}
+
+std::vector<TCellAt> Cells(const QString& text)
+{
+    std::vector<TCellAt> cells;
+    for (const QString& cell : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        cells.push_back({cell[0].digitValue(), cell[1].digitValue()});
+    return cells;
+}
+
+QString Describe(const std::vector<TPlacement>& placements)
+{
+    QStringList parts;
+    for (const TPlacement& placement : placements)
+        parts << Describe(placement);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Describe(const std::vector<TCellAt>& cells)
+{
+    QStringList parts;
+    for (const TCellAt& cell : cells)
+        parts << QStringLiteral("(%1,%2)").arg(cell.Col).arg(cell.Row);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Every placement on two free neighbours that a decided domino shuts out:
+// those overlapping it and those with its pair.
+std::vector<TPlacement> ShutOutBy(const TPosition& position, const TPlacement& laid)
+{
+    const auto pairOf = [&](const TPlacement& p) {
+        const int a = position.Number(p.Anchor);
+        const int b = position.Number(p.Partner);
+        return std::pair{std::max(a, b), std::min(a, b)};
+    };
+    std::vector<TPlacement> out;
+    for (int c = 1; c <= position.Cols; ++c)
+        for (int r = 1; r <= position.Rows; ++r)
+            for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}}) {
+                const TPlacement p{{c, r}, other};
+                if (!Free(position, p.Anchor) || !Free(position, p.Partner) || p == laid)
+                    continue;
+                const bool overlaps = p.Anchor == laid.Anchor || p.Anchor == laid.Partner || p.Partner == laid.Anchor ||
+                                      p.Partner == laid.Partner;
+                if (overlaps || pairOf(p) == pairOf(laid))
+                    out.push_back(p);
+            }
+    return out;
+}
+
+constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer};
+
+} // namespace
+
+class RulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void neverRemovesACompletion_data();
+    void neverRemovesACompletion();
+    void firstRule_data();
+    void firstRule();
+    void twoCoveringsNoStep();
+    void rateOfSmallBoards_data();
+    void rateOfSmallBoards();
+};
+
+void RulesTest::neverRemovesACompletion_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("5 x 4") << 4;
+    QTest::newRow("6 x 5") << 5;
+}
+
+// Step by step at every level, with and without the player's marks: a single
+// lays a domino of every completion, any other rule removes only placements
+// of none; the fixpoint keeps every completion; a rated position has exactly
+// one completion, the one the rules lay.
+void RulesTest::neverRemovesACompletion()
+{
+    QFETCH(int, rows);
+    int fired[int(TRule::Assumption) + 1] = {};
+    int rated[int(TLevel::SehrSchwer) + 1] = {};
+    int marked = 0;
+    for (int n = 0; n < PositionsPerSize; ++n) {
+        const std::uint32_t seed = std::uint32_t(1000 * rows + n);
+        const TPosition position = PlayedGame(rows, seed);
+        const TCandidateGrid grid(position);
+        marked += position.EdgeMarks.Any() ? 1 : 0;
+        for (const bool countMarks : {false, true}) {
+            if (countMarks && !position.EdgeMarks.Any())
+                continue;
+            const std::vector<TCompletion> completions = AllCompletions(position, countMarks);
+            std::set<std::pair<int, int>> inSome;  // placements by anchor and partner index
+            const auto key = [&](const TPlacement& p) {
+                return std::pair{position.CellIndex(p.Anchor), position.CellIndex(p.Partner)};
+            };
+            for (const TCompletion& completion : completions)
+                for (const TPlacement& placement : completion)
+                    inSome.insert(key(placement));
+            const QString where = Describe(position) + (countMarks ? QStringLiteral(" (marks count)") : QString());
+            for (const TLevel level : Levels) {
+                TCandidates state(grid, position, countMarks);
+                TPosition played = position;
+                for (int steps = 0;; ++steps) {
+                    QVERIFY2(steps <= 100, qPrintable(where));
+                    const TStep step = FindStep(state, level);
+                    if (step.Rule == TRule::None)
+                        break;
+                    ++fired[int(step.Rule)];
+                    QVERIFY2(LevelOf(step.Rule) <= level, qPrintable(where));
+                    if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle) {
+                        for (const TCompletion& completion : completions)
+                            QVERIFY2(Contains(completion, step.Lay), qPrintable(where + " lays " + Describe(step.Lay)));
+                        for (const TPlacement& out : ShutOutBy(played, step.Lay))
+                            QVERIFY2(!inSome.count(key(out)), qPrintable(where + " lays " + Describe(step.Lay)));
+                        LayDomino(played, step.Lay);
+                    } else {
+                        QVERIFY2(!step.Removed.empty(), qPrintable(where));
+                        for (const TPlacement& removed : step.Removed)
+                            QVERIFY2(!inSome.count(key(removed)),
+                                     qPrintable(where + QStringLiteral(" rule %1 removes ").arg(int(step.Rule)) + Describe(removed)));
+                    }
+                    ApplyStep(state, step);
+                }
+
+                TCandidates fixpoint(grid, position, countMarks);
+                const bool consistent = Reason(fixpoint, level);
+                QVERIFY2(consistent || completions.empty(), qPrintable(where));
+                const std::vector<TPlacement> decided = fixpoint.Decided();
+                for (const TCompletion& completion : completions) {
+                    for (const TPlacement& placement : completion)
+                        QVERIFY2(fixpoint.IsCandidate(placement) || Contains(decided, placement), qPrintable(where));
+                    for (const TPlacement& placement : decided)
+                        QVERIFY2(Contains(completion, placement), qPrintable(where));
+                }
+            }
+            if (countMarks)
+                continue;
+            const TLevel level = Rate(position);
+            ++rated[int(level)];
+            if (level == TLevel::None)
+                continue;
+            QVERIFY2(completions.size() == 1, qPrintable(where));
+            TCandidates solved(grid, position, false);
+            Reason(solved, level);
+            QVERIFY2(solved.IsSolved(), qPrintable(where));
+            TCompletion expected = completions.front();
+            TCompletion laid = solved.Decided();
+            const auto order = [](const TPlacement& x, const TPlacement& y) {
+                return std::tie(x.Anchor.Row, x.Anchor.Col, x.Partner.Row) < std::tie(y.Anchor.Row, y.Anchor.Col, y.Partner.Row);
+            };
+            std::sort(expected.begin(), expected.end(), order);
+            std::sort(laid.begin(), laid.end(), order);
+            QVERIFY2(laid == expected, qPrintable(where));
+            if (level != TLevel::Leicht) {
+                TCandidates below(grid, position, false);
+                Reason(below, TLevel(int(level) - 1));
+                QVERIFY2(!below.IsSolved(), qPrintable(where));
+            }
+        }
+    }
+    qInfo("%d positions, %d with marks; steps by rule: cell single %d, pair single %d, pair covers cell %d, "
+          "cell uses pair %d, parity %d, set %d, assumption %d; rated none %d, Leicht %d, Mittel %d, Schwer %d, Sehr schwer %d",
+          PositionsPerSize, marked, fired[1], fired[2], fired[3], fired[4], fired[5], fired[6], fired[7], rated[0], rated[1],
+          rated[2], rated[3], rated[4]);
+    // The positions reach every rule, so each has been judged.
+    for (int rule = int(TRule::CellSingle); rule <= int(TRule::Assumption); ++rule)
+        QVERIFY2(fired[rule] > 0, qPrintable(QStringLiteral("rule %1 never applied").arg(rule)));
+}
+
+void RulesTest::firstRule_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<TRule>("rule");
+    QTest::addColumn<QString>("lay");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("subject");   // the cell, or for a pair its two values
+    QTest::addColumn<QString>("proof");
+    QTest::addColumn<QString>("pairs");
+
+    // (1,1) could go right or down, but the mark shuts the way down.
+    QTest::newRow("cell single")
+        << QStringList{"12", "31"} << "21 31" << "1112" << TRule::CellSingle << "1121" << "" << "11" << "12" << "";
+    // 2-2 fits only on the first row's right half; the 3-3 only once too, but
+    // the smaller pair is named first.
+    QTest::newRow("pair single")
+        << QStringList{"322", "233"} << "33 22 32" << "" << TRule::PairSingle << "2131" << "" << "22" << "" << "";
+    // Both places of 1-1 cover the lower middle cell, so its 2-1 upwards goes.
+    QTest::newRow("pair covers cell")
+        << QStringList{"222", "111"} << "21 11 22" << "" << TRule::PairCoversCell << "" << "2122" << "11" << "12 22 32" << "";
+    // The top right 3 goes left or down, each with a 2: its 3-2, so the 3-2
+    // in the middle of the first row goes.
+    QTest::newRow("cell uses pair")
+        << QStringList{"3323", "3442"} << "33 43 32 42" << "" << TRule::CellUsesPair << "" << "2131" << "41" << "31 42" << "";
+    // The 4-3 in the middle of the lower row would close in three cells on
+    // the left.
+    QTest::newRow("parity")
+        << QStringList{"3114", "3433"} << "41 33 43 31" << "" << TRule::Parity << "" << "2232" << "11" << "11 21 12" << "";
+    // The 1s at the right end of the top and the bottom row each need a 3-1
+    // or a 4-1, and cannot share one: both pairs are theirs, so the 4-1 at
+    // the top left and the 1-3 at the bottom left go.
+    QTest::newRow("set of two")
+        << QStringList{"1431", "2234", "1331"} << "41 33 32 31 43 21" << "" << TRule::Set << "" << "1121 1323" << "41"
+        << "41 43" << "31 41";
+    // The 3-4 down the left column: the 3 in the bottom row must then go
+    // left with a 1, and the 4 in the lower left corner has no partner.
+    QTest::newRow("assumption")
+        << QStringList{"3112", "4244", "4134"} << "43 42 44 31 41 21" << "" << TRule::Assumption << "" << "1112" << "13"
+        << "11 12 13" << "";
+}
+
+void RulesTest::firstRule()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, available);
+    QFETCH(QString, marks);
+    QFETCH(TRule, rule);
+    QFETCH(QString, lay);
+    QFETCH(QString, removed);
+    QFETCH(QString, subject);
+    QFETCH(QString, proof);
+    QFETCH(QString, pairs);
+    const TPosition position = Board(rows, available, marks);
+    const TCandidateGrid grid(position);
+    const TCandidates state(grid, position, true);
+
+    // At its own level, and as the first step of every level above.
+    for (int level = int(LevelOf(rule)); level <= int(TLevel::SehrSchwer); ++level) {
+        const TStep step = FindStep(state, TLevel(level));
+        QCOMPARE(step.Rule, rule);
+        if (!lay.isEmpty())
+            QCOMPARE(Describe(step.Lay), Describe(Placements(lay).front()));
+        QCOMPARE(Describe(step.Removed), Describe(Placements(removed)));
+        QCOMPARE(Describe(step.Proof), Describe(Cells(proof)));
+        QStringList taken;
+        for (const TDomino& pair : step.Pairs)
+            taken << QStringLiteral("%1%2").arg(pair.A).arg(pair.B);
+        QCOMPARE(taken.join(QLatin1Char(' ')), pairs);
+        if (rule == TRule::Assumption) {
+            // The assumed domino is the one that goes; subject is the cell it leaves empty.
+            QCOMPARE(Describe(step.Assumed), Describe(Placements(removed).front()));
+            QVERIFY(!step.EmptyIsPair);
+            QCOMPARE(QStringLiteral("%1%2").arg(step.EmptyCell.Col).arg(step.EmptyCell.Row), subject);
+        } else if (step.AboutPair) {
+            QCOMPARE(QStringLiteral("%1%2").arg(step.Pair.A).arg(step.Pair.B), subject);
+        } else {
+            QCOMPARE(QStringLiteral("%1%2").arg(step.Cell.Col).arg(step.Cell.Row), subject);
+        }
+    }
+    // The level below has nothing to say.
+    if (LevelOf(rule) != TLevel::Leicht)
+        QCOMPARE(FindStep(state, TLevel(int(LevelOf(rule)) - 1)).Rule, TRule::None);
+}
+
+// Two coverings, across and down: no rule of any level decides anything, and
+// without the mark the cell single of the first row is none either.
+void RulesTest::twoCoveringsNoStep()
+{
+    const TPosition position = Board({"12", "31"}, "21 31", "1112");
+    const TCandidateGrid grid(position);
+    const TCandidates state(grid, position, false);
+    QCOMPARE(state.Candidates().size(), std::size_t(4));
+    for (const TLevel level : Levels)
+        QCOMPARE(FindStep(state, level).Rule, TRule::None);
+    QCOMPARE(Rate(position), TLevel::None);
+    QVERIFY(!state.IsContradictory());
+    QVERIFY(!state.IsSolved());
+}
+
+void RulesTest::rateOfSmallBoards_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<int>("level");
+    // 1-1 and 2-2 stand, each the only way for its top cell.
+    QTest::newRow("Leicht") << QStringList{"12", "12"} << "11 22" << int(TLevel::Leicht);
+    // 2-2 and 3-3 have one place each, then the 3-2 is left.
+    QTest::newRow("pair singles") << QStringList{"322", "233"} << "33 22 32" << int(TLevel::Leicht);
+    // Both ways round the ring of three columns fit (the first rule's board).
+    QTest::newRow("ring of six") << QStringList{"222", "111"} << "21 11 22" << int(TLevel::None);
+    QTest::newRow("two coverings") << QStringList{"12", "31"} << "21 31" << int(TLevel::None);
+    // The 2 of the top row can only go with the 1, and the 3-3 it leaves is
+    // not available.
+    QTest::newRow("no covering") << QStringList{"12", "33"} << "21 31" << int(TLevel::None);
+}
+
+void RulesTest::rateOfSmallBoards()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, available);
+    QFETCH(int, level);
+    QCOMPARE(int(Rate(Board(rows, available))), level);
+}
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "test_rules.moc"
