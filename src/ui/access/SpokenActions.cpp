@@ -1,6 +1,7 @@
 #include "ui/access/SpokenActions.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -117,10 +118,12 @@ void TSpokenActions::Dealt()
     droppedPick_ = 0;
     before_ = w.Position();
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
-    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.")
+    // With the rating the panel shows beside it.
+    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
                        .arg(before_.Cols)
                        .arg(before_.Rows)
-                       .arg(before_.SetSize));
+                       .arg(before_.SetSize)
+                       .arg(w.RatingLabel->text()));
 }
 
 void TSpokenActions::Changed(TChange change)

@@ -42,12 +42,12 @@ const TBoardHint* HintOf(const Tdomi& window)
 
 TBoardHint::TBoardHint(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
 {
-    // Beside "Lösung" and under "Zurücksetzen", built as they are.
+    // Beside "Lösung" and under "Zurücksetzen", built as they are, and after
+    // "Zurücksetzen" in the tab chain, before whatever came after it.
     button_ = new QPushButton(QStringLiteral("Tipp"), w.Panel1);
     button_->setObjectName(QStringLiteral("HintBtn"));
     button_->setGeometry(136, 128, 113, 25);
     QWidget::setTabOrder(w.RestartBtn, button_);
-    QWidget::setTabOrder(button_, w.AvailListBox);
     connect(button_, &QPushButton::clicked, this, &TBoardHint::Show);
 
     w.Image1->installEventFilter(this);
