@@ -1742,7 +1742,7 @@ struct Checker::Impl {
         const QString several = QStringLiteral("mehrere Lösungen");
         TdomiProbe probe(w);
         const int level = after.levelIndex;
-        ++counts[level == 0 ? "  dealt at random" : "  dealt at level " + Str(names.value(level - 1))];
+        ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         int coverings = 0;
         if (after.rows <= 5) {
             std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));

@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -101,6 +103,9 @@ private slots:
 
     void group()
     {
+        // Shown, so the group has laid out its items at its size.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         TRadioGroup* group = window->LevelGrp;
         QCOMPARE(group->parentWidget(), window->Panel1);
         QCOMPARE(group->geometry(), QRect(16, 161, 233, 81));
@@ -110,7 +115,8 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(Level(i)->text(), LevelNames[i]);
             // Every item's text fits beside its button, "Sehr schwer" too.
-            QVERIFY2(Level(i)->sizeHint().width() <= Level(i)->width(), qPrintable(LevelNames[i]));
+            QVERIFY2(Level(i)->sizeHint().width() <= Level(i)->width(),
+                     qPrintable(QStringLiteral("%1: %2 wide in %3").arg(LevelNames[i]).arg(Level(i)->sizeHint().width()).arg(Level(i)->width())));
             QVERIFY(group->rect().contains(Level(i)->geometry()));
         }
         QCOMPARE(group->ItemIndex(), 0);
@@ -186,7 +192,8 @@ private slots:
 
         QSignalSpy dealt(window.get(), &Tdomi::PuzzleDealt);
         Level(checked)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Level(checked), checked == 0 ? Qt::Key_Down : Qt::Key_Up);
+        // Within the columns: down from the first, left from the top of the second, else up.
+        QTest::keyClick(Level(checked), checked == 0 ? Qt::Key_Down : checked == 3 ? Qt::Key_Left : Qt::Key_Up);
         const int now = window->LevelGrp->ItemIndex();
         QVERIFY(now != checked);
         QCOMPARE(dealt.count(), 1);
@@ -343,7 +350,7 @@ private slots:
         // The tiling comes first, then the deals, all under the busy cursor.
         QVERIFY(watching.busy > 0);
         QCOMPARE(watching.queuedRanDuring, 0);
-        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(QTest::qWaitFor([&watching] { return watching.queuedRan; }));
 
         Level(0)->click();
