@@ -194,10 +194,10 @@ private slots:
             Key(w, Qt::Key_3);
             pick(w, p);
         }) << Action([](Tdomi& w, TdomiProbe&) { w.CreateBtn->click(); })
-                                                             << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, ZUFALL1."};
+                                                             << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
         QTest::newRow("another size") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
             QTest::mouseClick(w.SizeGrp->Button(2), Qt::LeftButton);
-        }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine, ZUFALL2."};
+        }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine, mehrere Lösungen."};
         // A level deals at once, and the rating is said with the new puzzle.
         QTest::newRow("a level") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
             QTest::mouseClick(w.LevelGrp->Button(3), Qt::LeftButton);
@@ -219,7 +219,7 @@ private slots:
             QTest::mouseClick(w.LevelGrp->Button(2), Qt::LeftButton);
         }) << Action([](Tdomi& w, TdomiProbe&) {
             QTest::mouseClick(w.LevelGrp->Button(0), Qt::LeftButton);
-        }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, ZUFALL3."};
+        }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
 
         QTest::newRow("status on a free cell") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
             Key(w, Qt::Key_S);
