@@ -19,7 +19,7 @@ int CountCoverings(const TCandidates& state, int limit, std::int64_t maxNodes = 
 
 struct TDealBudget {
     int MaxDeals = 100000;        // deals in all before giving up
-    int DealsPerTiling = 4000;    // deals on one tiling before a new one is laid
+    int DealsPerTiling = 1000;    // deals on one tiling before a new one is laid
     int MaxMilliseconds = 0;      // a time limit on top, 0 for none
 };
 

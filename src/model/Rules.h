@@ -68,7 +68,12 @@ struct TStep {
 
 // The first deduction of the rules up to highest, cheapest first: the
 // singles, then the rules of each level in the order of TRule. Rule None
-// when nothing applies, and on a solved or contradictory state.
+// when nothing applies, and on a solved or contradictory state. A hint on
+// the board as the player sees it:
+//     const TCandidateGrid grid(position);
+//     TCandidates state(grid, position, true);   // the marks count
+//     const TStep step = FindStep(state, TLevel::SehrSchwer);
+// and ApplyStep(state, step) to go on from there.
 TStep FindStep(const TCandidates& state, TLevel highest);
 
 // Lays the step's single or removes its candidates.

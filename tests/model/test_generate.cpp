@@ -21,6 +21,18 @@ Q_DECLARE_METATYPE(TLevel)
 
 namespace {
 
+// The sanitizers' debug build searches many times slower: fewer puzzles,
+// every size and level still.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SmallPuzzles = 3;
+constexpr int LargePuzzles = 1;
+constexpr int PlainDeals = 100;
+#else
+constexpr int SmallPuzzles = 12;
+constexpr int LargePuzzles = 6;
+constexpr int PlainDeals = 150;
+#endif
+
 std::vector<std::vector<int>> Values(const TPuzzle& puzzle)
 {
     std::vector<std::vector<int>> values(std::size_t(puzzle.Cols + 2), std::vector<int>(std::size_t(puzzle.Rows + 2), 0));
@@ -119,9 +131,9 @@ void GenerateTest::oneCoveringAtItsLevel_data()
         const char* name;
     } levels[] = {{TLevel::Leicht, "Leicht"}, {TLevel::Mittel, "Mittel"}, {TLevel::Schwer, "Schwer"},
                   {TLevel::SehrSchwer, "Sehr schwer"}};
-    for (const int rows : {4, 5, 6, 7, 9})
+    for (const int rows : {4, 5, 6, 7, 8, 9})
         for (const auto& level : levels)
-            QTest::addRow("%d x %d %s", rows + 1, rows, level.name) << rows << level.level << (rows == 9 ? 8 : 12);
+            QTest::addRow("%d x %d %s", rows + 1, rows, level.name) << rows << level.level << (rows >= 8 ? LargePuzzles : SmallPuzzles);
 }
 
 // The plain search over the shown numbers finds exactly one covering, the
@@ -251,7 +263,7 @@ void GenerateTest::countAgreesWithPlainSearch()
     QFETCH(int, rows);
     int unique = 0;
     int several = 0;
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < PlainDeals; ++n) {
         ClockRandom random(std::uint32_t(7000 + 10 * rows + n));
         TPuzzle puzzle(random);
         NewPuzzle(puzzle, rows);
@@ -283,7 +295,7 @@ void GenerateTest::countAgreesWithPlainSearch()
 void GenerateTest::rateDeal()
 {
     int rated = 0;
-    for (int n = 0; n < 300; ++n) {
+    for (int n = 0; n < 2 * PlainDeals; ++n) {
         ClockRandom random(std::uint32_t(9000 + n));
         TPuzzle puzzle(random);
         NewPuzzle(puzzle, 5);

@@ -12,6 +12,7 @@
 
 #include "ModelSupport.h"
 #include "model/Candidates.h"
+#include "model/Generate.h"
 #include "model/Rules.h"
 
 using support::Shape;
@@ -23,7 +24,7 @@ namespace {
 // The sanitizers make the plain search many times slower; the same variety
 // of positions, fewer of them.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int PositionsPerSize = 250;
+constexpr int PositionsPerSize = 100;
 #else
 constexpr int PositionsPerSize = 2500;
 #endif
@@ -117,7 +118,12 @@ TPosition PlayedGame(int rows, std::uint32_t seed)
     Shape(puzzle, rows);
     if (!puzzle.PlaceDominoes(1, 0, 1))
         qFatal("seed %u gave no tiling", seed);
-    puzzle.DealNumbers();
+    // One in eight a puzzle dealt at a level, so that the deeper rules meet
+    // whole puzzles with one covering too.
+    if (seed % 8 == 0)
+        DealNumbersAtLevel(puzzle, TLevel(1 + seed / 8 % 4));
+    else
+        puzzle.DealNumbers();
     const std::vector<TPlacement> tiling = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
     MemoryList available;
