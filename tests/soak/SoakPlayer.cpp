@@ -45,7 +45,7 @@ Player::Player(std::uint32_t seed) : random_(seed)
     window_ = std::make_unique<Tdomi>(&random_);
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
-    window_->SetDealBudget({100000, 4000, 0});
+    window_->SetDealBudget(TDealBudget{});
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("soak: the window was never exposed");

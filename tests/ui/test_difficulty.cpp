@@ -75,7 +75,7 @@ class DifficultyTest : public QObject {
         probe = std::make_unique<TdomiProbe>(*window);
         // Without the window's time limit a seed gives the same puzzle on a
         // busy machine too.
-        window->SetDealBudget({100000, 4000, 0});
+        window->SetDealBudget(TDealBudget{});
     }
     QRadioButton* Level(int item) const { return window->LevelGrp->Button(item); }
     void SelectSize(int item) { window->SizeGrp->Button(item)->click(); }
@@ -378,7 +378,7 @@ private slots:
         // Seed 7's deal here has several coverings: the rating says so.
         QCOMPARE(CoveringsUpToTwo(*probe), 2);
         QCOMPARE(window->RatingLabel->text(), QStringLiteral("mehrere Lösungen"));
-        window->SetDealBudget({100000, 4000, 0});
+        window->SetDealBudget(TDealBudget{});
         window->CreateBtn->click();
         QCOMPARE(CoveringsUpToTwo(*probe), 1);
         QCOMPARE(window->RatingLabel->text(), QStringLiteral("Sehr schwer"));

@@ -32,7 +32,11 @@ void ShowRating(QLabel& label, const TRating& rating);
 
 // How long the window lets the generator look for a puzzle of the level
 // before it keeps the last deal as it is.
-inline constexpr TDealBudget WindowDealBudget{100000, 4000, 2000};
+inline constexpr TDealBudget WindowDealBudget = [] {
+    TDealBudget budget;
+    budget.MaxMilliseconds = 2000;
+    return budget;
+}();
 
 // Deals the tiled Board at the level (not None) as DealNumbersAtLevel does,
 // with the busy cursor shown meanwhile. No input is handled while it deals:
