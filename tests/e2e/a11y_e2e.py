@@ -43,10 +43,17 @@ HELP_START = "Unter den Zahlen liegen Domino-Steine verborgen"
 AVAIL_NAME = "Verfügbare Domino-Steine"
 ADDED_NAME = "Verwendete Domino-Steine"
 # The tab chain from "Neues Puzzle" on, as a screen reader names its stops;
-# the size group is one stop, at its checked button.
-CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", None),
-         ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("list", AVAIL_NAME), ("list", ADDED_NAME),
-         ("table", "Spielfeld")]
+# each radio group is one stop, at its checked button, named by any of its items.
+SIZES = ("5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9")
+LEVELS = ("Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer")
+CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", SIZES),
+         ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("radio button", LEVELS), ("list", AVAIL_NAME),
+         ("list", ADDED_NAME), ("table", "Spielfeld")]
+
+
+def names_stop(nm, name):
+    """Whether a stop of the chain, named nm (a name or the names of a group's items), is the one named name."""
+    return nm == name or (isinstance(nm, tuple) and name in nm)
 
 Failure = play_e2e.Failure
 
@@ -390,9 +397,9 @@ class Inside:
             now = self.wait_for("Tab moves the focus from %s" % before,
                                 lambda: (self.focused() != before and len(self.focused()) == 1 and self.focused(),
                                          self.focused()))
-            place = [i for i, (rl, nm) in enumerate(CHAIN) if rl == now[0][0] and (nm is None or nm == now[0][1])]
+            place = [i for i, (rl, nm) in enumerate(CHAIN) if rl == now[0][0] and names_stop(nm, now[0][1])]
             was = [i for i, (rl, nm) in enumerate(CHAIN) if before and rl == before[0][0] and
-                   (nm is None or nm == before[0][1])]
+                   names_stop(nm, before[0][1])]
             if not place:
                 raise Failure("Tab put the focus on %s, not a stop of the chain" % now)
             if was and place[0] != (was[0] + 1) % len(CHAIN):

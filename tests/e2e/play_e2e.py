@@ -33,8 +33,8 @@ SCREEN_W, SCREEN_H = 1280, 800
 PANEL_WIDTH = 265
 IMAGE_LAID_OUT = (613, 529)
 SIZE_GROUP = (16, 16, 233, 65)
-AVAIL_LIST = (16, 216, 100, 364)
-ADDED_LIST = (136, 216, 100, 369)
+AVAIL_LIST = (16, 320, 100, 260)
+ADDED_LIST = (136, 320, 100, 265)
 BACK_RGB = (0xFF, 0xFF, 0xF0)  # BackColor 0xF0FFFF is stored blue-green-red
 DARK = 110  # mean channel value below which a pixel belongs to text
 

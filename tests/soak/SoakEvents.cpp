@@ -10,9 +10,9 @@
 namespace soak {
 namespace {
 
-constexpr std::array<const char*, 11> KindNames{"press",   "move", "release",     "list-click", "list-key",
+constexpr std::array<const char*, 12> KindNames{"press",   "move", "release",     "list-click", "list-key",
                                                "command", "size", "guided-drag", "key",        "guided-keys",
-                                               "edge-press"};
+                                               "edge-press", "level"};
 constexpr std::array<const char*, ButtonCount> ButtonNames{"left", "right", "middle", "back", "forward"};
 constexpr std::array<const char*, 5> ViaNames{"widget", "window", "space", "arrow", "set"};
 
@@ -49,7 +49,7 @@ public:
         if (roll < 65)
             return Track(Command());
         if (roll < 69)
-            return Track(Size());
+            return Track(Chance(80) ? Size() : Level());
         if (roll < 80)
             return Track(Guided());
         if (roll < 92) {
@@ -202,6 +202,17 @@ private:
         event.via = how < 30 ? Via::Set : how < 60 ? Via::Arrow : how < 75 ? Via::Window : how < 85 ? Via::Widget : Via::Space;
         event.which = event.via == Via::Arrow ? Uniform(0, 3) : Uniform(0, 5);
         event.at = {0, 0, Uniform(0, 999), Uniform(0, 999), false};
+        return event;
+    }
+
+    // The difficulty, reached as the size is. "Zufall" comes up as often as
+    // the levels together, so play goes on between rated deals too.
+    Event Level()
+    {
+        Event event = Size();
+        event.kind = Kind::Level;
+        if (event.via != Via::Arrow)
+            event.which = Chance(50) ? 0 : Uniform(1, 4);
         return event;
     }
 
@@ -533,6 +544,17 @@ std::string Describe(const Event& event)
             return "space bar on size item " + std::to_string(event.which);
         default:
             return button + " click on size item " + std::to_string(event.which) + via;
+        }
+    case Kind::Level:
+        switch (event.via) {
+        case Via::Set:
+            return "level item " + std::to_string(event.which) + " selected";
+        case Via::Arrow:
+            return std::string("arrow ") + arrows[std::size_t(event.which) % arrows.size()] + " on the level group";
+        case Via::Space:
+            return "space bar on level item " + std::to_string(event.which);
+        default:
+            return button + " click on level item " + std::to_string(event.which) + via;
         }
     case Kind::GuidedDrag:
         return "drag with " + button + via + " over a free domino of the generated tiling (choice " +

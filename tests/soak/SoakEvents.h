@@ -25,6 +25,7 @@ enum class Kind : std::uint8_t {
     Key,        // a key, to the board or to whatever has the focus
     GuidedKeys, // the keys that bring the cursor to a free domino of the generated tiling and lay it
     EdgePress,  // a mouse button goes down a few pixels from a cell's edge or corner
+    Level,      // the difficulty radio group, reached as the size group is
 };
 
 // Mouse buttons in the order of this table; Back and Forward are buttons the
@@ -37,9 +38,9 @@ enum class Via : std::uint8_t {
     Widget,   // straight to the target widget, at any coordinates (as a grab delivers them); keys: to the board
     Window,   // to the top-level window, which routes it as Qt does: hit test, implicit grab; keys: to the
               // focused widget, after the window's shortcuts, as a user's key arrives
-    Space,    // Command/Size: the space bar on the button
-    Arrow,    // Size: an arrow key on the focused radio button
-    Set,      // Size: the group's ItemIndex set from code, as a keyboard selection does
+    Space,    // Command/Size/Level: the space bar on the button
+    Arrow,    // Size/Level: an arrow key on the focused radio button
+    Set,      // Size/Level: the group's ItemIndex set from code, as a keyboard selection does
 };
 
 enum class CommandName : std::uint8_t { NewPuzzle, Reset, Solution, Hint };
@@ -61,8 +62,8 @@ struct Event {
     Kind kind = Kind::Press;
     Button button = Button::Left;
     Via via = Via::Widget;
-    // Command: a CommandName. Size: the item for Via::Set, Widget, Window and
-    // Space, the key (0 up, 1 down, 2 left, 3 right) for Via::Arrow. ListClick:
+    // Command: a CommandName. Size and Level: the item for Via::Set, Widget,
+    // Window and Space, the key (0 up, 1 down, 2 left, 3 right) for Via::Arrow. ListClick:
     // a ListName. ListKey: an index into the list's key table. GuidedDrag:
     // which of the fitting dominoes. Key: an index into KeyTable (SoakKeys.h).
     // GuidedKeys: which of the fitting dominoes nearest the cursor.

@@ -43,6 +43,9 @@ Player::Player(std::uint32_t seed) : random_(seed)
     QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
     QCursor::setPos(0, 0);
     window_ = std::make_unique<Tdomi>(&random_);
+    // A seed gives the same puzzles however busy the machine: no time limit
+    // on a deal at a level.
+    window_->SetDealBudget(TDealBudget{});
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("soak: the window was never exposed");
@@ -192,8 +195,9 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
             Click(path, target, button, PointIn(target, event.at.Fx, event.at.Fy));
         break;
     }
-    case Kind::Size: {
-        TRadioGroup* group = w.SizeGrp;
+    case Kind::Size:
+    case Kind::Level: {
+        TRadioGroup* group = event.kind == Kind::Size ? w.SizeGrp : w.LevelGrp;
         const int item = ((event.which % group->ItemCount()) + group->ItemCount()) % group->ItemCount();
         switch (event.via) {
         case Via::Set:

@@ -20,9 +20,11 @@
 #include <tuple>
 #include <utility>
 
+#include "CoverSolver.h"
 #include "MessageRecorder.h"
 #include "SoakGenerated.h"
 #include "TdomiProbe.h"
+#include "model/Generate.h"
 #include "model/History.h"
 #include "model/Labels.h"
 #include "model/Solver.h"
@@ -82,6 +84,9 @@ Edge EdgeOf(int c1, int r1, int c2, int r2)
 // to take around every handler call.
 struct State {
     int itemIndex = 0;
+    // The difficulty chosen and the rating the panel shows.
+    int levelIndex = 0;
+    QString rating;
     int cols = 0;
     int rows = 0;
     int cellSize = 0;
@@ -138,6 +143,8 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     TdomiProbe p(w);
     State s;
     s.itemIndex = w.SizeGrp->ItemIndex();
+    s.levelIndex = w.LevelGrp->ItemIndex();
+    s.rating = w.RatingLabel->text();
     s.cols = p.Cols();
     s.rows = p.Rows();
     s.cellSize = p.CellSize();
@@ -1165,6 +1172,9 @@ Expected NewPuzzle(const State& s, const State& after)
     State& n = e.state;
     n.cols = after.itemIndex + 5;
     n.rows = after.itemIndex + 4;
+    // The rating is judged on its own (JudgeRating).
+    n.levelIndex = after.levelIndex;
+    n.rating = after.rating;
     n.cellSize = std::min(s.imageSize.X / n.cols, s.imageSize.Y / n.rows);
     n.halfCell = n.cellSize / 2;
     n.picture = {n.cols * n.cellSize, n.rows * n.cellSize};
@@ -1225,6 +1235,7 @@ std::string Difference(const State& expected, const State& actual)
                                      std::tuple{"CellSize", expected.cellSize, actual.cellSize},
                                      std::tuple{"HalfCell", expected.halfCell, actual.halfCell},
                                      std::tuple{"Placed", expected.placed, actual.placed},
+                                     std::tuple{"level item", expected.levelIndex, actual.levelIndex},
                                      std::tuple{"DragCol", expected.dragCol, actual.dragCol},
                                      std::tuple{"DragRow", expected.dragRow, actual.dragRow}})
         if (e != a)
@@ -1249,6 +1260,8 @@ std::string Difference(const State& expected, const State& actual)
                     return std::string(what) + " cell " + CellName(c, r) + " is " + Describe(a->at(c, r)) + ", expected " +
                            Describe(e->at(c, r));
     }
+    if (expected.rating != actual.rating)
+        return "rating \"" + Str(actual.rating) + "\", expected \"" + Str(expected.rating) + "\"";
     if (expected.dominoes != actual.dominoes)
         return "the set changed";
     if (expected.avail != actual.avail)
@@ -1462,7 +1475,12 @@ struct Sentence {
 Sentence Expect(const Told& told, const State& was, const State& now)
 {
     if (told.dealt)
-        return {QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.").arg(now.cols).arg(now.rows).arg(SetSize(now.rows)), {}, {}};
+        return {QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
+                    .arg(now.cols)
+                    .arg(now.rows)
+                    .arg(SetSize(now.rows))
+                    .arg(now.rating),
+                {}, {}};
     switch (told.history) {
     case 1:
         return {{}, QStringLiteral("Rückgängig: "), CountSaid(now)};
@@ -1545,6 +1563,7 @@ struct Checker::Impl {
     std::function<void(TMouseButton, TShiftState, int, int)> up;
     std::function<void()> usedClick;
     std::function<void()> sizeClick;
+    std::function<void()> levelClick;
     std::vector<QMetaObject::Connection> connections;
     FilterHook boardHook; // stands in for the key handler's filter on the board, and calls it
     FilterHook keyWatch;  // sees every key the application delivers
@@ -1710,6 +1729,49 @@ struct Checker::Impl {
         Judge(rule, before, after, model(before, after));
     }
 
+    // The rating says what the new puzzle is. At a level: that level's name,
+    // and one covering. At "Zufall": "mehrere Lösungen" exactly when there is
+    // more than one covering, else a level or "eine Lösung". The coverings
+    // are counted here, by a plain enumeration, on the boards up to 6 x 5; on
+    // the larger ones the label is held against RateDeal, the game's own
+    // count and rules, which is no independent judge.
+    void JudgeRating(const State& after)
+    {
+        static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
+                                       QStringLiteral("Sehr schwer")};
+        const QString several = QStringLiteral("mehrere Lösungen");
+        TdomiProbe probe(w);
+        const int level = after.levelIndex;
+        ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
+        int coverings = 0;
+        if (after.rows <= 5) {
+            std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));
+            for (int c = 1; c <= after.cols; ++c)
+                for (int r = 1; r <= after.rows; ++r)
+                    values[std::size_t(c)][std::size_t(r)] = probe.Solution()[c][r].Value;
+            ForEachCovering(values, after.cols, after.rows, [&coverings](const Covering&) { return ++coverings >= 2; });
+        } else {
+            const TRating rating = RateDeal(probe.Solution(), after.cols, after.rows);
+            coverings = rating.Coverings;
+            if (coverings == 1 && level != 0 && rating.Level != static_cast<TLevel>(level))
+                Fail("rating", "RateDeal rates the level-" + std::to_string(level) + " deal as " +
+                                   std::to_string(int(rating.Level)));
+        }
+        if (level != 0) {
+            if (coverings != 1)
+                Fail("rating", "a deal at " + Str(names.value(level - 1)) + " has " + std::to_string(coverings) +
+                                   " coverings or more");
+            if (after.rating != names.value(level - 1))
+                Fail("rating", "the label says \"" + Str(after.rating) + "\" at " + Str(names.value(level - 1)));
+            return;
+        }
+        if ((coverings >= 2) != (after.rating == several))
+            Fail("rating", "the label says \"" + Str(after.rating) + "\" of a random deal with " +
+                               std::to_string(coverings) + (coverings >= 2 ? " coverings or more" : " covering"));
+        if (coverings == 1 && !names.contains(after.rating) && after.rating != QStringLiteral("eine Lösung"))
+            Fail("rating", "the label says \"" + Str(after.rating) + "\" of a random deal with one covering");
+    }
+
     Expected NewPuzzleJudged(const State& before, const State& after)
     {
         placedOffset = 0;
@@ -1720,6 +1782,7 @@ struct Checker::Impl {
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
             if (!problem.empty())
                 Fail("new puzzle", "Solution is no generated puzzle: " + problem);
+            JudgeRating(after);
         }
         return NewPuzzle(before, after);
     }
@@ -1731,6 +1794,7 @@ struct Checker::Impl {
         up = w.Image1->OnMouseUp;
         usedClick = w.AddedListBox->OnClick;
         sizeClick = w.SizeGrp->OnClick;
+        levelClick = w.LevelGrp->OnClick;
         w.Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
             const bool dropsPick = std::exchange(boardPressed, false);
             Around("press", [&] { down(button, shift, x, y); }, [&](const State& s, const State& after) {
@@ -1751,6 +1815,9 @@ struct Checker::Impl {
         };
         w.SizeGrp->OnClick = [this] {
             Around("board size", [&] { sizeClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
+        };
+        w.LevelGrp->OnClick = [this] {
+            Around("level", [&] { levelClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
         };
         connections.push_back(QObject::connect(w.CreateBtn, &QPushButton::clicked, w.CreateBtn, [this] {
             AfterCommand("new puzzle", [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
@@ -1982,6 +2049,7 @@ struct Checker::Impl {
         w.Image1->OnMouseUp = up;
         w.AddedListBox->OnClick = usedClick;
         w.SizeGrp->OnClick = sizeClick;
+        w.LevelGrp->OnClick = levelClick;
         SetCursorObserver(nullptr);
         QCoreApplication::instance()->removeEventFilter(&keyWatch);
         w.Image1->removeEventFilter(&boardHook);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "CountingRandom.h"
 #include "model/Labels.h"
@@ -126,12 +127,15 @@ struct TextSpot {
 QList<TextSpot> WindowTexts(Tdomi& window)
 {
     QList<TextSpot> spots;
-    for (QLabel* label : {window.Label1, window.Label3})
+    for (QLabel* label : {window.Label1, window.Label3, window.Label4, window.RatingLabel})
         spots << TextSpot{label->objectName(), In(label, &window, label->contentsRect())};
-    spots << TextSpot{QStringLiteral("SizeGrp caption"), In(window.SizeGrp, &window, GroupTitleRect(window.SizeGrp))};
-    for (int i = 0; i < window.SizeGrp->ItemCount(); ++i) {
-        const QRadioButton* button = window.SizeGrp->Button(i);
-        spots << TextSpot{QStringLiteral("size ") + button->text(), In(button, &window, RadioTextRect(button))};
+    for (const auto& [group, what] : {std::pair{window.SizeGrp, QStringLiteral("size ")},
+                                      std::pair{window.LevelGrp, QStringLiteral("level ")}}) {
+        spots << TextSpot{group->objectName() + QStringLiteral(" caption"), In(group, &window, GroupTitleRect(group))};
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            const QRadioButton* button = group->Button(i);
+            spots << TextSpot{what + button->text(), In(button, &window, RadioTextRect(button))};
+        }
     }
     for (QPushButton* button : {window.CreateBtn, window.SolutionBtn, window.RestartBtn})
         spots << TextSpot{button->objectName(), In(button, &window, ButtonTextRect(button))};

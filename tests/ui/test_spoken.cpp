@@ -202,10 +202,32 @@ private slots:
             Key(w, Qt::Key_3);
             pick(w, p);
         }) << Action([](Tdomi& w, TdomiProbe&) { w.CreateBtn->click(); })
-                                                             << QStringList{"Neues Puzzle: 6 x 5, 15 Steine."};
+                                                             << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
         QTest::newRow("another size") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
             QTest::mouseClick(w.SizeGrp->Button(2), Qt::LeftButton);
-        }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine."};
+        }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine, mehrere Lösungen."};
+        // A level deals at once, and the rating is said with the new puzzle.
+        QTest::newRow("a level") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.LevelGrp->Button(3), Qt::LeftButton);
+        }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Schwer."};
+        QTest::newRow("a level by an arrow") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
+            w.LevelGrp->Button(0)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.LevelGrp->Button(0), Qt::Key_Down);
+        }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Leicht."};
+        QTest::newRow("another size at a level") << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.LevelGrp->Button(4), Qt::LeftButton);
+        }) << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.SizeGrp->Button(5), Qt::LeftButton);
+        }) << QStringList{"Neues Puzzle: 10 x 9, 45 Steine, Sehr schwer."};
+        QTest::newRow("new puzzle at a level") << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.LevelGrp->Button(2), Qt::LeftButton);
+        }) << Action([](Tdomi& w, TdomiProbe&) { w.CreateBtn->click(); })
+                                                << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Mittel."};
+        QTest::newRow("back to Zufall") << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.LevelGrp->Button(2), Qt::LeftButton);
+        }) << Action([](Tdomi& w, TdomiProbe&) {
+            QTest::mouseClick(w.LevelGrp->Button(0), Qt::LeftButton);
+        }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
 
         QTest::newRow("status on a free cell") << Action(Nothing) << Action([](Tdomi& w, TdomiProbe&) {
             Key(w, Qt::Key_S);

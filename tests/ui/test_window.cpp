@@ -81,16 +81,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("Panel1") << "Panel1" << "" << QRect(0, 0, 265, 598) << "";
         QTest::newRow("Image1") << "Image1" << "" << QRect(278, 48, 612, 510) << "";
-        QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(16, 168, 97, 33) << "Verfügbare\nDomino-Steine";
-        QTest::newRow("Label3") << "Label3" << "Panel1" << QRect(136, 168, 113, 41)
+        QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(16, 272, 97, 33) << "Verfügbare\nDomino-Steine";
+        QTest::newRow("Label3") << "Label3" << "Panel1" << QRect(136, 272, 113, 41)
                                 << "Verwendete \nDomino-Steine\n(Mausklick löscht)";
         QTest::newRow("CreateBtn") << "CreateBtn" << "Panel1" << QRect(16, 96, 113, 25) << "Neues Puzzle";
         QTest::newRow("SolutionBtn") << "SolutionBtn" << "Panel1" << QRect(16, 128, 113, 25) << "Lösung";
         QTest::newRow("SizeGrp") << "SizeGrp" << "Panel1" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
         QTest::newRow("RestartBtn") << "RestartBtn" << "Panel1" << QRect(136, 96, 113, 25) << "Zurücksetzen";
         QTest::newRow("HintBtn") << "HintBtn" << "Panel1" << QRect(136, 128, 113, 25) << "Tipp";
-        QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 216, 100, 364) << "";
-        QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 216, 100, 369) << "";
+        QTest::newRow("LevelGrp") << "LevelGrp" << "Panel1" << QRect(16, 161, 233, 81) << "Schwierigkeit";
+        QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
+        QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 320, 100, 260) << "";
+        QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 320, 100, 265) << "";
     }
     void layout()
     {
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
         QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
 
-        // Tab order: the buttons, the size, reset, the hint, the two lists, then the board.
+        // Tab order: the buttons, the size, reset, the hint, the difficulty, the two lists, then the board.
         const auto nextTab = [](QWidget* from) {
             QWidget* next = from->nextInFocusChain();
             while (next != from && !(next->focusPolicy() & Qt::TabFocus))
@@ -146,7 +148,8 @@ private slots:
         QCOMPARE(nextTab(window->SizeGrp->Button(1)), static_cast<QWidget*>(window->RestartBtn));
         QWidget* hint = window->findChild<QWidget*>(QStringLiteral("HintBtn"));
         QCOMPARE(nextTab(window->RestartBtn), hint);
-        QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->AvailListBox));
+        QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->LevelGrp->Button(0)));
+        QCOMPARE(nextTab(window->LevelGrp->Button(0)), static_cast<QWidget*>(window->AvailListBox));
         QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
         QCOMPARE(nextTab(window->AddedListBox), static_cast<QWidget*>(window->Image1));
         QCOMPARE(nextTab(window->Image1), static_cast<QWidget*>(window->CreateBtn));

@@ -1,6 +1,7 @@
 #include "ui/access/SpokenActions.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -64,8 +65,8 @@ QString ChangeName(TChange change)
 } // namespace
 
 TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
-                               const TNumberHighlight& marks, QObject* parent)
-    : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), picture_(&picture),
+                               const TNumberHighlight& marks, const QLabel& rating, QObject* parent)
+    : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), rating_(rating), picture_(&picture),
       told_(game.SharedPosition())
 {
     game.Listen([this](const TGameChange& change) {
@@ -100,10 +101,12 @@ void TSpokenActions::Dealt(const TGameChange& change)
     droppedPick_ = 0;
     told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
-    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine.")
+    // With the rating the panel shows beside it.
+    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
                        .arg(told_->Cols)
                        .arg(told_->Rows)
-                       .arg(told_->SetSize));
+                       .arg(told_->SetSize)
+                       .arg(rating_.text()));
 }
 
 void TSpokenActions::Changed(const TGameChange& step)

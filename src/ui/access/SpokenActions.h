@@ -18,13 +18,14 @@ class TAnnouncer;
 class TBoardCursor;
 class TGame;
 struct TGameChange;
+class QLabel;
 class TNumberHighlight;
 
 class TSpokenActions final : public QObject {
     Q_OBJECT
 public:
     TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
-                   const TNumberHighlight& marks, QObject* parent);
+                   const TNumberHighlight& marks, const QLabel& rating, QObject* parent);
 
     // Where the cursor is and how the game stands.
     QString Status() const;
@@ -47,6 +48,7 @@ private:
     TAnnouncer& announcer_;
     const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;
+    const QLabel& rating_; // the rating of the puzzle on the board
     QObject* const picture_;
     std::shared_ptr<const TPosition> told_; // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};

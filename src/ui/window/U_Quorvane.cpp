@@ -72,7 +72,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     };
     auto* cursor = new TBoardCursor(this);
     auto* marks = new TNumberHighlight(Game, this);
-    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, AvailListBox}, this);
+    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
     new TEdgeMarksView(Game, *Image1, steps, this);
     new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
     new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
@@ -82,7 +82,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
             RestoreState(state, finished, back, step);
         },
         this);
-    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, this);
+    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
     connect(history, &TGameHistory::NoStep, spoken, &TSpokenActions::SayNoStep);
     FormCreate(this);
 }
@@ -140,13 +140,13 @@ void Tdomi::BuildLayout()
 
     Label1 = new QLabel(QStringLiteral("Verfügbare\nDomino-Steine"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 168, 97, 33);
+    Label1->setGeometry(16, 272, 97, 33);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label3 = new QLabel(QStringLiteral("Verwendete \nDomino-Steine\n(Mausklick löscht)"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(136, 168, 113, 41);
+    Label3->setGeometry(136, 272, 113, 41);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -172,7 +172,7 @@ void Tdomi::BuildLayout()
 
     AvailListBox = new TListBox(Panel1);
     AvailListBox->setObjectName(QStringLiteral("AvailListBox"));
-    AvailListBox->setGeometry(16, 216, 100, 364);
+    AvailListBox->setGeometry(16, 320, 100, 260);
     AvailListBox->setFrameShape(QFrame::NoFrame);
     SetBackground(AvailListBox->viewport(), PanelColor, QPalette::Base);
     SetBackground(AvailListBox, PanelColor, QPalette::Base);
@@ -181,10 +181,25 @@ void Tdomi::BuildLayout()
 
     AddedListBox = new TListBox(Panel1);
     AddedListBox->setObjectName(QStringLiteral("AddedListBox"));
-    AddedListBox->setGeometry(136, 216, 100, 369);
+    AddedListBox->setGeometry(136, 320, 100, 265);
     AddedListBox->setFont(LayoutFont("Verdana", 11));
     AddedListBox->ItemHeight = ListItemHeight;
     AddedListBox->Sorted = true;
+
+    // Below the buttons, where the lists gave up their first eight entries.
+    LevelGrp = new TRadioGroup(QStringLiteral("Schwierigkeit"), LevelItems(), 2, Panel1);
+    LevelGrp->setObjectName(QStringLiteral("LevelGrp"));
+    LevelGrp->setGeometry(16, 161, 233, 81);
+    LevelGrp->SetItemIndex(0);
+
+    Label4 = new QLabel(QStringLiteral("Dieses Puzzle:"), Panel1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(16, 248, 113, 17);
+
+    RatingLabel = new QLabel(Panel1);
+    RatingLabel->setObjectName(QStringLiteral("RatingLabel"));
+    RatingLabel->setGeometry(136, 248, 113, 17);
+    RatingLabel->setAccessibleName(QStringLiteral("Dieses Puzzle"));
 
     // Tab order as laid out: the panel first, within it the buttons, the size and
     // the lists; then the board, for play by keys.
@@ -193,7 +208,10 @@ void Tdomi::BuildLayout()
     for (int i = 1; i < SizeGrp->ItemCount(); ++i)
         setTabOrder(SizeGrp->Button(i - 1), SizeGrp->Button(i));
     setTabOrder(SizeGrp->Button(SizeGrp->ItemCount() - 1), RestartBtn);
-    setTabOrder(RestartBtn, AvailListBox);
+    setTabOrder(RestartBtn, LevelGrp->Button(0));
+    for (int i = 1; i < LevelGrp->ItemCount(); ++i)
+        setTabOrder(LevelGrp->Button(i - 1), LevelGrp->Button(i));
+    setTabOrder(LevelGrp->Button(LevelGrp->ItemCount() - 1), AvailListBox);
     setTabOrder(AvailListBox, AddedListBox);
     Image1->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(AddedListBox, Image1);
@@ -205,6 +223,7 @@ void Tdomi::BuildLayout()
     connect(SolutionBtn, &QPushButton::clicked, this, [this] { SolutionBtnClick(SolutionBtn); });
     connect(RestartBtn, &QPushButton::clicked, this, [this] { RestartBtnClick(RestartBtn); });
     SizeGrp->OnClick = [this] { SizeGrpClick(SizeGrp); };
+    LevelGrp->OnClick = [this] { LevelGrpClick(LevelGrp); };
     AddedListBox->OnClick = [this] { AddedListBoxClick(AddedListBox); };
     Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
         Image1MouseDown(Image1, button, shift, x, y);
@@ -238,6 +257,7 @@ void Tdomi::FormCreate(QObject*)
 void Tdomi::CreateBtnClick(QObject*)
 {
     const int i = SizeGrp->ItemIndex();
+    const TLevel level = LevelOfItem(LevelGrp->ItemIndex());
     Cols = i + 5;
     Rows = i + 4;
     Image1->SetWidth(ImageSize.X);
@@ -247,7 +267,15 @@ void Tdomi::CreateBtnClick(QObject*)
         ShowMessage(QStringLiteral("Domino passt nicht"));
         return;
     }
-    DealNumbers();
+    // "Zufall" deals as ever. A level deals until the puzzle has one covering
+    // of that level; should none turn up in time, the last deal stays, and its
+    // rating says what it is.
+    if (level == TLevel::None)
+        DealNumbers();
+    else
+        DealWithBusyCursor(Game, level, DealBudget);
+    Rating_ = RateDeal(Board, Cols, Rows);
+    ShowRating(*RatingLabel, Rating_);
     CopyBoard(Board, Solution);
     ClearBoard();
     // Placed := 0, no marks, the set listed as available, the used list
@@ -257,6 +285,11 @@ void Tdomi::CreateBtnClick(QObject*)
 }
 
 void Tdomi::SizeGrpClick(QObject* Sender)
+{
+    CreateBtnClick(Sender);
+}
+
+void Tdomi::LevelGrpClick(QObject* Sender)
 {
     CreateBtnClick(Sender);
 }

@@ -16,6 +16,7 @@
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
+#include "ui/aids/Difficulty.h"
 
 class TdomiProbe;
 
@@ -37,6 +38,10 @@ public:
     TListBox* AvailListBox = nullptr;
     TListBox* AddedListBox = nullptr;
     TImage* Image1 = nullptr;
+    // The difficulty of new puzzles and the rating of the one on the board.
+    TRadioGroup* LevelGrp = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* RatingLabel = nullptr;
 
     void CreateBtnClick(QObject* Sender);
     void SolutionBtnClick(QObject* Sender);
@@ -48,6 +53,7 @@ public:
     void AddedListBoxClick(QObject* Sender);
     void SizeGrpClick(QObject* Sender);
     void FormResize(QObject* Sender);
+    void LevelGrpClick(QObject* Sender);
 
     // The window's outer frame on the screen, caption bar and border included.
     int Left() const { return frameGeometry().x(); }
@@ -82,6 +88,10 @@ public:
     const TPosition& Position() const { return Game.Position(); }
     // The tiling the puzzle was dealt on, for the hint to prefer.
     std::vector<TPlacement> HiddenTiling() const { return TilingOf(Solution, Cols, Rows); }
+    // The puzzle on the board: how many coverings it has and its level.
+    TRating Rating() const { return Rating_; }
+    // How long a new puzzle at a level may be looked for (tests shorten it).
+    void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +135,8 @@ private:
     TPoint DragFrom;
     TPoint DragTo;
     std::int32_t& Placed = Game.Placed;
+    TRating Rating_;
+    TDealBudget DealBudget = WindowDealBudget;
 
     QSize resizedFor_;
 };
