@@ -137,13 +137,15 @@ private slots:
         QCOMPARE(hint->font(), window->RestartBtn->font());
         QCOMPARE(hint->palette(), window->RestartBtn->palette());
         QVERIFY(hint->focusPolicy() & Qt::TabFocus);
-        // Tab goes from "Zurücksetzen" to "Tipp" to the available list, and back.
+        // Tab goes from "Zurücksetzen" to "Tipp" to the difficulty's chosen
+        // item, and back.
         window->RestartBtn->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->RestartBtn, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hint));
         QTest::keyClick(hint, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->AvailListBox));
-        QTest::keyClick(window->AvailListBox, Qt::Key_Backtab);
+        QWidget* level = window->LevelGrp->Button(window->LevelGrp->ItemIndex());
+        QCOMPARE(QApplication::focusWidget(), level);
+        QTest::keyClick(level, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hint));
         // Space on the focused button asks, as a click does.
         QTest::keyClick(hint, Qt::Key_Space);
