@@ -1,6 +1,8 @@
 // The hint over many played positions of each board size: a new puzzle, a
 // random part of its tiling laid, and now and then a few wrong dominoes on
-// top. Prints, per size, the median and the largest time of one FindHint.
+// top, and in half of them some of the player's "no domino here" marks, most
+// right, a few wrong. Prints, per size, the median and the largest time of
+// one FindHint and how often each kind of hint came up.
 //
 // bench_hint [positions per size, default 10000]
 
@@ -14,7 +16,7 @@
 
 #include "model/Position.h"
 #include "model/Puzzle.h"
-#include "model/Solver.h"
+#include "model/Hint.h"
 
 namespace {
 
@@ -67,6 +69,25 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
         played.Context.RecentFirst.insert(played.Context.RecentFirst.begin(), cell);
         ++laid;
     }
+
+    // Half the positions get marks on free neighbours: one in six across a
+    // domino of the tiling, the others where the tiling has none.
+    position.EdgeMarks.Reset(position.Cols, position.Rows);
+    const int marks = moves() % 2 == 0 ? 0 : static_cast<int>(moves() % 12) + 1;
+    for (int attempt = 0, set = 0; set < marks && attempt < 200; ++attempt) {
+        const TCellAt cell{static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Cols)) + 1,
+                           static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Rows)) + 1};
+        const TCellAt next = moves() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+        if (!position.IsPlayingCell(next) || position.IsCovered(cell) || position.IsCovered(next) ||
+            position.EdgeMarks.Has(cell, next))
+            continue;
+        const bool wrong = std::find(played.Context.Hidden.begin(), played.Context.Hidden.end(), TPlacement{cell, next}) !=
+                           played.Context.Hidden.end();
+        if (wrong != (moves() % 6 == 0))
+            continue;
+        position.EdgeMarks.Toggle(cell, next);
+        ++set;
+    }
     return played;
 }
 
@@ -91,7 +112,7 @@ int main(int argc, char** argv)
         double firstMax = 0;
         double slowest = 0;
         int slowestAt = 0;
-        int kinds[4] = {0, 0, 0, 0};
+        int kinds[7] = {};
         for (int i = 0; i < positions; ++i) {
             const TPlayed played = Play(rows, static_cast<std::uint32_t>(i + 1) * 2654435761u, moves);
             THint hint;
@@ -107,9 +128,11 @@ int main(int argc, char** argv)
         }
         std::sort(micros.begin(), micros.end());
         std::printf("%d x %d: positions=%d median_us=%.1f p99_us=%.1f max_us=%.1f first_call_max_us=%.1f"
-                    " (slowest #%d; solved %d, dead end %d, must %d, possible %d)\n",
+                    " (slowest #%d; solved %d, wrong mark %d, dead end %d, lay %d, marks %d, several %d,"
+                    " try out %d)\n",
                     rows + 1, rows, positions, micros[micros.size() / 2], micros[micros.size() * 99 / 100],
-                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3]);
+                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5],
+                    kinds[6]);
         std::fflush(stdout);
     }
     return 0;

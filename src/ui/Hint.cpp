@@ -77,14 +77,7 @@ void TBoardHint::Show()
         context.RecentFirst.push_back(laid->Anchor);
     const THint hint = FindHint(position, context);
 
-    std::vector<TCellAt> cells;
-    if (hint.HasDomino)
-        cells = {hint.Domino.Anchor, hint.Domino.Partner};
-    else if (hint.Kind == THintKind::DeadEnd && hint.HasTakeOff)
-        cells = {hint.TakeOff.Anchor, hint.TakeOff.Partner};
-    else if (hint.Kind == THintKind::DeadEnd &&
-             (hint.Reason == THintReason::CellBlocked || hint.Reason == THintReason::OddRegion))
-        cells = {hint.Cell};
+    std::vector<TCellAt> cells = hint.Outlined;
     if (cells != hinted_) {
         hinted_ = std::move(cells);
         picture_->update();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Cells.h"
-#include "model/Solver.h"
+#include "model/Hint.h"
 
 class QPainter;
 class QPushButton;
