@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/Dialogs.h"
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 int main(int argc, char* argv[])
 {

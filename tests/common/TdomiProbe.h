@@ -1,8 +1,8 @@
 #pragma once
 // Read and write access to the window's private state, for tests only.
 
-#include "ui/BoardKeys.h"
-#include "ui/U_Quorvane.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/window/U_Quorvane.h"
 
 class TdomiProbe {
 public:

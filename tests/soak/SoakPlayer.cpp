@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "TdomiProbe.h"
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace soak {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/Random.h"
-#include "ui/Announcer.h"
-#include "ui/U_Quorvane.h"
+#include "ui/access/Announcer.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 struct Sent {

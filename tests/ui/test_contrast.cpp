@@ -25,8 +25,8 @@
 #include "CountingRandom.h"
 #include "model/Labels.h"
 #include "platform/Dialogs.h"
-#include "ui/ReadablePalette.h"
-#include "ui/U_Quorvane.h"
+#include "ui/window/ReadablePalette.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 

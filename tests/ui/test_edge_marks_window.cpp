@@ -9,7 +9,7 @@
 
 #include "GameState.h"
 #include "WindowFixture.h"
-#include "ui/GameHistory.h"
+#include "ui/window/GameHistory.h"
 
 namespace {
 // Seed 11's board, 6 x 5, as it is dealt:

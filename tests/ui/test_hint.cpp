@@ -13,8 +13,8 @@
 #include "MessageRecorder.h"
 #include "WindowFixture.h"
 #include "model/Solver.h"
-#include "ui/GameHistory.h"
-#include "ui/Hint.h"
+#include "ui/window/GameHistory.h"
+#include "ui/aids/Hint.h"
 
 namespace {
 const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");

@@ -9,7 +9,7 @@
 #include "GameState.h"
 #include "MessageRecorder.h"
 #include "WindowFixture.h"
-#include "ui/NumberHighlight.h"
+#include "ui/aids/NumberHighlight.h"
 
 namespace {
 const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");

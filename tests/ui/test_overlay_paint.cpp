@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "ui/OverlayPaint.h"
+#include "ui/board/OverlayPaint.h"
 
 namespace {
 using Paint = std::function<void(QPainter&)>;

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "ui/NumberColor.h"
+#include "ui/window/NumberColor.h"
 
 namespace {
 constexpr std::uint32_t Seed = 20240611;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "ui/GameHistory.h"
+#include "ui/window/GameHistory.h"
 
 namespace {
 QStringList heard;

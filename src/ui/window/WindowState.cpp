@@ -2,7 +2,7 @@
 // back, the position everything beside the window reads, and the player's
 // "no domino here" marks between free cells.
 
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
 {

@@ -1,4 +1,4 @@
-#include "ui/ReadablePalette.h"
+#include "ui/window/ReadablePalette.h"
 
 #include <QStyle>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/SpokenActions.h"
+#include "ui/access/SpokenActions.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "model/Labels.h"
-#include "ui/Announcer.h"
-#include "ui/BoardKeys.h"
-#include "ui/GameHistory.h"
-#include "ui/NumberHighlight.h"
-#include "ui/U_Quorvane.h"
+#include "ui/access/Announcer.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/window/GameHistory.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 QString Spoken(const TLaidDomino& domino)

@@ -1,4 +1,4 @@
-#include "ui/HelpText.h"
+#include "ui/window/HelpText.h"
 
 QString HelpText()
 {

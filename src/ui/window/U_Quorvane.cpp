@@ -1,4 +1,4 @@
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,16 +11,16 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
-#include "ui/Announcer.h"
-#include "ui/BoardAccessible.h"
-#include "ui/BoardKeys.h"
-#include "ui/EdgeMarksView.h"
-#include "ui/GameHistory.h"
-#include "ui/Hint.h"
-#include "ui/NumberHighlight.h"
-#include "ui/ReadablePalette.h"
-#include "ui/SpokenActions.h"
-#include "ui/NumberColor.h"
+#include "ui/access/Announcer.h"
+#include "ui/access/BoardAccessible.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/aids/EdgeMarksView.h"
+#include "ui/window/GameHistory.h"
+#include "ui/aids/Hint.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/window/ReadablePalette.h"
+#include "ui/access/SpokenActions.h"
+#include "ui/window/NumberColor.h"
 
 Tdomi* domi = nullptr;
 

@@ -1,4 +1,4 @@
-#include "ui/BoardAccessible.h"
+#include "ui/access/BoardAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,11 +8,11 @@
 
 #include "model/Position.h"
 
-#include "ui/BoardKeys.h"
-#include "ui/Hint.h"
-#include "ui/NumberHighlight.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/aids/Hint.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/NumberHighlight.h"
+#include "ui/aids/NumberHighlight.h"
 
 #include <QPainter>
 
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/U_Quorvane.h"
 
 TNumberHighlight::TNumberHighlight(Tdomi& window) : QObject(&window), w(window)
 {

@@ -1,8 +1,8 @@
-#include "ui/GameHistory.h"
+#include "ui/window/GameHistory.h"
 
 #include <QShortcut>
 
-#include "ui/U_Quorvane.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 // The keys everyone knows, and the platform's own where it has others.

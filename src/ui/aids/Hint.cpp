@@ -1,4 +1,4 @@
-#include "ui/Hint.h"
+#include "ui/aids/Hint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "platform/Dialogs.h"
-#include "ui/BoardKeys.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "ui/input/BoardKeys.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/U_Quorvane.h"
 
 namespace {
 // One ring of the outline, band device pixels wide just inside rect, in dashes

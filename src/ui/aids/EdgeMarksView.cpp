@@ -1,12 +1,12 @@
-#include "ui/EdgeMarksView.h"
+#include "ui/aids/EdgeMarksView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "model/Position.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/U_Quorvane.h"
 
 TEdgeMarksView::TEdgeMarksView(Tdomi& window) : QObject(&window), w(window), picture_(window.Image1)
 {

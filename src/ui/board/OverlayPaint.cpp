@@ -1,4 +1,4 @@
-#include "ui/OverlayPaint.h"
+#include "ui/board/OverlayPaint.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/BoardKeys.h"
+#include "ui/input/BoardKeys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -6,10 +6,10 @@
 #include <QShortcut>
 
 #include "platform/Dialogs.h"
-#include "ui/HelpText.h"
-#include "ui/NumberHighlight.h"
-#include "ui/OverlayPaint.h"
-#include "ui/U_Quorvane.h"
+#include "ui/window/HelpText.h"
+#include "ui/aids/NumberHighlight.h"
+#include "ui/board/OverlayPaint.h"
+#include "ui/window/U_Quorvane.h"
 
 bool IsPlainKey(const QKeyEvent& event)
 {
