@@ -182,6 +182,9 @@ std::string MarksSentence(const TPosition& position, const TStep& step)
         return CellText(position, step.Cell, true) + " kann nur zu " + Stone(step.Pair) + " gehören; also liegt " +
                Stone(step.Pair) + " nirgends sonst.";
     case TRule::Parity:
+        if (step.Proof.size() == 1)
+            return "Läge hier " + Stone(PairOf(position, step.Removed.front())) + ", hätte " +
+                   CellText(position, step.Proof.front()) + " keinen Partner mehr.";
         return "Läge hier " + Stone(PairOf(position, step.Removed.front())) + ", hätten " +
                std::to_string(step.Proof.size()) + " Felder nur noch untereinander Partner, eine ungerade Zahl.";
     case TRule::Set: {

@@ -382,6 +382,9 @@ TCompletions::TCompletions(const TPosition& position, bool countMarks)
     count_ = data_->Search.Count(1, &first);
     for (const int option : first)
         first_.push_back(data_->Problem.PlacementOf(option));
+    std::sort(first_.begin(), first_.end(), [](const TPlacement& x, const TPlacement& y) {
+        return x.Anchor.Row < y.Anchor.Row || (x.Anchor.Row == y.Anchor.Row && x.Anchor.Col < y.Anchor.Col);
+    });
 }
 
 TCompletions::~TCompletions() = default;
