@@ -4,7 +4,11 @@
 // right, a few wrong. Prints, per size, the median and the largest time of
 // one FindHint and how often each kind of hint came up.
 //
-// bench_hint [positions per size, default 10000]
+// Then, per size, whole games of new puzzles played by following the hint
+// alone (lay its domino, set its marks), with the kinds of hint counted and
+// the slowest hint on the way.
+//
+// bench_hint [positions per size, default 10000] [games per size, default 100]
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +20,7 @@
 
 #include "model/Position.h"
 #include "model/Puzzle.h"
+#include "model/Rules.h"
 #include "model/Hint.h"
 
 namespace {
@@ -91,11 +96,72 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
     return played;
 }
 
+// A whole game from a new puzzle by the hint alone. Where only trying
+// helps, the outlined cell's first partner that keeps the game completable
+// is laid, as a player would find by trying.
+void PlayByHint(std::int32_t rows, std::uint32_t seed, int kinds[7], double& slowest, std::vector<double>& micros)
+{
+    std::mt19937 none(seed);
+    TPlayed played = Play(rows, seed, none);
+    TPosition& position = played.Position;
+    // A new puzzle: nothing laid, no marks.
+    TPosition fresh = position;
+    for (const TLaidDomino& laid : position.Laid)
+        fresh.Available.push_back({laid.High(), laid.Low()});
+    fresh.Laid.clear();
+    std::fill(fresh.Cover.begin(), fresh.Cover.end(), -1);
+    fresh.EdgeMarks.Reset(position.Cols, position.Rows);
+    fresh.Placed = 0;
+    position = fresh;
+    played.Context.RecentFirst.clear();
+    for (int step = 0; step < 1000; ++step) {
+        // The best of three calls, as above, against a busy machine.
+        THint hint;
+        double best = 0;
+        for (int call = 0; call < 3; ++call) {
+            const auto start = std::chrono::steady_clock::now();
+            hint = FindHint(position, played.Context);
+            const auto stop = std::chrono::steady_clock::now();
+            const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
+            best = call == 0 ? micros : std::min(best, micros);
+        }
+        slowest = std::max(slowest, best);
+        micros.push_back(best);
+        ++kinds[static_cast<int>(hint.Kind)];
+        switch (hint.Kind) {
+        case THintKind::Lay:
+        case THintKind::Several:
+            LayDomino(position, hint.Domino);
+            break;
+        case THintKind::Marks:
+            for (const TPlacement& mark : hint.ProposedMarks)
+                position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
+            break;
+        case THintKind::TryOut: {
+            const TCellAt cell = hint.Outlined.front();
+            for (const TCellAt partner : hint.Proof) {
+                TPosition tried = position;
+                const TCellAt anchor = AnchorOfPair(cell, partner);
+                LayDomino(tried, {anchor, anchor == cell ? partner : cell});
+                if (IsCompletable(tried, true)) {
+                    position = tried;
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int games = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;
     const auto elapsed = [](const TPlayed& played, THint& hint) {
         const auto start = std::chrono::steady_clock::now();
         hint = FindHint(played.Position, played.Context);
@@ -133,6 +199,22 @@ int main(int argc, char** argv)
                     rows + 1, rows, positions, micros[micros.size() / 2], micros[micros.size() * 99 / 100],
                     micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5],
                     kinds[6]);
+        std::fflush(stdout);
+    }
+    for (std::int32_t rows = MinRows; rows <= MaxRows && games > 0; ++rows) {
+        int kinds[7] = {};
+        double slowest = 0;
+        std::vector<double> micros;
+        for (int i = 0; i < games; ++i)
+            PlayByHint(rows, static_cast<std::uint32_t>(i + 1) * 40503u, kinds, slowest, micros);
+        std::sort(micros.begin(), micros.end());
+        int hints = 0;
+        for (int k = 1; k < 7; ++k)
+            hints += kinds[k];
+        std::printf("%d x %d: games=%d by the hint alone, hints=%d median_us=%.1f max_us=%.1f (solved %d, lay %d, marks %d, several %d,"
+                    " try out %d = %.2f %%; wrong mark %d, dead end %d)\n",
+                    rows + 1, rows, games, hints, micros[micros.size() / 2], slowest, kinds[0], kinds[3], kinds[4], kinds[5], kinds[6],
+                    hints > 0 ? 100.0 * kinds[6] / hints : 0.0, kinds[1], kinds[2]);
         std::fflush(stdout);
     }
     return 0;

@@ -532,6 +532,9 @@ void HintTest::wholeGames_data()
         QTest::newRow(size + " Schwer") << rows << TLevel::Schwer;
         QTest::newRow(size + " Sehr schwer") << rows << TLevel::SehrSchwer;
     }
+    // The largest board, where the plain search is too slow to judge each
+    // step: the rules' own soundness test stands for it.
+    QTest::newRow("10 x 9 Sehr schwer") << 9 << TLevel::SehrSchwer;
 }
 
 // New games played to the end by doing what the hint says: lay its domino,
@@ -543,7 +546,8 @@ void HintTest::wholeGames()
 {
     QFETCH(int, rows);
     QFETCH(TLevel, level);
-    const int games = level == TLevel::None ? GamesPerSize : GamesPerSize / 10;
+    const int games = level == TLevel::None ? GamesPerSize : rows > 5 ? 3 : GamesPerSize / 10;
+    const bool judged = rows <= 5;
     int kinds[int(THintKind::TryOut) + 1] = {};
     int rules[int(TRule::Assumption) + 1] = {};
     int played = 0;
@@ -555,7 +559,8 @@ void HintTest::wholeGames()
         if (level != TLevel::None) {
             if (Rate(position) != level)
                 continue;
-            QCOMPARE(AllCompletions(position, false).size(), std::size_t(1));
+            if (judged)
+                QCOMPARE(AllCompletions(position, false).size(), std::size_t(1));
         }
         ++played;
         const QString where = QStringLiteral("seed %1").arg(seed);
@@ -571,12 +576,12 @@ void HintTest::wholeGames()
                 QVERIFY2(hint.Kind == THintKind::Lay || hint.Kind == THintKind::Marks, qPrintable(said));
             // The rules' higher steps come up here far more than on random
             // positions; each is judged against the plain search too.
-            const std::vector<TCompletion> marked = AllCompletions(position, true);
+            const std::vector<TCompletion> marked = judged ? AllCompletions(position, true) : std::vector<TCompletion>{{}};
             QVERIFY2(!marked.empty(), qPrintable(said));
-            if (hint.Kind == THintKind::Lay)
+            if (judged && hint.Kind == THintKind::Lay)
                 QVERIFY2(InEvery(marked, hint.Domino), qPrintable(said));
             for (const TPlacement& mark : hint.ProposedMarks)
-                QVERIFY2(!InSome(marked, mark), qPrintable(said + QStringLiteral(" proposes ") + Describe(mark)));
+                QVERIFY2(!judged || !InSome(marked, mark), qPrintable(said + QStringLiteral(" proposes ") + Describe(mark)));
             ++rules[int(hint.Rule)];
             QVERIFY2(Follow(position, hint), qPrintable(said));
         }
