@@ -299,14 +299,16 @@ QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) cons
     return QString::number(number) +
            (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
            (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString()) +
-           (HintOf(w) && HintOf(w)->IsHinted(cell) ? QStringLiteral(", Tipp") : QString());
+           (HintOf(w) && HintOf(w)->IsHinted(cell) ? QStringLiteral(", Tipp") : QString()) +
+           (HintOf(w) && HintOf(w)->IsProof(cell) ? QStringLiteral(", Grund") : QString());
 }
 
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
 {
     const TLaidDomino* domino = position.DominoOn(cell);
     if (!domino) {
-        // The player's "no domino here" marks on the cell's sides, clockwise from the top.
+        // The player's "no domino here" marks on the cell's sides, clockwise
+        // from the top, then those the hint showing proposes.
         static const struct {
             std::int32_t dc, dr;
             const char* side;
@@ -315,6 +317,10 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
         for (const auto& [dc, dr, side] : sides)
             if (position.EdgeMarks.HasSide(cell, dc, dr))
                 marked << QStringLiteral("kein Stein nach %1").arg(QLatin1String(side));
+        if (const TBoardHint* hint = HintOf(w))
+            for (const auto& [dc, dr, side] : sides)
+                if (hint->IsProposedSide(cell, dc, dr))
+                    marked << QStringLiteral("Trennstrich vorgeschlagen nach %1").arg(QLatin1String(side));
         return marked.join(QStringLiteral(", "));
     }
     return QStringLiteral("Stein %1, %2")

@@ -56,6 +56,11 @@ QString EdgeMarkChange(const TPosition& before, const TPosition& now)
             .arg(now.Number(edge.second))
             .arg(what, Where(edge.first));
     };
+    // The hint's proposed marks are set together: told by their number.
+    const auto added = std::count_if(is.begin(), is.end(),
+                                     [&](const auto& edge) { return std::find(was.begin(), was.end(), edge) == was.end(); });
+    if (added > 1)
+        return QStringLiteral("%1 vorgeschlagene Trennstriche gesetzt.").arg(added);
     for (const auto& edge : is)
         if (std::find(was.begin(), was.end(), edge) == was.end())
             return describe(edge, QStringLiteral("gesetzt"));

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/input/BoardKeys.h"
+#include "ui/board/HintPaint.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/window/U_Quorvane.h"
 
@@ -57,10 +58,7 @@ TBoardHint::TBoardHint(Tdomi& window) : QObject(&window), w(window), picture_(wi
         laidOrder_.clear();
         Clear();
     });
-    connect(&w, &Tdomi::GameChanged, this, [this] {
-        TrackLaid();
-        Clear();
-    });
+    connect(&w, &Tdomi::GameChanged, this, &TBoardHint::GameChanged);
 }
 
 bool TBoardHint::IsHinted(TCellAt cell) const
@@ -68,32 +66,96 @@ bool TBoardHint::IsHinted(TCellAt cell) const
     return std::find(hinted_.begin(), hinted_.end(), cell) != hinted_.end();
 }
 
-void TBoardHint::Show()
+bool TBoardHint::IsProof(TCellAt cell) const
 {
-    const TPosition position = w.Position();
+    return std::find(proof_.begin(), proof_.end(), cell) != proof_.end();
+}
+
+bool TBoardHint::IsProposedSide(TCellAt cell, std::int32_t dc, std::int32_t dr) const
+{
+    const TCellAt other{cell.Col + dc, cell.Row + dr};
+    return std::any_of(proposed_.begin(), proposed_.end(), [&](const TPlacement& mark) {
+        return (mark.Anchor == cell && mark.Partner == other) || (mark.Anchor == other && mark.Partner == cell);
+    });
+}
+
+THint TBoardHint::Ask() const
+{
     THintContext context;
     context.Hidden = w.HiddenTiling();
     for (auto laid = laidOrder_.rbegin(); laid != laidOrder_.rend(); ++laid)
         context.RecentFirst.push_back(laid->Anchor);
-    const THint hint = FindHint(position, context);
+    return FindHint(w.Position(), context);
+}
 
-    std::vector<TCellAt> cells = hint.Outlined;
-    if (cells != hinted_) {
-        hinted_ = std::move(cells);
+void TBoardHint::Present(const THint& hint)
+{
+    if (hint.Outlined != hinted_ || hint.Proof != proof_ || hint.ProposedMarks != proposed_) {
+        hinted_ = hint.Outlined;
+        proof_ = hint.Proof;
+        proposed_ = hint.ProposedMarks;
         picture_->update();
         emit Changed();
     }
+    marksAsked_ = w.Position().EdgeMarks;
+}
+
+void TBoardHint::Show()
+{
+    const THint hint = Ask();
+    Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
     ShowMessage(QString::fromStdString(hint.Sentence));
 }
 
+void TBoardHint::SetProposedMarks()
+{
+    if (proposed_.empty()) {
+        const THint hint = Ask();
+        if (hint.ProposedMarks.empty()) {
+            Present(hint);
+            ShowMessage(QString::fromStdString(hint.Sentence));
+            return;
+        }
+        Present(hint);
+    }
+    // One change of the game; the announcer tells what was set, and the
+    // hint goes with it.
+    w.SetEdgeMarks(proposed_);
+}
+
 void TBoardHint::Clear()
 {
-    if (hinted_.empty())
+    if (hinted_.empty() && proof_.empty() && proposed_.empty())
         return;
     hinted_.clear();
+    proof_.clear();
+    proposed_.clear();
     picture_->update();
     emit Changed();
+}
+
+void TBoardHint::GameChanged(TChange change)
+{
+    TrackLaid();
+    // Proposed marks set one by one as the player always could: the reason
+    // still holds while none of the player's marks went, so the rest stay.
+    if (change == TChange::EdgeMark && !proposed_.empty()) {
+        const TEdgeMarks now = w.Position().EdgeMarks;
+        const auto asked = marksAsked_.All();
+        const bool onlyAdded =
+            std::all_of(asked.begin(), asked.end(), [&](const auto& mark) { return now.Has(mark.first, mark.second); });
+        if (onlyAdded) {
+            std::erase_if(proposed_, [&](const TPlacement& mark) { return now.Has(mark.Anchor, mark.Partner); });
+            marksAsked_ = now;
+            if (!proposed_.empty()) {
+                picture_->update();
+                emit Changed();
+                return;
+            }
+        }
+    }
+    Clear();
 }
 
 void TBoardHint::TrackLaid()
@@ -114,19 +176,32 @@ bool TBoardHint::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsBoardKey(watched, event, picture_, Qt::Key_H))
         return false;
-    Show();
+    if (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+        SetProposedMarks();
+    else
+        Show();
     return true;
 }
 
 void TBoardHint::PaintOverlay(QPainter& painter) const
 {
-    if (hinted_.empty())
+    if (hinted_.empty() && proof_.empty() && proposed_.empty())
         return;
     const TPosition position = w.Position();
-    for (const TCellAt cell : hinted_)
-        if (!position.IsPlayingCell(cell))
+    for (const std::vector<TCellAt>* cells : {&hinted_, &proof_})
+        for (const TCellAt cell : *cells)
+            if (!position.IsPlayingCell(cell))
+                return;
+    for (const TPlacement& mark : proposed_)
+        if (!position.IsPlayingCell(mark.Anchor) || !position.IsPlayingCell(mark.Partner))
             return;
     const int size = position.CellSize;
+    for (const TCellAt cell : proof_)
+        PaintProofFrame(painter, CellRect(cell, size));
+    for (const TPlacement& mark : proposed_)
+        PaintProposedMark(painter, CellRect(mark.Anchor, size), CellRect(mark.Partner, size));
+    if (hinted_.empty())
+        return;
     QRect cells;
     for (const TCellAt cell : hinted_)
         cells |= CellRect(cell, size);

@@ -15,6 +15,21 @@ bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
     return true;
 }
 
+int Tdomi::SetEdgeMarks(const std::vector<TPlacement>& marks)
+{
+    int set = 0;
+    for (const auto& [a, b] : marks)
+        if (Game.IsPlayingCell(a.Col, a.Row) && Game.IsPlayingCell(b.Col, b.Row) && !Board[a.Col][a.Row].Occupied &&
+            !Board[b.Col][b.Row].Occupied && AreNeighbours(a, b) && !EdgeMarks.Has(a, b) && EdgeMarks.Toggle(a, b))
+            ++set;
+    if (set == 0)
+        return 0;
+    Image1->update();
+    // One change for all of them, so undo takes them back together.
+    emit GameChanged(TChange::EdgeMark);
+    return set;
+}
+
 TGameState Tdomi::State() const
 {
     return {Board, AvailListBox->TaggedEntries(), AddedListBox->TaggedEntries(), Placed, EdgeMarks};
