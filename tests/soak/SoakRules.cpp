@@ -122,6 +122,10 @@ struct State {
     int edgeRows = 0;
     // The cells the hint outlines; gone with any change of the game.
     std::vector<TCellAt> hinted;
+    // The cells the hint frames as its reason and those beside a mark it
+    // proposes: where its overlay may draw beyond the outline (not judged as
+    // state: setting a proposed mark keeps the others).
+    std::vector<TCellAt> reasoned;
 };
 
 std::vector<QString> Entries(const QListWidget& list)
@@ -176,8 +180,12 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     for (const auto& [a, b] : edges.All())
         s.edges.push_back(EdgeOf(a.Col, a.Row, b.Col, b.Row));
     std::sort(s.edges.begin(), s.edges.end());
-    if (const TBoardHint* hint = HintOf(w))
+    if (const TBoardHint* hint = HintOf(w)) {
         s.hinted = hint->Hinted();
+        s.reasoned = hint->Proof();
+        for (const TPlacement& mark : hint->Proposed())
+            s.reasoned.insert(s.reasoned.end(), {mark.Anchor, mark.Partner});
+    }
     return s;
 }
 
@@ -581,6 +589,9 @@ std::string Shown(Facts& f)
     for (const Edge& edge : s.edges)
         if (Playing(s, edge[0], edge[1]) && Playing(s, edge[2], edge[3]))
             bars |= cell(edge[0], edge[1]) | cell(edge[2], edge[3]);
+    for (const TCellAt at : s.reasoned)
+        if (Playing(s, at.Col, at.Row))
+            bars |= cell(at.Col, at.Row);
     marked |= outlined | bars;
     if (!s.cursorShown) {
         if (!marked.contains(drawn) && !drawn.isEmpty())
