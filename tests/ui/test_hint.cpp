@@ -474,7 +474,7 @@ private slots:
             return QRect(o.X, o.Y, size, size);
         };
         QRect edge = cellRect({2, 2}) | cellRect({3, 2});
-        edge = QRect(cellRect({3, 2}).left() - 3, edge.top(), 6, edge.height());
+        edge = QRect(cellRect({3, 2}).left() - 4, edge.top(), 8, edge.height());
         int changedInProof = 0;
         int changedOnEdge = 0;
         for (int y = 0; y < shown.height(); ++y)

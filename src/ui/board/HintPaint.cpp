@@ -5,14 +5,15 @@
 
 void PaintProposedMark(QPainter& painter, const QRect& a, const QRect& b)
 {
-    // Four dashes with three gaps as long as they are, over three fifths of
-    // the edge; each dash white 1, black 4, white 1 across and a white pixel
-    // at either end, centred on the edge line like the player's bar.
-    constexpr int Thick = 6;
+    // Four dashes with three gaps as long as they are, over seven tenths of
+    // the edge; each dash white 1, black 6, white 1 across and a white pixel
+    // at either end, centred on the edge line like the player's bar, and
+    // bolder, so it catches the eye as a proposal.
+    constexpr int Thick = 8;
     constexpr int Dashes = 4;
     const bool across = a.top() == b.top(); // side by side: the edge stands upright
     const int side = across ? a.height() : a.width();
-    const int unit = std::max(4, side * 3 / 5 / (2 * Dashes - 1));
+    const int unit = std::max(5, side * 7 / 10 / (2 * Dashes - 1));
     const int length = unit * (2 * Dashes - 1);
     const int start = (across ? a.top() : a.left()) + (side - length) / 2;
     const int edge = across ? std::max(a.left(), b.left()) : std::max(a.top(), b.top());

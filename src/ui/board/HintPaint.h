@@ -7,9 +7,9 @@
 
 class QPainter;
 
-// A proposed mark on the edge two neighbouring cells share: a row of short
-// dashes, longer than the player's own bar and broken, so the two are told
-// apart by shape.
+// A proposed mark on the edge two neighbouring cells share: a row of four
+// short bold dashes, longer than the player's own bar and broken, so the two
+// are told apart by shape.
 void PaintProposedMark(QPainter& painter, const QRect& a, const QRect& b);
 
 // A thin dotted frame just inside the cursor's, clear of the pick's frame,
