@@ -1,8 +1,14 @@
 // The hint over many played positions of each board size: a new puzzle, a
 // random part of its tiling laid, and now and then a few wrong dominoes on
-// top. Prints, per size, the median and the largest time of one FindHint.
+// top, and in half of them some of the player's "no domino here" marks, most
+// right, a few wrong. Prints, per size, the median and the largest time of
+// one FindHint and how often each kind of hint came up.
 //
-// bench_hint [positions per size, default 10000]
+// Then, per size, whole games of new puzzles played by following the hint
+// alone (lay its domino, set its marks), with the kinds of hint counted and
+// the slowest hint on the way.
+//
+// bench_hint [positions per size, default 10000] [games per size, default 100]
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +20,8 @@
 
 #include "model/Position.h"
 #include "model/Puzzle.h"
-#include "model/Solver.h"
+#include "model/Rules.h"
+#include "model/Hint.h"
 
 namespace {
 
@@ -67,7 +74,85 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
         played.Context.RecentFirst.insert(played.Context.RecentFirst.begin(), cell);
         ++laid;
     }
+
+    // Half the positions get marks on free neighbours: one in six across a
+    // domino of the tiling, the others where the tiling has none.
+    position.EdgeMarks.Reset(position.Cols, position.Rows);
+    const int marks = moves() % 2 == 0 ? 0 : static_cast<int>(moves() % 12) + 1;
+    for (int attempt = 0, set = 0; set < marks && attempt < 200; ++attempt) {
+        const TCellAt cell{static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Cols)) + 1,
+                           static_cast<std::int32_t>(moves() % static_cast<unsigned>(position.Rows)) + 1};
+        const TCellAt next = moves() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+        if (!position.IsPlayingCell(next) || position.IsCovered(cell) || position.IsCovered(next) ||
+            position.EdgeMarks.Has(cell, next))
+            continue;
+        const bool wrong = std::find(played.Context.Hidden.begin(), played.Context.Hidden.end(), TPlacement{cell, next}) !=
+                           played.Context.Hidden.end();
+        if (wrong != (moves() % 6 == 0))
+            continue;
+        position.EdgeMarks.Toggle(cell, next);
+        ++set;
+    }
     return played;
+}
+
+// A whole game from a new puzzle by the hint alone. Where only trying
+// helps, the outlined cell's first partner that keeps the game completable
+// is laid, as a player would find by trying.
+void PlayByHint(std::int32_t rows, std::uint32_t seed, int kinds[7], double& slowest, std::vector<double>& micros)
+{
+    std::mt19937 none(seed);
+    TPlayed played = Play(rows, seed, none);
+    TPosition& position = played.Position;
+    // A new puzzle: nothing laid, no marks.
+    TPosition fresh = position;
+    for (const TLaidDomino& laid : position.Laid)
+        fresh.Available.push_back({laid.High(), laid.Low()});
+    fresh.Laid.clear();
+    std::fill(fresh.Cover.begin(), fresh.Cover.end(), -1);
+    fresh.EdgeMarks.Reset(position.Cols, position.Rows);
+    position = fresh;
+    played.Context.RecentFirst.clear();
+    for (int step = 0; step < 1000; ++step) {
+        // The best of three calls, as above, against a busy machine.
+        THint hint;
+        double best = 0;
+        for (int call = 0; call < 3; ++call) {
+            const auto start = std::chrono::steady_clock::now();
+            hint = FindHint(position, played.Context);
+            const auto stop = std::chrono::steady_clock::now();
+            const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
+            best = call == 0 ? micros : std::min(best, micros);
+        }
+        slowest = std::max(slowest, best);
+        micros.push_back(best);
+        ++kinds[static_cast<int>(hint.Kind)];
+        switch (hint.Kind) {
+        case THintKind::Lay:
+        case THintKind::Several:
+            LayDomino(position, hint.Domino);
+            break;
+        case THintKind::Marks:
+            for (const TPlacement& mark : hint.ProposedMarks)
+                position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
+            break;
+        case THintKind::TryOut: {
+            const TCellAt cell = hint.Outlined.front();
+            for (const TCellAt partner : hint.Proof) {
+                TPosition tried = position;
+                const TCellAt anchor = AnchorOfPair(cell, partner);
+                LayDomino(tried, {anchor, anchor == cell ? partner : cell});
+                if (IsCompletable(tried, true)) {
+                    position = tried;
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -75,6 +160,7 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
 int main(int argc, char** argv)
 {
     const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int games = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;
     const auto elapsed = [](const TPlayed& played, THint& hint) {
         const auto start = std::chrono::steady_clock::now();
         hint = FindHint(played.Position, played.Context);
@@ -91,7 +177,7 @@ int main(int argc, char** argv)
         double firstMax = 0;
         double slowest = 0;
         int slowestAt = 0;
-        int kinds[4] = {0, 0, 0, 0};
+        int kinds[7] = {};
         for (int i = 0; i < positions; ++i) {
             const TPlayed played = Play(rows, static_cast<std::uint32_t>(i + 1) * 2654435761u, moves);
             THint hint;
@@ -107,9 +193,27 @@ int main(int argc, char** argv)
         }
         std::sort(micros.begin(), micros.end());
         std::printf("%d x %d: positions=%d median_us=%.1f p99_us=%.1f max_us=%.1f first_call_max_us=%.1f"
-                    " (slowest #%d; solved %d, dead end %d, must %d, possible %d)\n",
+                    " (slowest #%d; solved %d, wrong mark %d, dead end %d, lay %d, marks %d, several %d,"
+                    " try out %d)\n",
                     rows + 1, rows, positions, micros[micros.size() / 2], micros[micros.size() * 99 / 100],
-                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3]);
+                    micros.back(), firstMax, slowestAt, kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5],
+                    kinds[6]);
+        std::fflush(stdout);
+    }
+    for (std::int32_t rows = MinRows; rows <= MaxRows && games > 0; ++rows) {
+        int kinds[7] = {};
+        double slowest = 0;
+        std::vector<double> micros;
+        for (int i = 0; i < games; ++i)
+            PlayByHint(rows, static_cast<std::uint32_t>(i + 1) * 40503u, kinds, slowest, micros);
+        std::sort(micros.begin(), micros.end());
+        int hints = 0;
+        for (int k = 1; k < 7; ++k)
+            hints += kinds[k];
+        std::printf("%d x %d: games=%d by the hint alone, hints=%d median_us=%.1f max_us=%.1f (solved %d, lay %d, marks %d, several %d,"
+                    " try out %d = %.2f %%; wrong mark %d, dead end %d)\n",
+                    rows + 1, rows, games, hints, micros[micros.size() / 2], slowest, kinds[0], kinds[3], kinds[4], kinds[5], kinds[6],
+                    hints > 0 ? 100.0 * kinds[6] / hints : 0.0, kinds[1], kinds[2]);
         std::fflush(stdout);
     }
     return 0;

@@ -225,6 +225,22 @@ TGameChange TGame::ToggleMark(TCellAt a, TCellAt b)
     return Tell(std::move(change));
 }
 
+TGameChange TGame::SetMarks(const std::vector<TPlacement>& marks)
+{
+    TGameChange change;
+    for (const auto& [a, b] : marks) {
+        if (!IsPlayingCell(a.Col, a.Row) || !IsPlayingCell(b.Col, b.Row) || Board[a.Col][a.Row].Occupied ||
+            Board[b.Col][b.Row].Occupied || EdgeMarks.Has(a, b) || !EdgeMarks.Toggle(a, b))
+            continue;
+        change.MarksSet.push_back(AnchorOfPair(a, b) == a ? TEdge{a, b} : TEdge{b, a});
+    }
+    if (change.MarksSet.empty())
+        return change;
+    // One change for all of them, so undo takes them back together.
+    change.Kind = TChange::EdgeMark;
+    return Tell(std::move(change));
+}
+
 TGameChange TGame::Reset()
 {
     TGameChange change;

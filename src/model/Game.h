@@ -1,6 +1,6 @@
 #pragma once
 // The whole state of one game as data, and the game's steps: lay, take off,
-// toggle a "no domino here" mark, reset, show the solution, start a dealt
+// toggle a "no domino here" mark, set several at once, reset, show the solution, start a dealt
 // puzzle, restore an earlier state. Each step returns, and tells everyone who
 // listens, one change: what it changed, the position before and after, and
 // whether the game is complete now. The position is built once per change,
@@ -50,8 +50,8 @@ private:
 
 using TEdge = std::pair<TCellAt, TCellAt>;
 
-// What one step did. Room is left for more kinds of step: a later one may set
-// several marks at once, or deal a puzzle of a chosen difficulty.
+// What one step did. Room is left for more kinds of step: a later one may
+// deal a puzzle of a chosen difficulty.
 struct TGameChange {
     TChange Kind = TChange::None;
     std::vector<TLaidDomino> Laid;     // dominoes that came onto the board
@@ -92,6 +92,9 @@ public:
     TGameChange TakeOff(TCellAt cell);
     // Sets or removes the mark between two free neighbouring playing cells.
     TGameChange ToggleMark(TCellAt a, TCellAt b);
+    // Sets every mark of marks (each by the two cells beside it) that is
+    // missing between two free neighbouring playing cells, all as one change.
+    TGameChange SetMarks(const std::vector<TPlacement>& marks);
     // The dealt puzzle again, nothing laid.
     TGameChange Reset();
     // Every domino of the set on the board, as it was dealt.

@@ -17,8 +17,9 @@ struct TOption {
 // distinct available pairs; every cell is covered once, every pair used at
 // most once, and exactly once when the pairs are just enough for the cells.
 struct TProblem {
-    // removedLaid: the index into position.Laid of a domino to lift first, or -1.
-    TProblem(const TPosition& position, int removedLaid = -1);
+    // removedLaid: the index into position.Laid of a domino to lift first, or -1;
+    // countMarks: no domino across one of the player's edge marks.
+    TProblem(const TPosition& position, int removedLaid = -1, bool countMarks = false);
 
     int ItemCount() const { return static_cast<int>(Cells.size() + Pairs.size()); }
     int CellCount() const { return static_cast<int>(Cells.size()); }
@@ -48,7 +49,8 @@ struct TProblem {
 
 TDomino PairKey(std::int32_t a, std::int32_t b) { return {std::max(a, b), std::min(a, b)}; }
 
-TProblem::TProblem(const TPosition& position, int removedLaid) : Cols(position.Cols), Rows(position.Rows)
+TProblem::TProblem(const TPosition& position, int removedLaid, bool countMarks)
+    : Cols(position.Cols), Rows(position.Rows)
 {
     const int cellCount = Cols > 0 && Rows > 0 ? Cols * Rows : 0;
     ItemOfCell.assign(static_cast<std::size_t>(cellCount), -1);
@@ -90,7 +92,7 @@ TProblem::TProblem(const TPosition& position, int removedLaid) : Cols(position.C
             if (!position.IsPlayingCell(partner))
                 continue;
             const int b = ItemOfCell[static_cast<std::size_t>(position.CellIndex(partner))];
-            if (b < 0)
+            if (b < 0 || (countMarks && position.EdgeMarks.Has(cell, partner)))
                 continue;
             const int pair = pairIndex(PairKey(CellNumbers[static_cast<std::size_t>(a)], CellNumbers[static_cast<std::size_t>(b)]));
             if (pair >= 0)
@@ -133,6 +135,9 @@ public:
     // A completion that avoids the option banned and uses the option forced
     // (either -1 for none); its options land in solution when given.
     bool Solve(std::vector<int>* solution = nullptr, int banned = -1, int forced = -1);
+    // The completions, counted up to limit; the first one's options land in
+    // first when given.
+    int Count(int limit, std::vector<int>* first = nullptr);
 
 private:
     bool Search();
@@ -153,6 +158,9 @@ private:
     std::vector<int> stamp_;            // for the odd-group walk
     std::vector<int> stack_;
     int walk_ = 0;
+    int want_ = 1;                      // completions to find before the search stops
+    int found_ = 0;
+    std::vector<int>* first_ = nullptr; // where the first completion goes
 };
 
 TSearch::TSearch(const TProblem& problem) : problem_(problem)
@@ -251,8 +259,11 @@ bool TSearch::HasOddGroup()
 
 bool TSearch::Search()
 {
-    if (uncovered_ == 0)
-        return true;
+    if (uncovered_ == 0) {
+        if (found_++ == 0 && first_)
+            *first_ = chosen_;
+        return found_ >= want_;
+    }
     int best = -1;
     int fewest = 0;
     for (int item = 0; item < primary_; ++item) {
@@ -289,6 +300,9 @@ bool TSearch::Solve(std::vector<int>* solution, int banned, int forced)
         Kill(banned);
     else
         banned = -1;
+    want_ = 1;
+    found_ = 0;
+    first_ = solution;
     bool found = false;
     if (forced < 0) {
         found = Search();
@@ -296,8 +310,7 @@ bool TSearch::Solve(std::vector<int>* solution, int banned, int forced)
         Choose(forced);
         found = Search();
     }
-    if (found && solution)
-        *solution = chosen_;
+    first_ = nullptr;
     // Back to the untouched problem for the next call.
     while (!chosen_.empty())
         Unchoose();
@@ -306,60 +319,37 @@ bool TSearch::Solve(std::vector<int>* solution, int banned, int forced)
     return found;
 }
 
-std::string CellText(const TProblem& problem, int item)
+int TSearch::Count(int limit, std::vector<int>* first)
 {
-    const TCellAt cell = problem.Cells[static_cast<std::size_t>(item)];
-    return "Die " + std::to_string(problem.CellNumbers[static_cast<std::size_t>(item)]) + " in Zeile " +
-           std::to_string(cell.Row) + ", Spalte " + std::to_string(cell.Col);
+    if (problem_.CellCount() % 2 != 0 || problem_.Pairs.size() * 2 < problem_.Cells.size())
+        return 0;
+    want_ = limit;
+    found_ = 0;
+    first_ = first;
+    Search();
+    first_ = nullptr;
+    while (!chosen_.empty())
+        Unchoose();
+    return found_;
 }
 
-THint DominoHint(const TProblem& problem, THintKind kind, THintReason reason, int option)
+// The groups of free cells joined by edges, whatever their numbers: an odd
+// one can never be covered. A cell of the first odd group, and its size.
+bool OddGroup(const TPosition& position, const TProblem& problem, TCellAt& cell, int& size)
 {
-    THint hint;
-    hint.Kind = kind;
-    hint.Reason = reason;
-    hint.HasDomino = true;
-    hint.Domino = problem.PlacementOf(option);
-    hint.High = problem.PairOf(option).A;
-    hint.Low = problem.PairOf(option).B;
-    return hint;
-}
-
-// The simplest reason the free cells cannot be covered, without the take-off.
-THint DeadEndReason(const TPosition& position, const TProblem& problem)
-{
-    THint hint;
-    hint.Kind = THintKind::DeadEnd;
-    for (int cell = 0; cell < problem.CellCount(); ++cell)
-        if (problem.OptionCount(cell) == 0) {
-            hint.Reason = THintReason::CellBlocked;
-            hint.Cell = problem.Cells[static_cast<std::size_t>(cell)];
-            hint.Sentence = "Sackgasse: " + CellText(problem, cell) + " kann kein verfügbarer Stein mehr bedecken.";
-            return hint;
-        }
-    if (problem.PairsMandatory)
-        for (std::size_t pair = 0; pair < problem.Pairs.size(); ++pair)
-            if (problem.OptionCount(problem.CellCount() + static_cast<int>(pair)) == 0) {
-                hint.Reason = THintReason::PairNowhere;
-                hint.High = problem.Pairs[pair].A;
-                hint.Low = problem.Pairs[pair].B;
-                hint.Sentence = "Sackgasse: Der Stein " + SpokenLabel(hint.High, hint.Low) + " passt nirgends mehr hin.";
-                return hint;
-            }
-    // Groups of free cells joined by edges, whatever their numbers.
     std::vector<char> seen(problem.Cells.size(), 0);
     for (int start = 0; start < problem.CellCount(); ++start) {
         if (seen[static_cast<std::size_t>(start)])
             continue;
         std::vector<int> stack{start};
         seen[static_cast<std::size_t>(start)] = 1;
-        int size = 0;
+        size = 0;
         while (!stack.empty()) {
-            const TCellAt cell = problem.Cells[static_cast<std::size_t>(stack.back())];
+            const TCellAt at = problem.Cells[static_cast<std::size_t>(stack.back())];
             stack.pop_back();
             ++size;
-            for (const TCellAt next : {TCellAt{cell.Col - 1, cell.Row}, TCellAt{cell.Col + 1, cell.Row},
-                                       TCellAt{cell.Col, cell.Row - 1}, TCellAt{cell.Col, cell.Row + 1}}) {
+            for (const TCellAt next : {TCellAt{at.Col - 1, at.Row}, TCellAt{at.Col + 1, at.Row},
+                                       TCellAt{at.Col, at.Row - 1}, TCellAt{at.Col, at.Row + 1}}) {
                 if (!position.IsPlayingCell(next))
                     continue;
                 const int item = problem.ItemOfCell[static_cast<std::size_t>(position.CellIndex(next))];
@@ -370,26 +360,89 @@ THint DeadEndReason(const TPosition& position, const TProblem& problem)
             }
         }
         if (size % 2 != 0) {
-            hint.Reason = THintReason::OddRegion;
-            hint.Cell = problem.Cells[static_cast<std::size_t>(start)];
-            hint.RegionSize = size;
-            hint.Sentence = "Sackgasse: " + std::to_string(size) + " freie Felder sind eingeschlossen, eine ungerade Zahl.";
-            return hint;
+            cell = problem.Cells[static_cast<std::size_t>(start)];
+            return true;
         }
     }
-    hint.Reason = THintReason::NoCovering;
-    hint.Sentence = "Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken.";
-    return hint;
+    return false;
 }
 
-// The dead end, and a laid domino whose removal opens the way again: the
-// recent ones first, then the others in board order, each tried once.
-THint DeadEndHint(const TPosition& position, const TProblem& problem, const THintContext& context)
+} // namespace
+
+struct TCompletions::TData {
+    TData(const TPosition& position, bool countMarks) : Problem(position, -1, countMarks), Search(Problem) {}
+    TProblem Problem;
+    TSearch Search;
+};
+
+TCompletions::TCompletions(const TPosition& position, bool countMarks)
+    : data_(std::make_unique<TData>(position, countMarks))
 {
-    THint hint = DeadEndReason(position, problem);
+    std::vector<int> first;
+    count_ = data_->Search.Count(1, &first);
+    for (const int option : first)
+        first_.push_back(data_->Problem.PlacementOf(option));
+    std::sort(first_.begin(), first_.end(), [](const TPlacement& x, const TPlacement& y) {
+        return x.Anchor.Row < y.Anchor.Row || (x.Anchor.Row == y.Anchor.Row && x.Anchor.Col < y.Anchor.Col);
+    });
+}
+
+TCompletions::~TCompletions() = default;
+
+bool TCompletions::Several()
+{
+    if (count_ == 1)
+        count_ = data_->Search.Count(2);
+    return count_ > 1;
+}
+
+bool TCompletions::Without(TPlacement placement)
+{
+    const int option = data_->Problem.OptionOn(placement.Anchor, placement.Partner);
+    if (count_ == 0 || option < 0)
+        return count_ > 0;
+    if (std::find(first_.begin(), first_.end(), data_->Problem.PlacementOf(option)) == first_.end())
+        return true;
+    return data_->Search.Solve(nullptr, option);
+}
+
+bool TCompletions::With(TPlacement placement)
+{
+    const int option = data_->Problem.OptionOn(placement.Anchor, placement.Partner);
+    if (count_ == 0 || option < 0)
+        return false;
+    if (std::find(first_.begin(), first_.end(), data_->Problem.PlacementOf(option)) != first_.end())
+        return true;
+    return data_->Search.Solve(nullptr, -1, option);
+}
+
+TDeadEnd FindDeadEnd(const TPosition& position, const std::vector<TCellAt>& recentFirst)
+{
+    const TProblem problem(position);
+    TDeadEnd dead;
+    dead.Reason = TDeadEndReason::NoCovering;
+    bool found = false;
+    for (int cell = 0; cell < problem.CellCount() && !found; ++cell)
+        if (problem.OptionCount(cell) == 0) {
+            dead.Reason = TDeadEndReason::CellBlocked;
+            dead.Cell = problem.Cells[static_cast<std::size_t>(cell)];
+            found = true;
+        }
+    if (problem.PairsMandatory)
+        for (std::size_t pair = 0; pair < problem.Pairs.size() && !found; ++pair)
+            if (problem.OptionCount(problem.CellCount() + static_cast<int>(pair)) == 0) {
+                dead.Reason = TDeadEndReason::PairNowhere;
+                dead.Pair = problem.Pairs[pair];
+                found = true;
+            }
+    if (!found && OddGroup(position, problem, dead.Cell, dead.RegionSize))
+        dead.Reason = TDeadEndReason::OddRegion;
+
+    // A laid domino whose removal opens the way again: the recent ones
+    // first, then the others in board order, each tried once.
     std::vector<int> order;
     std::vector<char> listed(position.Laid.size(), 0);
-    for (const TCellAt anchor : context.RecentFirst)
+    for (const TCellAt anchor : recentFirst)
         for (std::size_t i = 0; i < position.Laid.size(); ++i)
             if (!listed[i] && (position.Laid[i].Anchor == anchor || position.Laid[i].Partner == anchor)) {
                 listed[i] = 1;
@@ -403,108 +456,17 @@ THint DeadEndHint(const TPosition& position, const TProblem& problem, const THin
         if (!TSearch(lifted).Solve())
             continue;
         const TLaidDomino& domino = position.Laid[static_cast<std::size_t>(index)];
-        hint.HasTakeOff = true;
-        hint.TakeOff = {domino.Anchor, domino.Partner};
-        hint.TakeOffLabel = SpokenLabel(domino.AnchorValue, domino.PartnerValue);
-        hint.Sentence += " Nimm den Stein " + hint.TakeOffLabel + " wieder weg.";
-        return hint;
+        dead.HasTakeOff = true;
+        dead.TakeOff = {domino.Anchor, domino.Partner};
+        dead.TakeOffPair = {domino.High(), domino.Low()};
+        break;
     }
-    hint.Sentence += " Nimm mehrere Steine wieder weg.";
-    return hint;
+    return dead;
 }
 
-// The completable position's hint: a domino every completion lays, or else
-// one of some completion. solution is one completion already found.
-THint MoveHint(const TProblem& problem, TSearch& search, const std::vector<int>& solution, const THintContext& context)
+bool IsCompletable(const TPosition& position, bool countMarks)
 {
-    if (problem.PairsMandatory)
-        for (std::size_t pair = 0; pair < problem.Pairs.size(); ++pair) {
-            const int item = problem.CellCount() + static_cast<int>(pair);
-            if (problem.OptionCount(item) == 1) {
-                THint hint = DominoHint(problem, THintKind::Must, THintReason::OnlyPlaceForPair,
-                                        problem.ItemOptions[static_cast<std::size_t>(item)].front());
-                hint.Sentence = "Stein " + SpokenLabel(hint.High, hint.Low) + " passt nur noch hier.";
-                return hint;
-            }
-        }
-    for (int cell = 0; cell < problem.CellCount(); ++cell)
-        if (problem.OptionCount(cell) == 1) {
-            THint hint = DominoHint(problem, THintKind::Must, THintReason::OnlyPartnerForCell,
-                                    problem.ItemOptions[static_cast<std::size_t>(cell)].front());
-            hint.Cell = problem.Cells[static_cast<std::size_t>(cell)];
-            hint.Sentence = "Stein " + SpokenLabel(hint.High, hint.Low) + " liegt hier: " + CellText(problem, cell) +
-                            " hat keinen anderen Partner mehr.";
-            return hint;
-        }
-
-    // Only options of every completion found so far can be forced; each new
-    // completion strikes out the ones it does without.
-    std::vector<char> inAll(problem.Options.size(), 0);
-    std::vector<char> inSome(problem.Options.size(), 0);
-    for (const int option : solution)
-        inAll[static_cast<std::size_t>(option)] = inSome[static_cast<std::size_t>(option)] = 1;
-    std::vector<int> candidates = solution;
-    std::sort(candidates.begin(), candidates.end());
-    std::vector<int> other;
-    for (const int option : candidates) {
-        if (!inAll[static_cast<std::size_t>(option)])
-            continue;
-        if (!search.Solve(&other, option)) {
-            THint hint = DominoHint(problem, THintKind::Must, THintReason::OthersDeadEnd, option);
-            hint.Sentence = "Stein " + SpokenLabel(hint.High, hint.Low) + " liegt hier: Jede andere Wahl führt in eine Sackgasse.";
-            return hint;
-        }
-        std::vector<char> inOther(problem.Options.size(), 0);
-        for (const int used : other)
-            inOther[static_cast<std::size_t>(used)] = inSome[static_cast<std::size_t>(used)] = 1;
-        for (std::size_t o = 0; o < inAll.size(); ++o)
-            inAll[o] = inAll[o] && inOther[o];
-    }
-
-    // Several ways on: the generated tiling where it still leads somewhere,
-    // first among the completions already found, then by a search each.
-    int chosen = -1;
-    std::vector<int> hidden;
-    for (const TPlacement& placement : context.Hidden) {
-        const int option = problem.OptionOn(placement.Anchor, placement.Partner);
-        if (option >= 0)
-            hidden.push_back(option);
-    }
-    for (const int option : hidden)
-        if (inSome[static_cast<std::size_t>(option)]) {
-            chosen = option;
-            break;
-        }
-    for (std::size_t i = 0; chosen < 0 && i < hidden.size(); ++i)
-        if (search.Solve(nullptr, -1, hidden[i]))
-            chosen = hidden[i];
-    if (chosen < 0)
-        chosen = candidates.front();
-    THint hint = DominoHint(problem, THintKind::Possible, THintReason::OneOfSeveral, chosen);
-    hint.Sentence = "Hier gibt es mehrere Möglichkeiten; Stein " + SpokenLabel(hint.High, hint.Low) + " passt hier.";
-    return hint;
-}
-
-} // namespace
-
-THint FindHint(const TPosition& position, const THintContext& context)
-{
-    const TProblem problem(position);
-    if (problem.Cells.empty()) {
-        THint hint;
-        hint.Sentence = "Alle Steine liegen.";
-        return hint;
-    }
-    TSearch search(problem);
-    std::vector<int> solution;
-    if (!search.Solve(&solution))
-        return DeadEndHint(position, problem, context);
-    return MoveHint(problem, search, solution, context);
-}
-
-bool IsCompletable(const TPosition& position)
-{
-    const TProblem problem(position);
+    const TProblem problem(position, -1, countMarks);
     return TSearch(problem).Solve();
 }
 

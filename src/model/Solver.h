@@ -1,10 +1,11 @@
 #pragma once
-// The position solver behind the hint: can the free cells still be covered
-// with the available pairs, and which domino does the player lay next. It
-// reads nothing but what the board shows (TPosition); the generated tiling
-// only breaks ties between equally good answers. No Qt here.
+// The search over the completions of a position: can the free cells still be
+// covered with the available pairs, by how many coverings, and why not. It
+// reads nothing but what the board shows (TPosition). The hint (Hint.h) asks
+// it only what the rules cannot tell. No Qt here.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,47 +13,58 @@
 #include "model/Position.h"
 #include "model/Types.h"
 
-enum class THintKind { Solved, DeadEnd, Must, Possible };
-
-enum class THintReason {
-    None,
-    CellBlocked,        // dead end: a free cell no available pair can cover
-    PairNowhere,        // dead end: an available pair that fits on no two free neighbours
-    OddRegion,          // dead end: an odd group of free cells, closed in
-    NoCovering,         // dead end: none of the above, and still no covering
-    OnlyPlaceForPair,   // must: the pair has one placement left
-    OnlyPartnerForCell, // must: the cell has one placement left
-    OthersDeadEnd,      // must: every completion uses it
-    OneOfSeveral,       // possible: one placement of some completion
+// Why the free cells can no longer be covered, the simplest reason first.
+enum class TDeadEndReason {
+    CellBlocked,  // a free cell no available pair can cover
+    PairNowhere,  // an available pair that fits on no two free neighbours
+    OddRegion,    // an odd group of free cells, closed in
+    NoCovering,   // none of the above, and still no covering
 };
 
-struct THint {
-    THintKind Kind = THintKind::Solved;
-    THintReason Reason = THintReason::None;
-    bool HasDomino = false;
-    TPlacement Domino;                  // Must / Possible: the domino to lay
-    std::int32_t High = 0;              // its pair, or for PairNowhere the pair that fits nowhere
-    std::int32_t Low = 0;
-    TCellAt Cell;                       // CellBlocked, OnlyPartnerForCell, OddRegion (a cell of the region)
-    int RegionSize = 0;                 // OddRegion
+struct TDeadEnd {
+    TDeadEndReason Reason = TDeadEndReason::NoCovering;
+    TCellAt Cell;                 // CellBlocked; OddRegion: a cell of the group
+    TDomino Pair;                 // PairNowhere, larger value first
+    int RegionSize = 0;           // OddRegion
     bool HasTakeOff = false;
-    TPlacement TakeOff;                 // DeadEnd: a laid domino whose removal makes the position completable
-    std::string TakeOffLabel;           // its spoken label
-    std::string Sentence;               // German, UTF-8, what the message box says
+    TPlacement TakeOff;           // a laid domino whose removal makes the position completable
+    TDomino TakeOffPair;          // its pair, larger value first
 };
 
-struct THintContext {
-    std::vector<TPlacement> Hidden;     // the generated tiling; preferred for a Possible domino where it still fits
-    std::vector<TCellAt> RecentFirst;   // anchors of laid dominoes, most recently laid first
-};
+// Why a position that cannot be completed (the player's marks not counted)
+// is stuck, and which laid domino to take off: among those in recentFirst
+// (anchors, most recently laid first) first, then in board order.
+TDeadEnd FindDeadEnd(const TPosition& position, const std::vector<TCellAt>& recentFirst = {});
 
-// What the hint button says about the position.
-THint FindHint(const TPosition& position, const THintContext& context = {});
+// The completions of a position, searched once and asked about: with
+// countMarks, no domino lies across one of the player's edge marks.
+class TCompletions {
+public:
+    TCompletions(const TPosition& position, bool countMarks);
+    ~TCompletions();
+    TCompletions(const TCompletions&) = delete;
+    TCompletions& operator=(const TCompletions&) = delete;
+
+    bool Any() const { return count_ > 0; }
+    // The dominoes of the first completion found, row by row by anchor.
+    const std::vector<TPlacement>& First() const { return first_; }
+    // More than one completion.
+    bool Several();
+    // A completion that does without the placement, or one that uses it.
+    bool Without(TPlacement placement);
+    bool With(TPlacement placement);
+
+private:
+    struct TData;
+    std::unique_ptr<TData> data_;
+    int count_ = 0;
+    std::vector<TPlacement> first_;
+};
 
 // Whether the free cells can be covered, each exactly once, by placements of
 // distinct available pairs (all of them when they are exactly enough for the
-// free cells, as in a real game).
-bool IsCompletable(const TPosition& position);
+// free cells, as in a real game); with countMarks, none across an edge mark.
+bool IsCompletable(const TPosition& position, bool countMarks = false);
 
 // The dominoes of a tiled board (the puzzle's Solution), by anchor in column
 // order: what THintContext::Hidden is made from.

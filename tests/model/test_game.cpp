@@ -91,7 +91,7 @@ QString Used(const TGame& game)
 }
 
 // Runs one step of a script: "lay 1,1 2,1", "off 2,1", "mark 1,1 1,2",
-// "reset", "solution", or "undo" (the state before the step before it).
+// "marks 1,1-1,2 3,1-4,1" (several at once), "reset", "solution", or "undo" (the state before the step before it).
 TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& states)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -104,7 +104,14 @@ TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& state
         change = game.TakeOff(Cell(words.at(1)));
     else if (verb == QLatin1String("mark"))
         change = game.ToggleMark(Cell(words.at(1)), Cell(words.at(2)));
-    else if (verb == QLatin1String("reset"))
+    else if (verb == QLatin1String("marks")) {
+        std::vector<TPlacement> marks;
+        for (int i = 1; i < words.size(); ++i) {
+            const QStringList cells = words.at(i).split(QLatin1Char('-'));
+            marks.push_back({Cell(cells.at(0)), Cell(cells.at(1))});
+        }
+        change = game.SetMarks(marks);
+    } else if (verb == QLatin1String("reset"))
         change = game.Reset();
     else if (verb == QLatin1String("solution"))
         change = game.ShowSolution();
@@ -181,6 +188,17 @@ private slots:
                                               << 0;
         QTest::newRow("mark off the board") << "mark 5,1 6,1" << none << "" << "" << "" << "" << false << false
                                             << AllLabels << "" << 0 << 20 << 10 << 0;
+        // Only the missing marks between free neighbours count, each named by
+        // its left or upper cell; the rest are passed over.
+        QTest::newRow("marks set together")
+            << "mark 4,1 4,2;lay 1,1 2,1;marks 3,1-3,2 2,2-1,2 4,1-4,2 1,1-1,2 5,1-6,1 1,3-3,3"
+            << int(TChange::EdgeMark) << "" << "" << "3,1-3,2 1,2-2,2" << "" << false << false
+            << "11 _ 22 31 32 33 41 42 43 44" << "21#4" << 1 << 18 << 9 << 3;
+        QTest::newRow("marks all there already") << "mark 4,1 4,2;marks 4,2-4,1" << none << "" << "" << "" << ""
+                                                 << false << false << AllLabels << "" << 0 << 20 << 10 << 1;
+        QTest::newRow("undo marks set together: all at once")
+            << "mark 4,1 4,2;marks 1,1-1,2 4,1-4,2 2,3-3,3;undo" << int(TChange::Restored) << "" << "" << ""
+            << "1,1-1,2 2,3-3,3" << false << false << AllLabels << "" << 0 << 20 << 10 << 1;
         QTest::newRow("a lay takes the marks around it")
             << "mark 1,1 1,2;mark 4,1 4,2;mark 2,2 2,1;lay 1,1 2,1" << laid << "1,1H21" << "" << ""
             << "1,1-1,2 2,1-2,2" << false << false << "11 _ 22 31 32 33 41 42 43 44" << "21#4" << 1 << 18 << 9 << 1;

@@ -1,5 +1,6 @@
-// The hint's solver: against every completion a plain search counts on small
-// played boards, and one small fixed board for each rule and its sentence.
+// The hint's search: against every completion a plain search counts on small
+// played boards, and one small fixed board for each dead end and its sentence.
+// (The hint's other kinds, with the player's marks, are judged in test_hint.)
 
 #include <QtTest>
 
@@ -11,12 +12,13 @@
 #include <vector>
 
 #include "ModelSupport.h"
+#include "model/Hint.h"
 #include "model/Solver.h"
 
 using support::Shape;
 
 Q_DECLARE_METATYPE(THintKind)
-Q_DECLARE_METATYPE(THintReason)
+Q_DECLARE_METATYPE(TDeadEndReason)
 
 namespace {
 
@@ -101,7 +103,7 @@ int GroupSize(const TPosition& position, TCellAt cell)
 }
 
 // The simplest reason a dead end has, by the order the hint names them.
-THintReason SimplestReason(const TPosition& position)
+TDeadEndReason SimplestReason(const TPosition& position)
 {
     std::vector<TCellAt> free;
     for (int r = 1; r <= position.Rows; ++r)
@@ -109,7 +111,7 @@ THintReason SimplestReason(const TPosition& position)
             if (Free(position, {c, r}))
                 free.push_back({c, r});
     if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return Blocked(position, cell); }))
-        return THintReason::CellBlocked;
+        return TDeadEndReason::CellBlocked;
     for (const TDomino& pair : position.Available) {
         bool fits = false;
         for (const TCellAt cell : free)
@@ -117,11 +119,11 @@ THintReason SimplestReason(const TPosition& position)
                 fits = fits || (Free(position, other) && std::max(position.Number(cell), position.Number(other)) == pair.A &&
                                 std::min(position.Number(cell), position.Number(other)) == pair.B);
         if (!fits)
-            return THintReason::PairNowhere;
+            return TDeadEndReason::PairNowhere;
     }
     if (std::any_of(free.begin(), free.end(), [&](TCellAt cell) { return GroupSize(position, cell) % 2 != 0; }))
-        return THintReason::OddRegion;
-    return THintReason::NoCovering;
+        return TDeadEndReason::OddRegion;
+    return TDeadEndReason::NoCovering;
 }
 
 // The position with its laid domino number index taken back off the board.
@@ -249,15 +251,14 @@ void SolverTest::agreesWithCount_data()
     QTest::newRow("6 x 5") << 5;
 }
 
-// Many played positions: the hint's kind, domino and take-off against every
-// completion there is.
+// Many played positions: the hint's kind, dead end, take-off and domino
+// against every completion there is.
 void SolverTest::agreesWithCount()
 {
     QFETCH(int, rows);
-    int kinds[4] = {0, 0, 0, 0};
+    int kinds[int(THintKind::TryOut) + 1] = {};
     int takeOffs = 0;
-    int reasons[int(THintReason::OneOfSeveral) + 1] = {};
-    int othersDeadEnd = 0;
+    int reasons[int(TDeadEndReason::NoCovering) + 1] = {};
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
         const TGame game = PlayedGame(rows, seed);
         const TPosition& position = game.Position;
@@ -267,21 +268,24 @@ void SolverTest::agreesWithCount()
         ++kinds[int(hint.Kind)];
 
         QVERIFY2(IsCompletable(position) == !completions.empty(), qPrintable(where));
+        QVERIFY2(TCompletions(position, false).Any() == !completions.empty(), qPrintable(where));
         QVERIFY2((hint.Kind == THintKind::DeadEnd) == completions.empty(), qPrintable(where));
         QVERIFY2(QString::fromStdString(hint.Sentence).startsWith(QStringLiteral("Sackgasse")) == completions.empty(),
                  qPrintable(where));
+        QVERIFY2(hint.Kind != THintKind::WrongMark, qPrintable(where));
         if (position.FreeCells() == 0) {
             QCOMPARE(hint.Kind, THintKind::Solved);
             continue;
         }
         if (completions.empty()) {
-            QVERIFY2(hint.Reason == SimplestReason(position), qPrintable(where));
-            ++reasons[int(hint.Reason)];
-            if (hint.Reason == THintReason::CellBlocked)
-                QVERIFY2(Free(position, hint.Cell) && Blocked(position, hint.Cell), qPrintable(where));
-            if (hint.Reason == THintReason::OddRegion) {
-                QVERIFY2(Free(position, hint.Cell), qPrintable(where));
-                QCOMPARE(hint.RegionSize, GroupSize(position, hint.Cell));
+            const TDeadEnd& dead = hint.DeadEnd;
+            QVERIFY2(dead.Reason == SimplestReason(position), qPrintable(where));
+            ++reasons[int(dead.Reason)];
+            if (dead.Reason == TDeadEndReason::CellBlocked)
+                QVERIFY2(Free(position, dead.Cell) && Blocked(position, dead.Cell), qPrintable(where));
+            if (dead.Reason == TDeadEndReason::OddRegion) {
+                QVERIFY2(Free(position, dead.Cell), qPrintable(where));
+                QCOMPARE(dead.RegionSize, GroupSize(position, dead.Cell));
             }
             // The first laid domino whose removal opens the way, the most
             // recently laid first, then the others in board order.
@@ -296,48 +300,60 @@ void SolverTest::agreesWithCount()
             const auto rescuer = std::find_if(order.begin(), order.end(), [&](std::size_t i) {
                 return !AllCompletions(Lifted(position, i)).empty();
             });
-            QVERIFY2(hint.HasTakeOff == (rescuer != order.end()), qPrintable(where));
-            if (hint.HasTakeOff) {
+            QVERIFY2(dead.HasTakeOff == (rescuer != order.end()), qPrintable(where));
+            if (dead.HasTakeOff) {
                 const TLaidDomino& expected = position.Laid[*rescuer];
-                QVERIFY2(hint.TakeOff == (TPlacement{expected.Anchor, expected.Partner}), qPrintable(where));
-                QCOMPARE(hint.TakeOffLabel, SpokenLabel(expected.AnchorValue, expected.PartnerValue));
+                QVERIFY2(dead.TakeOff == (TPlacement{expected.Anchor, expected.Partner}), qPrintable(where));
+                QCOMPARE(dead.TakeOffPair, (TDomino{expected.High(), expected.Low()}));
+                QVERIFY2(hint.Outlined == (std::vector<TCellAt>{expected.Anchor, expected.Partner}), qPrintable(where));
                 ++takeOffs;
             }
             continue;
         }
-        QVERIFY2(hint.HasDomino, qPrintable(where));
-        const QString domino = where + QStringLiteral(", domino ") + Describe(hint.Domino);
-        QVERIFY2(AreNeighbours(hint.Domino.Anchor, hint.Domino.Partner), qPrintable(domino));
-        QVERIFY2(AnchorOfPair(hint.Domino.Anchor, hint.Domino.Partner) == hint.Domino.Anchor, qPrintable(domino));
-        QCOMPARE(std::max(position.Number(hint.Domino.Anchor), position.Number(hint.Domino.Partner)), hint.High);
-        QCOMPARE(std::min(position.Number(hint.Domino.Anchor), position.Number(hint.Domino.Partner)), hint.Low);
-        std::vector<TPlacement> inAll = completions.front();
-        for (const TCompletion& completion : completions)
-            std::erase_if(inAll, [&](const TPlacement& p) { return !Contains(completion, p); });
+        // Two completions or more are told apart from one.
+        {
+            TCompletions counted(position, false);
+            QVERIFY2(counted.Several() == (completions.size() > 1), qPrintable(where));
+        }
         const auto inSome = [&](const TPlacement& p) {
             return std::any_of(completions.begin(), completions.end(), [&](const TCompletion& c) { return Contains(c, p); });
         };
-        if (hint.Kind == THintKind::Must) {
-            QVERIFY2(Contains(inAll, hint.Domino), qPrintable(domino));
-            othersDeadEnd += hint.Reason == THintReason::OthersDeadEnd;
-        } else {
-            QCOMPARE(hint.Kind, THintKind::Possible);
-            QVERIFY2(inAll.empty(), qPrintable(domino));
-            QVERIFY2(inSome(hint.Domino), qPrintable(domino));
+        const auto inAll = [&](const TPlacement& p) {
+            return std::all_of(completions.begin(), completions.end(), [&](const TCompletion& c) { return Contains(c, p); });
+        };
+        switch (hint.Kind) {
+        case THintKind::Lay:
+            QVERIFY2(inAll(hint.Domino), qPrintable(where + " lays " + Describe(hint.Domino)));
+            break;
+        case THintKind::Marks:
+            QVERIFY2(!hint.ProposedMarks.empty(), qPrintable(where));
+            for (const TPlacement& mark : hint.ProposedMarks)
+                QVERIFY2(!inSome(mark), qPrintable(where + " marks " + Describe(mark)));
+            break;
+        case THintKind::Several: {
+            QVERIFY2(completions.size() > 1, qPrintable(where));
+            QVERIFY2(inSome(hint.Domino), qPrintable(where + " lays " + Describe(hint.Domino)));
             // The generated tiling is preferred wherever it still leads somewhere.
-            const bool hiddenLeads = std::any_of(game.Context.Hidden.begin(), game.Context.Hidden.end(),
-                                                 [&](const TPlacement& p) { return inSome(p); });
+            const bool hiddenLeads = std::any_of(game.Context.Hidden.begin(), game.Context.Hidden.end(), inSome);
             QVERIFY2(!hiddenLeads || std::find(game.Context.Hidden.begin(), game.Context.Hidden.end(), hint.Domino) !=
-                                         game.Context.Hidden.end(), qPrintable(domino));
+                                         game.Context.Hidden.end(), qPrintable(where + " lays " + Describe(hint.Domino)));
+            break;
+        }
+        case THintKind::TryOut:
+            QVERIFY2(completions.size() == 1, qPrintable(where));
+            break;
+        default:
+            QFAIL(qPrintable(where + QStringLiteral(" kind %1 on a completable position").arg(int(hint.Kind))));
         }
     }
-    // The run proves little unless every kind of answer came up.
+    // The run proves little unless every kind of dead end and answer came up.
     qInfo("solved %d, dead end %d (%d take-offs; blocked %d, pair nowhere %d, odd %d, no covering %d), "
-          "must %d (%d by search), possible %d", kinds[0], kinds[1], takeOffs, reasons[int(THintReason::CellBlocked)],
-          reasons[int(THintReason::PairNowhere)], reasons[int(THintReason::OddRegion)],
-          reasons[int(THintReason::NoCovering)], kinds[2], othersDeadEnd, kinds[3]);
-    for (const int kind : kinds)
-        QVERIFY(kind > 0);
+          "lay %d, marks %d, several %d, try out %d", kinds[int(THintKind::Solved)], kinds[int(THintKind::DeadEnd)],
+          takeOffs, reasons[int(TDeadEndReason::CellBlocked)], reasons[int(TDeadEndReason::PairNowhere)],
+          reasons[int(TDeadEndReason::OddRegion)], reasons[int(TDeadEndReason::NoCovering)], kinds[int(THintKind::Lay)],
+          kinds[int(THintKind::Marks)], kinds[int(THintKind::Several)], kinds[int(THintKind::TryOut)]);
+    for (const THintKind kind : {THintKind::Solved, THintKind::DeadEnd, THintKind::Lay, THintKind::Marks})
+        QVERIFY(kinds[int(kind)] > 0);
     QVERIFY(takeOffs > 0);
 }
 
@@ -348,59 +364,40 @@ void SolverTest::rules_data()
     QTest::addColumn<QString>("laid");
     QTest::addColumn<QString>("hidden");
     QTest::addColumn<THintKind>("kind");
-    QTest::addColumn<THintReason>("reason");
-    QTest::addColumn<QString>("domino");
+    QTest::addColumn<TDeadEndReason>("reason");
+    QTest::addColumn<QString>("outline");
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("solved") << QStringList{"12", "34"} << "" << "1121 1222" << ""
-                            << THintKind::Solved << THintReason::None << ""
+                            << THintKind::Solved << TDeadEndReason::NoCovering << ""
                             << QStringLiteral("Alle Steine liegen.");
     // The 4 at the bottom right meets only 4 - 2 and 4 - 3, neither listed.
     QTest::newRow("cell blocked") << QStringList{"12", "34"} << "21 31" << "" << ""
-                                  << THintKind::DeadEnd << THintReason::CellBlocked << ""
+                                  << THintKind::DeadEnd << TDeadEndReason::CellBlocked << "22"
                                   << QStringLiteral("Sackgasse: Die 4 in Zeile 2, Spalte 2 kann kein verfügbarer Stein "
                                                     "mehr bedecken. Nimm mehrere Steine wieder weg.");
     // 2 - 2 laid across the middle strands the 1 and the 3 at either end.
     QTest::newRow("cell blocked, take off") << QStringList{"1223"} << "21 32 22" << "2131" << ""
-                                            << THintKind::DeadEnd << THintReason::CellBlocked << ""
+                                            << THintKind::DeadEnd << TDeadEndReason::CellBlocked << "21 31"
                                             << QStringLiteral("Sackgasse: Die 1 in Zeile 1, Spalte 1 kann kein verfügbarer "
                                                               "Stein mehr bedecken. Nimm den Stein 2 - 2 wieder weg.");
     // The two 1s lie corner to corner.
     QTest::newRow("pair nowhere") << QStringList{"12", "21"} << "21 11" << "" << ""
-                                  << THintKind::DeadEnd << THintReason::PairNowhere << ""
+                                  << THintKind::DeadEnd << TDeadEndReason::PairNowhere << ""
                                   << QStringLiteral("Sackgasse: Der Stein 1 - 1 passt nirgends mehr hin. "
                                                     "Nimm mehrere Steine wieder weg.");
     // 4 - 4 splits the row into two groups of three.
     QTest::newRow("odd region") << QStringList{"12344124"} << "21 32 42 44" << "4151" << ""
-                                << THintKind::DeadEnd << THintReason::OddRegion << ""
+                                << THintKind::DeadEnd << TDeadEndReason::OddRegion << "11"
                                 << QStringLiteral("Sackgasse: 3 freie Felder sind eingeschlossen, eine ungerade Zahl. "
                                                   "Nimm mehrere Steine wieder weg.");
     // 1 - 1 across the top leaves 2 - 2 below, which is not listed; standing,
-    // both dominoes would be 2 - 1.
+    // both dominoes would be 2 - 1. The rules see it: the 2 at the bottom
+    // left goes up, and the 1 beside it is left alone.
     QTest::newRow("no covering") << QStringList{"11", "22"} << "21 11" << "" << ""
-                                 << THintKind::DeadEnd << THintReason::NoCovering << ""
-                                 << QStringLiteral("Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen "
-                                                   "nicht mehr bedecken. Nimm mehrere Steine wieder weg.");
-    QTest::newRow("only place for pair") << QStringList{"12", "34"} << "21 43" << "" << ""
-                                         << THintKind::Must << THintReason::OnlyPlaceForPair << "1121"
-                                         << QStringLiteral("Stein 2 - 1 passt nur noch hier.");
-    // Every pair fits twice or more, but the 3 at (1, 1) meets only 4 - 3.
-    QTest::newRow("only partner for cell") << QStringList{"3441", "2243", "1111"} << "43 42 41 31 21 11" << "" << ""
-                                           << THintKind::Must << THintReason::OnlyPartnerForCell << "1121"
-                                           << QStringLiteral("Stein 4 - 3 liegt hier: Die 3 in Zeile 1, Spalte 1 hat "
-                                                             "keinen anderen Partner mehr.");
-    // Six completions, all with 3 - 3 standing in the top left corner.
-    QTest::newRow("others dead end") << QStringList{"313", "341", "321", "211"} << "41 33 32 31 21 11" << "" << ""
-                                     << THintKind::Must << THintReason::OthersDeadEnd << "1112"
-                                     << QStringLiteral("Stein 3 - 3 liegt hier: Jede andere Wahl führt in eine Sackgasse.");
-    // Three completions with nothing in common: without a tiling, the first
-    // one found; with one, its domino.
-    QTest::newRow("one of several") << QStringList{"123", "312"} << "21 32 31" << "" << ""
-                                    << THintKind::Possible << THintReason::OneOfSeveral << "1121"
-                                    << QStringLiteral("Hier gibt es mehrere Möglichkeiten; Stein 2 - 1 passt hier.");
-    QTest::newRow("one of several, hidden tiling") << QStringList{"123", "312"} << "21 32 31" << "" << "1112 2122 3132"
-                                                   << THintKind::Possible << THintReason::OneOfSeveral << "1112"
-                                                   << QStringLiteral("Hier gibt es mehrere Möglichkeiten; Stein 3 - 1 passt hier.");
+                                 << THintKind::DeadEnd << TDeadEndReason::NoCovering << "21"
+                                 << QStringLiteral("Sackgasse: Nach den Regeln bleibt für die 1 in Zeile 1, Spalte 2 kein "
+                                                   "Partner. Nimm mehrere Steine wieder weg.");
 }
 
 void SolverTest::rules()
@@ -410,8 +407,8 @@ void SolverTest::rules()
     QFETCH(QString, laid);
     QFETCH(QString, hidden);
     QFETCH(THintKind, kind);
-    QFETCH(THintReason, reason);
-    QFETCH(QString, domino);
+    QFETCH(TDeadEndReason, reason);
+    QFETCH(QString, outline);
     QFETCH(QString, sentence);
     const TPosition position = Board(rows, available, laid);
     THintContext context;
@@ -421,10 +418,13 @@ void SolverTest::rules()
 
     QCOMPARE(QString::fromStdString(hint.Sentence), sentence);
     QCOMPARE(hint.Kind, kind);
-    QCOMPARE(hint.Reason, reason);
-    QCOMPARE(hint.HasDomino, !domino.isEmpty());
-    if (hint.HasDomino)
-        QCOMPARE(Describe(hint.Domino), Describe(Placements(domino).front()));
+    if (kind == THintKind::DeadEnd)
+        QCOMPARE(hint.DeadEnd.Reason, reason);
+    QStringList outlined;
+    for (const TCellAt cell : hint.Outlined)
+        outlined << QStringLiteral("%1%2").arg(cell.Col).arg(cell.Row);
+    QCOMPARE(outlined.join(QLatin1Char(' ')), outline);
+    QVERIFY(!hint.HasDomino);
 }
 
 // Inputs no game makes: odd free cells, more pairs than the cells need, too
@@ -434,9 +434,9 @@ void SolverTest::unevenInputs()
     QVERIFY(IsCompletable(Board({"12", "34"}, "21 43 31", "")));
     QVERIFY(!IsCompletable(Board({"12", "34"}, "21", "")));
     QVERIFY(!IsCompletable(Board({"121"}, "21 11", "")));
-    QCOMPARE(FindHint(Board({"121"}, "21 11", "")).Reason, THintReason::OddRegion);
+    QCOMPARE(FindHint(Board({"121"}, "21 11", "")).DeadEnd.Reason, TDeadEndReason::OddRegion);
     QCOMPARE(FindHint(Board({"12", "34"}, "21", "")).Kind, THintKind::DeadEnd);
-    QCOMPARE(FindHint(Board({"12", "34"}, "21 43 31", "")).Kind, THintKind::Must);
+    QCOMPARE(FindHint(Board({"12", "34"}, "21 43 31", "")).Kind, THintKind::Lay);
     TPosition empty;
     QCOMPARE(FindHint(empty).Kind, THintKind::Solved);
 }

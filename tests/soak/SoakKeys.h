@@ -23,7 +23,7 @@ enum class KeyRole : std::uint8_t {
     Undo,   // window-wide: one step back in the game's history
     Redo,   // window-wide: one step forward
     Digit,  // board: 1..Rows toggles that number's mark, 0 clears the marks (dc is the digit)
-    Hint,   // board: shows the hint, changes nothing of the game
+    Hint,   // board: H shows the hint, changes nothing of the game; Shift+H sets its proposed marks
     Status, // board: says where the cursor is and how the game stands
     EdgeMark, // board: Shift with an arrow toggles the "no domino" mark on the cursor cell's side that way
 };
@@ -38,7 +38,7 @@ struct KeySpec {
     int weight; // how often the generator plays it, out of the table's sum
 };
 
-inline constexpr std::array<KeySpec, 32> KeyTable{{
+inline constexpr std::array<KeySpec, 33> KeyTable{{
     {"left", Qt::Key_Left, Qt::NoModifier, KeyRole::Arrow, -1, 0, 12},
     {"right", Qt::Key_Right, Qt::NoModifier, KeyRole::Arrow, 1, 0, 12},
     {"up", Qt::Key_Up, Qt::NoModifier, KeyRole::Arrow, 0, -1, 12},
@@ -67,6 +67,7 @@ inline constexpr std::array<KeySpec, 32> KeyTable{{
     {"8", Qt::Key_8, Qt::NoModifier, KeyRole::Digit, 8, 0, 1},
     {"9", Qt::Key_9, Qt::NoModifier, KeyRole::Digit, 9, 0, 1},
     {"h", Qt::Key_H, Qt::NoModifier, KeyRole::Hint, 0, 0, 3},
+    {"shift+h", Qt::Key_H, Qt::ShiftModifier, KeyRole::Hint, 0, 0, 2},
     {"s", Qt::Key_S, Qt::NoModifier, KeyRole::Status, 0, 0, 3},
     {"shift+left", Qt::Key_Left, Qt::ShiftModifier, KeyRole::EdgeMark, -1, 0, 3},
     {"shift+right", Qt::Key_Right, Qt::ShiftModifier, KeyRole::EdgeMark, 1, 0, 3},

@@ -127,6 +127,10 @@ struct State {
     int edgeRows = 0;
     // The cells the hint outlines; gone with any change of the game.
     std::vector<TCellAt> hinted;
+    // The cells the hint frames as its reason and those beside a mark it
+    // proposes: where its overlay may draw beyond the outline (not judged as
+    // state: setting a proposed mark keeps the others).
+    std::vector<TCellAt> reasoned;
 };
 
 std::vector<QString> Entries(const QListWidget& list)
@@ -183,8 +187,12 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     for (const auto& [a, b] : edges.All())
         s.edges.push_back(EdgeOf(a.Col, a.Row, b.Col, b.Row));
     std::sort(s.edges.begin(), s.edges.end());
-    if (const TBoardHint* hint = HintOf(w))
+    if (const TBoardHint* hint = HintOf(w)) {
         s.hinted = hint->Hinted();
+        s.reasoned = hint->Proof();
+        for (const TPlacement& mark : hint->Proposed())
+            s.reasoned.insert(s.reasoned.end(), {mark.Anchor, mark.Partner});
+    }
     return s;
 }
 
@@ -588,6 +596,9 @@ std::string Shown(Facts& f)
     for (const Edge& edge : s.edges)
         if (Playing(s, edge[0], edge[1]) && Playing(s, edge[2], edge[3]))
             bars |= cell(edge[0], edge[1]) | cell(edge[2], edge[3]);
+    for (const TCellAt at : s.reasoned)
+        if (Playing(s, at.Col, at.Row))
+            bars |= cell(at.Col, at.Row);
     marked |= outlined | bars;
     if (!s.cursorShown) {
         if (!marked.contains(drawn) && !drawn.isEmpty())
@@ -1407,10 +1418,38 @@ std::optional<Edge> EdgeZone(const State& s, int x, int y)
 // outline; on a position that can still be completed two free neighbours
 // whose pair is available and whose lay keeps it completable; on a dead end
 // no domino to lay.
-std::string HintProblem(const TPosition& position, const std::vector<TCellAt>& hinted)
+std::string HintProblem(const TPosition& position, const std::vector<TCellAt>& hinted,
+                        const std::vector<TPlacement>& proposed)
 {
     if (position.FreeCells() == 0)
-        return hinted.empty() ? std::string() : "an outline on a full board: " + Describe(hinted);
+        return hinted.empty() && proposed.empty() ? std::string() : "an outline on a full board: " + Describe(hinted);
+    // Proposed marks: between free neighbours not marked yet, and a domino
+    // across one leaves no completion that keeps the player's marks.
+    if (!proposed.empty()) {
+        if (!hinted.empty())
+            return "proposed marks and an outline: " + Describe(hinted);
+        for (const TPlacement& mark : proposed) {
+            const std::string name = Describe(std::vector<TCellAt>{mark.Anchor, mark.Partner});
+            if (!position.IsPlayingCell(mark.Anchor) || !position.IsPlayingCell(mark.Partner) ||
+                std::abs(mark.Anchor.Col - mark.Partner.Col) + std::abs(mark.Anchor.Row - mark.Partner.Row) != 1 ||
+                position.IsCovered(mark.Anchor) || position.IsCovered(mark.Partner))
+                return "a proposed mark on " + name + ", no edge between two free cells";
+            if (position.EdgeMarks.Has(mark.Anchor, mark.Partner))
+                return "a proposed mark on " + name + ", which is marked already";
+            if (!position.IsAvailable(position.Number(mark.Anchor), position.Number(mark.Partner)))
+                continue;
+            TPosition laid = position;
+            LayDomino(laid, mark);
+            if (IsCompletable(laid, true))
+                return "a proposed mark on " + name + " stands across a domino of a completion";
+        }
+        return {};
+    }
+    // Only trying helps: one free cell outlined, on a position that can be finished.
+    if (hinted.size() == 1 && IsCompletable(position, true))
+        return position.IsPlayingCell(hinted[0]) && !position.IsCovered(hinted[0])
+                   ? std::string()
+                   : "only trying helps, and the hint outlines " + Describe(hinted);
     const auto freePair = [&] {
         return hinted.size() == 2 && position.IsPlayingCell(hinted[0]) && position.IsPlayingCell(hinted[1]) &&
                std::abs(hinted[0].Col - hinted[1].Col) + std::abs(hinted[0].Row - hinted[1].Row) == 1 &&
@@ -1511,6 +1550,12 @@ Sentence Expect(const Told& told, const State& was, const State& now)
                         return std::optional<Edge>(edge);
                 return std::optional<Edge>();
             };
+            // The hint's proposed marks, set together by Shift+H, are counted.
+            const auto added = std::count_if(now.edges.begin(), now.edges.end(), [&](const Edge& edge) {
+                return !std::binary_search(was.edges.begin(), was.edges.end(), edge);
+            });
+            if (added > 1)
+                return {QStringLiteral("%1 vorgeschlagene Trennstriche gesetzt.").arg(added), {}, {}};
             const std::optional<Edge> set = missing(now.edges, was.edges);
             const Edge edge = set ? *set : missing(was.edges, now.edges).value_or(Edge{});
             return {QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
@@ -1614,9 +1659,28 @@ struct Checker::Impl {
             Fail("hint", "the hint changed the history: " + std::to_string(GameSteps().first) + " undo and " +
                              std::to_string(GameSteps().second) + " redo steps, were " + std::to_string(stepsAtInput.first) +
                              " and " + std::to_string(stepsAtInput.second));
-        const std::string problem = HintProblem(w.Position(), after.hinted);
+        const std::string problem = HintProblem(w.Position(), after.hinted, HintOf(w)->Proposed());
         if (!problem.empty())
             Fail("hint", problem + " (\"" + Str(after.messages.back()) + "\")");
+        return e;
+    }
+
+    // Shift+H sets the proposed marks as one change of the game, or, with
+    // none to set, shows the hint as H does.
+    Expected HintMarksJudged(const State& s, const State& after)
+    {
+        if (after.edges == s.edges)
+            return HintJudged(s, after);
+        Expected e{s, {}};
+        for (const Edge& edge : s.edges)
+            if (!std::binary_search(after.edges.begin(), after.edges.end(), edge))
+                Fail("Shift+H", "Shift+H removed the mark " + Describe(std::vector<Edge>{edge}));
+        for (const Edge& edge : after.edges)
+            if (!std::binary_search(s.edges.begin(), s.edges.end(), edge) &&
+                (s.board.at(edge[0], edge[1]).Occupied || s.board.at(edge[2], edge[3]).Occupied))
+                Fail("Shift+H", "Shift+H set a mark beside a domino: " + Describe(std::vector<Edge>{edge}));
+        e.state.edges = after.edges;
+        GameChange(e.state);
         return e;
     }
 
@@ -1943,10 +2007,12 @@ struct Checker::Impl {
             // H shows the hint, after the keys and the marks have passed on it.
             if (key.key() == Qt::Key_H && plain) {
                 bool taken = false;
-                Around("hint", [&] { taken = hint.eventFilter(watched, event); }, [&](const State& s, const State& after) {
+                const bool shift = key.modifiers() & Qt::ShiftModifier;
+                Around(shift ? "Shift+H" : "hint", [&] { taken = hint.eventFilter(watched, event); },
+                       [&](const State& s, const State& after) {
                     if (!taken)
                         Fail("hint", "H on the board was not taken");
-                    return HintJudged(s, after);
+                    return shift ? HintMarksJudged(s, after) : HintJudged(s, after);
                 });
                 return taken;
             }

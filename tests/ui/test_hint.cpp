@@ -1,6 +1,13 @@
-// The hint in the window: the button "Tipp" and the key H, the outline over
-// the picture, the cells' accessible names, and that a hint changes nothing
-// of the game.
+// The hint in the window: the button "Tipp" and the key H, the outline, the
+// reason frames and the proposed marks over the picture, the cells'
+// accessible names and descriptions, Shift+H setting the proposed marks as one
+// step, and that a hint by itself changes nothing of the game. The board is
+// the 6 x 5 deal of a fixed random source:
+//   5 3 4 4 4 5
+//   3 3 1 5 1 4
+//   2 3 5 5 3 2
+//   1 4 2 1 4 2
+//   5 2 2 3 1 1
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +21,7 @@
 #include "WindowFixture.h"
 #include "model/Solver.h"
 #include "ui/window/GameHistory.h"
+#include "ui/access/Announcer.h"
 #include "ui/aids/Hint.h"
 
 namespace {
@@ -97,6 +105,26 @@ class HintTest : public QObject {
                 }
         return {};
     }
+    // Follows the hints from the board as it lies, laying each outlined
+    // domino, until a hint proposes marks; false when the game ends first.
+    bool AdvanceToProposedMarks()
+    {
+        for (int i = 0; i < 100; ++i) {
+            messages->Texts.clear();
+            Button()->click();
+            if (!Hint().Proposed().empty())
+                return true;
+            const std::vector<TCellAt> cells = Hint().Hinted();
+            if (cells.size() != 2)
+                return false;
+            DragCells(*window, *probe, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
+        }
+        return false;
+    }
+    QAccessibleInterface* CellInterface(TCellAt cell)
+    {
+        return QAccessible::queryAccessibleInterface(window->Image1)->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
+    }
     void Start(int size)
     {
         probe.reset();
@@ -152,34 +180,36 @@ private slots:
         QCOMPARE(messages->Texts.size(), 1);
     }
 
-    // The key and the button say the same, and it is the solver's answer for
-    // the board as it lies, with the laid dominoes most recent first.
+    // The key and the button say the same, for the board as it lies.
     void keyAndButtonAgree_data()
     {
         QTest::addColumn<int>("laid");      // dominoes of the hidden tiling laid first
         QTest::addColumn<bool>("deadEnd");  // then one that leaves no covering
         QTest::addColumn<bool>("solution"); // or "Lösung" instead
-        QTest::newRow("fresh board") << 0 << false << false;
-        QTest::newRow("three laid") << 3 << false << false;
-        QTest::newRow("dead end") << 1 << true << false;
-        QTest::newRow("solution shown") << 0 << false << true;
+        QTest::addColumn<QString>("sentence");
+        // 1 - 1 fits only at the right end of the bottom row.
+        QTest::newRow("fresh board") << 0 << false << false
+                                     << QStringLiteral("Stein 1 - 1 passt nur hier: Einen anderen Platz gibt es für ihn nicht.");
+        // 2 - 1 lies in the first column now: the last 1 is left with the 1 beside it.
+        QTest::newRow("three laid") << 3 << false << false
+                                    << QStringLiteral("Die 1 in Zeile 5, Spalte 6 hat nur noch diesen Partner.");
+        QTest::newRow("dead end") << 1 << true << false
+                                  << QStringLiteral("Sackgasse: Nach den Regeln bleibt für die 2 in Zeile 5, Spalte 3 kein "
+                                                    "Partner. Nimm den Stein 3 - 2 wieder weg.");
+        QTest::newRow("solution shown") << 0 << false << true << QStringLiteral("Alle Steine liegen.");
     }
     void keyAndButtonAgree()
     {
         QFETCH(int, laid);
         QFETCH(bool, deadEnd);
         QFETCH(bool, solution);
-        THintContext context{window->HiddenTiling(), {}};
-        for (int i = 0; i < laid; ++i) {
-            const TPlacement p = NextHidden();
-            Lay(p);
-            context.RecentFirst.insert(context.RecentFirst.begin(), p.Anchor);
-        }
+        QFETCH(QString, sentence);
+        for (int i = 0; i < laid; ++i)
+            Lay(NextHidden());
         if (deadEnd) {
             const TPlacement p = DeadEndLay();
-            QVERIFY(p.Anchor.Col > 0);
+            QCOMPARE(p, (TPlacement{{1, 3}, {2, 3}}));
             Lay(p);
-            context.RecentFirst.insert(context.RecentFirst.begin(), p.Anchor);
         }
         if (solution)
             window->SolutionBtn->click();
@@ -189,11 +219,7 @@ private slots:
         Button()->click();
         QCOMPARE(messages->Texts.size(), 2);
         QCOMPARE(messages->Texts[0], messages->Texts[1]);
-        if (solution)
-            QCOMPARE(messages->Texts[0], QStringLiteral("Alle Steine liegen."));
-        else
-            QCOMPARE(messages->Texts[0], QString::fromStdString(FindHint(window->Position(), context).Sentence));
-        QCOMPARE(messages->Texts[0].startsWith(QStringLiteral("Sackgasse")), deadEnd);
+        QCOMPARE(messages->Texts[0], sentence);
     }
 
     void keyModifiers_data()
@@ -221,10 +247,11 @@ private slots:
     {
         const QImage canvasBefore = window->Image1->Canvas().Image().copy();
         QCOMPARE(Shown(), CanvasShown());
-        const THint expected = FindHint(window->Position(), {window->HiddenTiling(), {}});
-        QVERIFY(expected.HasDomino);
+        const TPlacement expected{{5, 5}, {6, 5}};
         Button()->click();
-        QCOMPARE(Sorted(Hint().Hinted()), Sorted({expected.Domino.Anchor, expected.Domino.Partner}));
+        QCOMPARE(Hint().Hinted(), (std::vector<TCellAt>{expected.Anchor, expected.Partner}));
+        QVERIFY(Hint().Proof().empty());
+        QVERIFY(Hint().Proposed().empty());
 
         QCOMPARE(window->Image1->Canvas().Image(), canvasBefore);
         const QImage shown = Shown();
@@ -232,8 +259,8 @@ private slots:
         QCOMPARE(shown.size(), plain.size());
         const qreal ratio = window->Image1->Canvas().Image().devicePixelRatio();
         const int size = probe->CellSize();
-        const TPoint a = CellOrigin(expected.Domino.Anchor, size);
-        const TPoint b = CellOrigin(expected.Domino.Partner, size);
+        const TPoint a = CellOrigin(expected.Anchor, size);
+        const TPoint b = CellOrigin(expected.Partner, size);
         const QRect cells = QRect(a.X, a.Y, size, size) | QRect(b.X, b.Y, size, size);
         const auto toDevice = [ratio](const QRect& r) {
             return QRect(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
@@ -321,7 +348,7 @@ private slots:
             expected = DeadEndLay();
             Lay(expected);
         } else
-            expected = FindHint(window->Position(), {window->HiddenTiling(), {}}).Domino;
+            expected = {{5, 5}, {6, 5}};
         // Marks and the hint together: the hint's word comes last.
         QTest::keyClick(window->Image1, Qt::Key(Qt::Key_0 + probe->Board()[expected.Anchor.Col][expected.Anchor.Row].Value));
         PressKey();
@@ -370,28 +397,186 @@ private slots:
         QCOMPARE(window->Position().Laid.size(), std::size_t(deadEnd ? 1 : 0));
     }
 
-    // Pressing "Tipp" and laying what it outlines finishes a 5 x 4 game.
+    // Doing what the hint says finishes a 5 x 4 game: laying the outlined
+    // domino, or setting the proposed marks by Shift+H.
     void wholeGameByHints()
     {
         Start(0);
         QCOMPARE(probe->Cols(), 5);
         const std::size_t dominoes = probe->Dominoes().size();
-        for (std::size_t i = 0; i < dominoes; ++i) {
+        int byMarks = 0;
+        for (int i = 0; window->Position().Laid.size() < dominoes; ++i) {
+            QVERIFY(i < 100);
             messages->Texts.clear();
             Button()->click();
             QCOMPARE(messages->Texts.size(), 1);
             QVERIFY2(!messages->Texts[0].startsWith(QStringLiteral("Sackgasse")), qPrintable(messages->Texts[0]));
+            const std::size_t laid = window->Position().Laid.size();
+            if (!Hint().Proposed().empty()) {
+                const int marks = window->Position().EdgeMarks.Count();
+                const int proposed = int(Hint().Proposed().size());
+                QTest::keyClick(window->Image1, Qt::Key_H, Qt::ShiftModifier);
+                QCOMPARE(window->Position().EdgeMarks.Count(), marks + proposed);
+                ++byMarks;
+                continue;
+            }
             const std::vector<TCellAt> cells = NamedHinted();
             QCOMPARE(cells.size(), std::size_t(2));
             DragCells(*window, *probe, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
-            QCOMPARE(window->Position().Laid.size(), i + 1);
+            QCOMPARE(window->Position().Laid.size(), laid + 1);
         }
+        QVERIFY(byMarks > 0);
         QCOMPARE(messages->Texts.size(), 2);
         QCOMPARE(messages->Texts[1], Congratulation);
         messages->Texts.clear();
         PressKey();
         QCOMPARE(messages->Texts, QStringList{QStringLiteral("Alle Steine liegen.")});
         QVERIFY(Hint().Hinted().empty());
+    }
+
+    // After the 1 - 1 is laid, every place of 3 - 3 covers the 3 in the
+    // second row's second column: its 3 - 1 to the right goes. The reason
+    // cells are framed and end their names with ", Grund", the mark is
+    // proposed in the description of both its cells; all of it over the
+    // picture, black beside white, the canvas untouched.
+    void proposedMarksAndReason()
+    {
+        Lay({{5, 5}, {6, 5}});
+        const QImage canvasBefore = window->Image1->Canvas().Image().copy();
+        const QImage plain = CanvasShown();
+        Button()->click();
+        QCOMPARE(messages->Texts.back(), QStringLiteral("Jeder Platz von Stein 3 - 3 deckt die 3 in Zeile 2, Spalte 2; "
+                                                        "also liegt dort kein anderer Stein."));
+        QVERIFY(Hint().Hinted().empty());
+        QCOMPARE(Hint().Proof(), (std::vector<TCellAt>{{2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+        QCOMPARE(Hint().Proposed(), (std::vector<TPlacement>{{{2, 2}, {3, 2}}}));
+        QVERIFY(!window->Position().EdgeMarks.Any());
+
+        for (int r = 1; r <= probe->Rows(); ++r)
+            for (int c = 1; c <= probe->Cols(); ++c) {
+                QAccessibleInterface* cell = CellInterface({c, r});
+                const bool proof = Hint().IsProof({c, r});
+                QCOMPARE(cell->text(QAccessible::Name).endsWith(QStringLiteral(", Grund")), proof);
+                QVERIFY(!cell->text(QAccessible::Name).contains(QStringLiteral("Tipp")));
+            }
+        QCOMPARE(CellInterface({2, 2})->text(QAccessible::Name), QStringLiteral("3, frei, Grund"));
+        QCOMPARE(CellInterface({2, 2})->text(QAccessible::Description), QStringLiteral("Trennstrich vorgeschlagen nach rechts"));
+        QCOMPARE(CellInterface({3, 2})->text(QAccessible::Name), QStringLiteral("1, frei"));
+        QCOMPARE(CellInterface({3, 2})->text(QAccessible::Description), QStringLiteral("Trennstrich vorgeschlagen nach links"));
+        QCOMPARE(CellInterface({2, 1})->text(QAccessible::Description), QString());
+
+        // Over the picture only: the frames inside the four reason cells, the
+        // dashes astride the edge between (2, 2) and (3, 2).
+        QCOMPARE(window->Image1->Canvas().Image(), canvasBefore);
+        const QImage shown = Shown();
+        const qreal ratio = window->Image1->Canvas().Image().devicePixelRatio();
+        const int size = probe->CellSize();
+        const auto cellRect = [size](TCellAt cell) {
+            const TPoint o = CellOrigin(cell, size);
+            return QRect(o.X, o.Y, size, size);
+        };
+        QRect edge = cellRect({2, 2}) | cellRect({3, 2});
+        edge = QRect(cellRect({3, 2}).left() - 4, edge.top(), 8, edge.height());
+        int changedInProof = 0;
+        int changedOnEdge = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if (pixel == plain.pixel(x, y))
+                    continue;
+                QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+                const QPoint at(int(x / ratio), int(y / ratio));
+                if (edge.contains(at)) {
+                    ++changedOnEdge;
+                    continue;
+                }
+                bool inRing = false;
+                for (const TCellAt cell : Hint().Proof()) {
+                    const QRect r = cellRect(cell);
+                    inRing = inRing || (r.adjusted(6, 6, -6, -6).contains(at) && !r.adjusted(8, 8, -8, -8).contains(at));
+                }
+                QVERIFY2(inRing, qPrintable(QStringLiteral("changed pixel at %1,%2").arg(x).arg(y)));
+                ++changedInProof;
+            }
+        // Four dotted frames all round, and a broken bar: dashes with gaps.
+        QVERIFY2(changedInProof >= 4 * 4 * (size - 16), qPrintable(QString::number(changedInProof)));
+        QVERIFY(changedOnEdge > 0);
+        int runs = 0;
+        for (int y = int(edge.top() * ratio), inside = 0; y < int((edge.bottom() + 1) * ratio); ++y) {
+            const int x = int(cellRect({3, 2}).left() * ratio);
+            const bool dark = shown.pixel(x, y) == qRgb(0, 0, 0);
+            runs += dark && !inside;
+            inside = dark;
+        }
+        QCOMPARE(runs, 4);
+    }
+
+    // Shift+H sets the proposed marks as one step: one undo takes them all
+    // back, and the announcer says what was set.
+    void shiftHSetsProposedMarks_data()
+    {
+        QTest::addColumn<bool>("hintShowing");
+        QTest::newRow("the hint showing") << true;
+        QTest::newRow("a fresh hint") << false;
+    }
+    void shiftHSetsProposedMarks()
+    {
+        QFETCH(bool, hintShowing);
+        TAnnouncer* announcer = window->findChild<TAnnouncer*>();
+        QVERIFY(announcer);
+        Lay({{5, 5}, {6, 5}});
+        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
+        QVERIFY(window->ToggleEdgeMark({2, 2}, {3, 2}));
+        const int steps = UndoSteps();
+        messages->Texts.clear();
+        if (hintShowing) {
+            Button()->click();
+            QCOMPARE(messages->Texts, QStringList{QStringLiteral("Jeder Platz von Stein 5 - 5 deckt die 5 in Zeile 3, Spalte "
+                                                                 "4; also liegt dort kein anderer Stein.")});
+            QCOMPARE(Hint().Proof(), (std::vector<TCellAt>{{4, 2}, {3, 3}, {4, 3}}));
+            QCOMPARE(Hint().Proposed(), (std::vector<TPlacement>{{{4, 3}, {5, 3}}, {{4, 3}, {4, 4}}}));
+            QCOMPARE(CellInterface({4, 3})->text(QAccessible::Description),
+                     QStringLiteral("Trennstrich vorgeschlagen nach rechts, Trennstrich vorgeschlagen nach unten"));
+            QCOMPARE(CellInterface({4, 4})->text(QAccessible::Description), QStringLiteral("Trennstrich vorgeschlagen nach oben"));
+        }
+        QTest::keyClick(window->Image1, Qt::Key_H, Qt::ShiftModifier);
+        // A fresh hint that proposes marks sets them without a box.
+        QCOMPARE(messages->Texts.size(), hintShowing ? 1 : 0);
+        const TEdgeMarks marks = window->Position().EdgeMarks;
+        QCOMPARE(marks.Count(), 4);
+        QVERIFY(marks.Has({4, 3}, {5, 3}) && marks.Has({4, 3}, {4, 4}));
+        QCOMPARE(UndoSteps(), steps + 1);
+        QCOMPARE(announcer->Last(), QStringLiteral("2 vorgeschlagene Trennstriche gesetzt."));
+        QVERIFY(Hint().Proposed().empty());
+        QVERIFY(Hint().Proof().empty());
+        QCOMPARE(CellInterface({4, 3})->text(QAccessible::Description),
+                 QStringLiteral("kein Stein nach rechts, kein Stein nach unten"));
+
+        window->findChild<TGameHistory*>()->Undo();
+        QCOMPARE(window->Position().EdgeMarks.Count(), 2);
+        QVERIFY(!window->Position().EdgeMarks.Has({4, 3}, {5, 3}));
+        QVERIFY(!window->Position().EdgeMarks.Has({4, 3}, {4, 4}));
+        QCOMPARE(window->Position().Laid.size(), std::size_t(1));
+    }
+
+    // Set one by one, the proposed marks go one by one; taking away a mark
+    // of the player's takes the whole hint away.
+    void proposedMarksOneByOne()
+    {
+        Lay({{5, 5}, {6, 5}});
+        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
+        QVERIFY(window->ToggleEdgeMark({2, 2}, {3, 2}));
+        Button()->click();
+        QCOMPARE(Hint().Proposed().size(), std::size_t(2));
+        QVERIFY(window->ToggleEdgeMark({4, 3}, {4, 4}));
+        QCOMPARE(Hint().Proposed(), (std::vector<TPlacement>{{{4, 3}, {5, 3}}}));
+        QCOMPARE(Hint().Proof().size(), std::size_t(3));
+        QCOMPARE(CellInterface({4, 2})->text(QAccessible::Name), QStringLiteral("5, frei, Grund"));
+        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
+        QVERIFY(Hint().Proposed().empty());
+        QVERIFY(Hint().Proof().empty());
+        QCOMPARE(CellInterface({4, 2})->text(QAccessible::Name), QStringLiteral("5, frei"));
+        QCOMPARE(CellInterface({4, 3})->text(QAccessible::Description), QStringLiteral("kein Stein nach unten"));
     }
 
     // A lay that leaves no covering is a dead end at the next hint, which

@@ -320,14 +320,16 @@ QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) cons
     return QString::number(number) +
            (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
            (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString()) +
-           (hint_.IsHinted(cell) ? QStringLiteral(", Tipp") : QString());
+           (hint_.IsHinted(cell) ? QStringLiteral(", Tipp") : QString()) +
+           (hint_.IsProof(cell) ? QStringLiteral(", Grund") : QString());
 }
 
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
 {
     const TLaidDomino* domino = position.DominoOn(cell);
     if (!domino) {
-        // The player's "no domino here" marks on the cell's sides, clockwise from the top.
+        // The player's "no domino here" marks on the cell's sides, clockwise
+        // from the top, then those the hint showing proposes.
         static const struct {
             std::int32_t dc, dr;
             const char* side;
@@ -336,6 +338,9 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
         for (const auto& [dc, dr, side] : sides)
             if (position.EdgeMarks.HasSide(cell, dc, dr))
                 marked << QStringLiteral("kein Stein nach %1").arg(QLatin1String(side));
+        for (const auto& [dc, dr, side] : sides)
+            if (hint_.IsProposedSide(cell, dc, dr))
+                marked << QStringLiteral("Trennstrich vorgeschlagen nach %1").arg(QLatin1String(side));
         return marked.join(QStringLiteral(", "));
     }
     return QStringLiteral("Stein %1, %2")

@@ -40,6 +40,9 @@ QString EdgeMarkChange(const TGameChange& change)
             .arg(now.Number(edge.second))
             .arg(what, Where(edge.first));
     };
+    // The hint's proposed marks are set together: told by their number.
+    if (change.MarksSet.size() > 1)
+        return QStringLiteral("%1 vorgeschlagene Trennstriche gesetzt.").arg(change.MarksSet.size());
     if (!change.MarksSet.empty())
         return describe(change.MarksSet.front(), QStringLiteral("gesetzt"));
     if (!change.MarksRemoved.empty())

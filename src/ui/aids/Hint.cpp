@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "model/Game.h"
+#include "model/Solver.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "ui/board/HintPaint.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/input/BoardKey.h"
 
@@ -41,8 +43,9 @@ const TBoardHint* HintOf(const QObject& window)
     return window.findChild<TBoardHint*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture)
+TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, const TPlaySteps& steps,
+                       QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture), steps_(steps)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
     button_ = new QPushButton(QStringLiteral("Tipp"), place.Panel);
@@ -55,8 +58,7 @@ TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QO
     picture.installEventFilter(this);
     picture.AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
 
-    // The outline goes with any change.
-    game.Listen([this](const TGameChange&) { Clear(); });
+    game.Listen([this](const TGameChange& change) { GameChanged(change); });
 }
 
 bool TBoardHint::IsHinted(TCellAt cell) const
@@ -64,58 +66,121 @@ bool TBoardHint::IsHinted(TCellAt cell) const
     return std::find(hinted_.begin(), hinted_.end(), cell) != hinted_.end();
 }
 
-void TBoardHint::Show()
+bool TBoardHint::IsProof(TCellAt cell) const
+{
+    return std::find(proof_.begin(), proof_.end(), cell) != proof_.end();
+}
+
+bool TBoardHint::IsProposedSide(TCellAt cell, std::int32_t dc, std::int32_t dr) const
+{
+    const TCellAt other{cell.Col + dc, cell.Row + dr};
+    return std::any_of(proposed_.begin(), proposed_.end(), [&](const TPlacement& mark) {
+        return (mark.Anchor == cell && mark.Partner == other) || (mark.Anchor == other && mark.Partner == cell);
+    });
+}
+
+THint TBoardHint::Ask() const
 {
     THintContext context;
     context.Hidden = TilingOf(game_.Solution, game_.Cols, game_.Rows);
     const std::vector<TPlacement>& laidOrder = game_.LaidOrder();
     for (auto laid = laidOrder.rbegin(); laid != laidOrder.rend(); ++laid)
         context.RecentFirst.push_back(laid->Anchor);
-    const THint hint = FindHint(game_.Position(), context);
+    return FindHint(game_.Position(), context);
+}
 
-    std::vector<TCellAt> cells;
-    if (hint.HasDomino)
-        cells = {hint.Domino.Anchor, hint.Domino.Partner};
-    else if (hint.Kind == THintKind::DeadEnd && hint.HasTakeOff)
-        cells = {hint.TakeOff.Anchor, hint.TakeOff.Partner};
-    else if (hint.Kind == THintKind::DeadEnd &&
-             (hint.Reason == THintReason::CellBlocked || hint.Reason == THintReason::OddRegion))
-        cells = {hint.Cell};
-    if (cells != hinted_) {
-        hinted_ = std::move(cells);
-        picture_->update();
-        emit Changed();
-    }
+void TBoardHint::Present(const THint& hint)
+{
+    if (hint.Outlined == hinted_ && hint.Proof == proof_ && hint.ProposedMarks == proposed_)
+        return;
+    hinted_ = hint.Outlined;
+    proof_ = hint.Proof;
+    proposed_ = hint.ProposedMarks;
+    picture_->update();
+    emit Changed();
+}
+
+void TBoardHint::Show()
+{
+    const THint hint = Ask();
+    Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
     ShowMessage(QString::fromStdString(hint.Sentence));
 }
 
+void TBoardHint::SetProposedMarks()
+{
+    if (proposed_.empty()) {
+        const THint hint = Ask();
+        Present(hint);
+        if (hint.ProposedMarks.empty()) {
+            ShowMessage(QString::fromStdString(hint.Sentence));
+            return;
+        }
+    }
+    // One change of the game, so one step for undo; the sentences tell what
+    // was set, and the hint goes with it.
+    const std::vector<TPlacement> marks = proposed_;
+    steps_.SetMarks(marks);
+}
+
 void TBoardHint::Clear()
 {
-    if (hinted_.empty())
+    if (hinted_.empty() && proof_.empty() && proposed_.empty())
         return;
     hinted_.clear();
+    proof_.clear();
+    proposed_.clear();
     picture_->update();
     emit Changed();
+}
+
+void TBoardHint::GameChanged(const TGameChange& change)
+{
+    // Proposed marks set one by one as the player always could: the reason
+    // still holds while none of the player's marks went, so the rest stay.
+    if (change.Kind == TChange::EdgeMark && change.MarksRemoved.empty() && !proposed_.empty()) {
+        const TEdgeMarks& now = change.After->EdgeMarks;
+        std::erase_if(proposed_, [&now](const TPlacement& mark) { return now.Has(mark.Anchor, mark.Partner); });
+        if (!proposed_.empty()) {
+            picture_->update();
+            emit Changed();
+            return;
+        }
+    }
+    Clear();
 }
 
 bool TBoardHint::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsBoardKey(watched, event, picture_, Qt::Key_H))
         return false;
-    Show();
+    if (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+        SetProposedMarks();
+    else
+        Show();
     return true;
 }
 
 void TBoardHint::PaintOverlay(QPainter& painter) const
 {
-    if (hinted_.empty())
+    if (hinted_.empty() && proof_.empty() && proposed_.empty())
         return;
     const TPosition& position = game_.Position();
-    for (const TCellAt cell : hinted_)
-        if (!position.IsPlayingCell(cell))
+    for (const std::vector<TCellAt>* cells : {&hinted_, &proof_})
+        for (const TCellAt cell : *cells)
+            if (!position.IsPlayingCell(cell))
+                return;
+    for (const TPlacement& mark : proposed_)
+        if (!position.IsPlayingCell(mark.Anchor) || !position.IsPlayingCell(mark.Partner))
             return;
     const int size = position.CellSize;
+    for (const TCellAt cell : proof_)
+        PaintProofFrame(painter, CellRect(cell, size));
+    for (const TPlacement& mark : proposed_)
+        PaintProposedMark(painter, CellRect(mark.Anchor, size), CellRect(mark.Partner, size));
+    if (hinted_.empty())
+        return;
     QRect cells;
     for (const TCellAt cell : hinted_)
         cells |= CellRect(cell, size);

@@ -4,6 +4,7 @@
 // part of the change. True when the game changed.
 
 #include <functional>
+#include <vector>
 
 #include "model/Cells.h"
 
@@ -11,4 +12,6 @@ struct TPlaySteps {
     std::function<bool(TCellAt from, TCellAt to)> Lay;
     std::function<bool(TCellAt cell)> TakeOff;
     std::function<bool(TCellAt a, TCellAt b)> ToggleMark;
+    // Sets the missing marks among marks, all as one change; how many it set.
+    std::function<int(const std::vector<TPlacement>& marks)> SetMarks;
 };

@@ -69,10 +69,11 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
         [this](TCellAt from, TCellAt to) { return LayDomino(from.Col, from.Row, to.Col, to.Row); },
         [this](TCellAt cell) { return TakeOff(cell.Col, cell.Row); },
         [this](TCellAt a, TCellAt b) { return ToggleEdgeMark(a, b); },
+        [this](const std::vector<TPlacement>& marks) { return SetEdgeMarks(marks); },
     };
     auto* cursor = new TBoardCursor(this);
     auto* marks = new TNumberHighlight(Game, this);
-    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
+    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, steps, this);
     new TEdgeMarksView(Game, *Image1, steps, this);
     new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
     new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);

@@ -78,6 +78,10 @@ public:
     // Sets or removes the player's "no domino here" mark between two free
     // neighbouring playing cells. False, and nothing changes, for any others.
     bool ToggleEdgeMark(TCellAt a, TCellAt b);
+    // Sets every missing mark of marks (each two neighbouring cells) between
+    // free playing cells, as one change of the game: one step for undo. The
+    // number of marks set; 0, and nothing changes, when none was missing.
+    int SetEdgeMarks(const std::vector<TPlacement>& marks);
     // Everything a change can touch, and back: what undo keeps and restores.
     // A restored state that was a finished game when the player finished it
     // is congratulated again.

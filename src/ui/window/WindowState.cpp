@@ -12,6 +12,15 @@ bool Tdomi::ToggleEdgeMark(TCellAt a, TCellAt b)
     return true;
 }
 
+int Tdomi::SetEdgeMarks(const std::vector<TPlacement>& marks)
+{
+    const TGameChange change = Game.SetMarks(marks);
+    if (!change.Changed())
+        return 0;
+    Image1->update();
+    return static_cast<int>(change.MarksSet.size());
+}
+
 void Tdomi::RestoreState(const TGameState& state, bool congratulate, bool back, TChange step)
 {
     Game.Restore(state, back, step);
