@@ -300,11 +300,10 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCur
     game.Listen([this](const TGameChange& change) {
         if (change.Kind == TChange::Dealt)
             NewBoard();
-        // A lay or a take-off renames only its domino's cells, unless it took
-        // marks with it, which redescribes their neighbours too.
-        else if ((change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) && change.MarksSet.empty() &&
-                 change.MarksRemoved.empty())
-            AnnounceChangedNames(change.Kind == TChange::Laid ? change.Laid : change.TakenOff);
+        // A lay, a take-off or marks touch only their own cells: a lay's
+        // domino and the marks it took away, the cells beside a mark.
+        else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff || change.Kind == TChange::EdgeMark)
+            AnnounceChangedNames(change);
         else
             AnnounceChangedNames();
     });
@@ -413,7 +412,7 @@ void TBoardAccessible::Tell(QAccessible::Event type, std::size_t child) const
     QAccessible::updateAccessibility(&event);
 }
 
-void TBoardAccessible::AnnounceChangedNames(const std::vector<TLaidDomino>& dominoes)
+void TBoardAccessible::AnnounceChangedNames(const TGameChange& change)
 {
     position_ = game_.SharedPosition();
     const TPosition& position = *position_;
@@ -421,20 +420,29 @@ void TBoardAccessible::AnnounceChangedNames(const std::vector<TLaidDomino>& domi
         AnnounceChangedNames();
         return;
     }
-    for (const TLaidDomino& domino : dominoes)
-        for (const TCellAt cell : {domino.Anchor, domino.Partner}) {
-            const auto i = static_cast<std::size_t>(position.CellIndex(cell));
-            QString name = CellName(position, cell);
-            QString description = CellDescription(position, cell);
-            if (name != names_[i]) {
-                names_[i] = std::move(name);
-                Tell(QAccessible::NameChanged, i);
-            }
-            if (i < descriptions_.size() && description != descriptions_[i]) {
-                descriptions_[i] = std::move(description);
-                Tell(QAccessible::DescriptionChanged, i);
-            }
+    std::vector<TCellAt> cells;
+    for (const std::vector<TLaidDomino>* dominoes : {&change.Laid, &change.TakenOff})
+        for (const TLaidDomino& domino : *dominoes)
+            cells.insert(cells.end(), {domino.Anchor, domino.Partner});
+    for (const std::vector<TEdge>* marks : {&change.MarksSet, &change.MarksRemoved})
+        for (const auto& [a, b] : *marks)
+            cells.insert(cells.end(), {a, b});
+    std::sort(cells.begin(), cells.end(),
+              [&position](TCellAt a, TCellAt b) { return position.CellIndex(a) < position.CellIndex(b); });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    for (const TCellAt cell : cells) {
+        const auto i = static_cast<std::size_t>(position.CellIndex(cell));
+        QString name = CellName(position, cell);
+        QString description = CellDescription(position, cell);
+        if (name != names_[i]) {
+            names_[i] = std::move(name);
+            Tell(QAccessible::NameChanged, i);
         }
+        if (i < descriptions_.size() && description != descriptions_[i]) {
+            descriptions_[i] = std::move(description);
+            Tell(QAccessible::DescriptionChanged, i);
+        }
+    }
 }
 
 void TBoardAccessible::AnnounceChangedNames()

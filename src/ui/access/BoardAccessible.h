@@ -19,6 +19,7 @@ class QWidget;
 class TBoardCursor;
 class TBoardHint;
 class TGame;
+struct TGameChange;
 class TImage;
 class TListBox;
 class TNumberHighlight;
@@ -56,8 +57,8 @@ private:
     void NewBoard();
     // Tells each cell whose name or description differs from the last told.
     void AnnounceChangedNames();
-    // Only the cells of these dominoes, which a lay or a take-off moved.
-    void AnnounceChangedNames(const std::vector<TLaidDomino>& dominoes);
+    // Only the cells a step touched: its dominoes' and those beside its marks.
+    void AnnounceChangedNames(const TGameChange& change);
     // Takes the game's position and names every cell from it.
     std::vector<QString> Names();
     // Every cell's description, from the position Names() took.
