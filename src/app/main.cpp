@@ -27,9 +27,6 @@ int main(int argc, char* argv[])
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Tdomi window;
-    // Windows gives a fixed-size window a sizing frame and a (greyed) maximise
-    // button unless told it is a fixed dialog frame; other systems ignore this.
-    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     window.show();
     application.exec();
     return 0;

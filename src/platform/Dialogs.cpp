@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "platform/WindowFrame.h"
+
 namespace {
 MessageHook& Hook()
 {
@@ -41,12 +43,14 @@ void ShowMessage(const QString& text)
     // Plain, as the box itself: some styles put an icon on the button.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setIcon(QIcon());
-    // Centred on the screen, not on the window: its own size is known only once laid out.
+    // Centred on the screen, not on the window: its own size is known only once
+    // laid out, and its frame, where the system draws it, once its window exists.
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = box.frameGeometry();
+        KnowFrameBeforeShow(box);
+        QRect frame = OuterRect(box);
         frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
+        MoveOuterTo(box, frame.topLeft());
     }
     box.exec();
 }

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(caption->text(), QStringLiteral("Dieses Puzzle:"));
         QLabel* rating = window->RatingLabel;
         QCOMPARE(rating->parentWidget(), window->Panel1);
-        QCOMPARE(rating->geometry(), QRect(136, 248, 113, 17));
+        QCOMPARE(rating->geometry(), QRect(136, 248, 129, 17));
         QCOMPARE(rating->accessibleName(), QStringLiteral("Dieses Puzzle"));
         for (QLabel* label : {caption, rating})
             QVERIFY(label->sizeHint().height() <= label->height());

@@ -47,6 +47,27 @@ PROBE_LINE = re.compile(r"window (\S+) owner (\S+) enabled (\d) style ([0-9a-f]+
                         r"class (\S*) title (.*)$")
 
 
+# Wine draws the lists' text with grey-scale smoothing through GDI: a thin
+# stroke, such as the middle of a "2", stays lighter than the Linux driver's
+# dark threshold, which would split its line in two. A row belongs to a line
+# here when any pixel in it is clearly darker than the list's ground; lines are
+# told apart by the empty rows between them.
+INK = 200
+
+
+def list_lines(img, window, box):
+    x, y, w, h = window[0] + box[0] + 3, window[1] + box[1] + 3, box[2] - 6, box[3] - 6
+    runs, inside = 0, False
+    for yy in range(y, y + h):
+        i = 3 * (yy * img.width + x)
+        row = img.data[i:i + 3 * w]
+        ink = min(row) < INK and any(sum(row[j:j + 3]) < 3 * INK for j in range(0, len(row), 3))
+        if ink and not inside:
+            runs += 1
+        inside = ink
+    return runs
+
+
 class Window:
     def __init__(self, match):
         g = match.groups()
@@ -100,6 +121,7 @@ class WineSession(e2e.Session):
         self.prefix = os.environ["WINEPREFIX"]
         self.drive_c = os.path.join(self.prefix, "drive_c")
         self.lnk = None
+        self.game_seen = False
 
     def start_xvfb(self):
         super().start_xvfb()
@@ -194,15 +216,42 @@ class WineSession(e2e.Session):
     def game_windows(self):
         return [w for w in self.probe()[0] if w.title == "Quorvane" and w.cls.startswith("Qt")]
 
+    def game_processes(self):
+        """PIDs of the installed game's process: Wine shows its Windows command line."""
+        found = []
+        for pid in os.listdir("/proc"):
+            if not pid.isdigit():
+                continue
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    args = f.read().split(b"\0")
+            except OSError:
+                continue
+            if args and args[0].lower().endswith(b"\\quorvane\\quorvane.exe"):
+                found.append(int(pid))
+        return found
+
     def check_game_alive(self):
-        code = self.game.poll() if self.game else None
+        # The desktop's own process may end once it has started the game from
+        # the entry; the game's process is what must last once it is there.
+        if not self.game:
+            return
+        if self.game_processes():
+            self.game_seen = True
+            return
+        code = self.game.poll()
+        if self.game_seen:
+            raise Failure("the game's process is gone (Wine's desktop %s)"
+                          % ("ended with code %d" % code if code is not None else "still runs"))
         if code is not None:
-            raise Failure("Wine's desktop with the game ended with code %d" % code)
+            raise Failure("Wine's desktop ended with code %d before the game started" % code)
 
     def stop_wine(self):
         """Ends the game, its desktop and every other program of the prefix."""
         subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
         e2e.end_processes((("Wine desktop", self.game),))
+        # Ended on purpose: from here on no step waits for the game.
+        self.game = None
 
     def stop(self):
         self.stop_wine()
@@ -322,7 +371,7 @@ class WinePlay(e2e.Play):
             ok, seen = self.board_state(board, img, placed)
             if not ok:
                 return None, seen
-            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
             if lines != (avail, added):
                 return None, "available/used lists show %d/%d entries, expected %d/%d" % (lines + (avail, added))
             return img, "ok"
@@ -374,7 +423,7 @@ class WinePlay(e2e.Play):
         def solved():
             img = self.s.screenshot()
             colours = {cell: board.fill_colour(img, *cell) for cell in board.cells()}
-            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
             ok = BACK_RGB not in colours.values() and lines == (0, 15)
             return (colours if ok else None), "lists %s, free cells %s" % (
                 lines, [c for c, v in colours.items() if v == BACK_RGB])
@@ -386,7 +435,7 @@ class WinePlay(e2e.Play):
         def one_off():
             img = self.s.screenshot()
             free = [cell for cell in board.cells() if board.fill_colour(img, *cell) == BACK_RGB]
-            lines = (e2e.list_lines(img, self.window, AVAIL_LIST), e2e.list_lines(img, self.window, ADDED_LIST))
+            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
             ok = len(free) == 2 and (1, 1) in free and lines == (1, 14)
             return (free if ok else None), "free %s, lists %s" % (free, lines)
         free = s.wait_for("a press on the solution's domino at (1, 1) takes it off", one_off)

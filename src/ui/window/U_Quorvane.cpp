@@ -51,7 +51,10 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 
 Tdomi::Tdomi(Random* random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          // Windows would give the fixed-size window a sizing frame and a
+                          // greyed maximise button; other systems ignore this.
+                          Qt::MSWindowsFixedSizeDialogHint),
       Game(random ? *random : static_cast<Random&>(Randomizer))
 {
     // The handlers reach the window through domi, from the very first one on.
@@ -199,7 +202,9 @@ void Tdomi::BuildLayout()
 
     RatingLabel = new QLabel(Panel1);
     RatingLabel->setObjectName(QStringLiteral("RatingLabel"));
-    RatingLabel->setGeometry(136, 248, 113, 17);
+    // To the panel's edge: "mehrere Lösungen" fills the column's 113 pixels on
+    // Linux and takes one more with Windows' font engine; the text stays where it was.
+    RatingLabel->setGeometry(136, 248, 129, 17);
     RatingLabel->setAccessibleName(QStringLiteral("Dieses Puzzle"));
 
     // Tab order as laid out: the panel first, within it the buttons, the size and
@@ -322,7 +327,7 @@ void Tdomi::FormResize(QObject*)
 void Tdomi::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizedFor_ = frameGeometry().size();
+    resizedFor_ = OuterRect(*this).size();
     FormResize(this);
 }
 
@@ -331,8 +336,22 @@ void Tdomi::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // A window manager that adds its frame changes the outer size without
     // resizing the client area; the picture is placed by the outer size.
-    if (frameGeometry().size() != resizedFor_) {
-        resizedFor_ = frameGeometry().size();
+    FitToFrame();
+}
+
+void Tdomi::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first resize comes before the window is visible, when its frame is
+    // not known yet. Where the system draws the frame (Windows) it is known
+    // now, and no move need follow.
+    FitToFrame();
+}
+
+void Tdomi::FitToFrame()
+{
+    if (OuterRect(*this).size() != resizedFor_) {
+        resizedFor_ = OuterRect(*this).size();
         FormResize(this);
     }
 }

@@ -14,6 +14,7 @@
 #include "model/Random.h"
 #include "model/Solver.h"
 #include "platform/ListBox.h"
+#include "platform/WindowFrame.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "ui/aids/Difficulty.h"
@@ -56,10 +57,10 @@ public:
     void LevelGrpClick(QObject* Sender);
 
     // The window's outer frame on the screen, caption bar and border included.
-    int Left() const { return frameGeometry().x(); }
-    int Top() const { return frameGeometry().y(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    int Left() const { return OuterRect(*this).x(); }
+    int Top() const { return OuterRect(*this).y(); }
+    int Width() const { return OuterRect(*this).width(); }
+    int Height() const { return OuterRect(*this).height(); }
 
     // Another random source from now on (tests).
     void SetRandom(Random& random) { Game.SetRandom(random); }
@@ -100,11 +101,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TdomiProbe;
 
     void BuildLayout();
+    // The picture placed anew when the outer size differs from the last placing's.
+    void FitToFrame();
     void InitBoard();
     void ClearBoard() { Game.ClearBoard(); }
     bool PlaceDominoes(std::int32_t c, std::int32_t r, std::int32_t n) { return Game.PlaceDominoes(c, r, n); }
