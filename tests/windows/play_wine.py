@@ -68,6 +68,10 @@ def list_lines(img, window, box):
     return runs
 
 
+UIA_LINE = re.compile(r"uia (\S+) result 0 type (\d+) framework (\S+) class (\S+) name (.*)$")
+UIA_WINDOW_CONTROL = 50032
+
+
 class Window:
     def __init__(self, match):
         g = match.groups()
@@ -118,6 +122,7 @@ class WineSession(e2e.Session):
         self.build = build
         self.setup = setup
         self.probe_exe = os.path.join(build, "tests", "windows", "winprobe.exe")
+        self.uia_exe = os.path.join(build, "tests", "windows", "uiaprobe.exe")
         self.prefix = os.environ["WINEPREFIX"]
         self.drive_c = os.path.join(self.prefix, "drive_c")
         self.lnk = None
@@ -213,6 +218,16 @@ class WineSession(e2e.Session):
             raise Failure("winprobe printed nothing: %s" % done.stderr.decode(errors="replace")[-500:])
         return windows, cursor, area
 
+    def uia_windows(self):
+        """What UI Automation tells another process of each window titled "Quorvane"."""
+        done = self.wine("explorer", "/desktop=" + DESKTOP, self.uia_exe, check=False)
+        found = {}
+        for line in done.stdout.decode("utf-8", "replace").splitlines():
+            match = UIA_LINE.match(line.strip())
+            if match:
+                found[match.group(1)] = match.groups()[1:]
+        return found
+
     def game_windows(self):
         return [w for w in self.probe()[0] if w.title == "Quorvane" and w.cls.startswith("Qt")]
 
@@ -299,6 +314,16 @@ class WinePlay(e2e.Play):
         print("wine: window 'Quorvane', outer %d x %d at (%d, %d), client 900 x 598 at (%d, %d), "
               "centred within (%d, %d) px"
               % (ow, oh, main.outer[0], main.outer[1], cx, cy, dx // 2, dy // 2))
+        # A screen reader's first question: the window's element comes from
+        # Qt's own UI Automation provider (Wine's stand-in for a window without
+        # one names another framework and the window's class).
+        element = s.uia_windows().get(main.hwnd)
+        wanted = (str(UIA_WINDOW_CONTROL), "Qt", "Tdomi", "Quorvane")
+        if element != wanted:
+            raise Failure("UI Automation tells of the window %s, expected type, framework, class and name %s"
+                          % (element, wanted))
+        print("wine: UI Automation: the window is a Window element named 'Quorvane' from Qt's provider "
+              "(class Tdomi)")
 
     def no_box(self):
         pass  # the probe is too slow to look after every screenshot; boxes are awaited below

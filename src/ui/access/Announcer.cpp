@@ -8,8 +8,17 @@
 // notification object when it is told the object appeared, so the sentence
 // becomes the name of one that is told to vanish and appear for every sentence.
 #define QUORVANE_NATIVE_ANNOUNCEMENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+// Before that, Qt's UI Automation bridge on Windows raises a notification (what
+// Narrator and NVDA speak at once) only for a text value change, and passes
+// over the hidden notification's events: there the window changes its value.
+#if defined(Q_OS_WIN) && !QUORVANE_NATIVE_ANNOUNCEMENT
+#define QUORVANE_UIA_NOTIFICATION 1
+#else
+#define QUORVANE_UIA_NOTIFICATION 0
+#endif
+#define QUORVANE_NOTICE_WIDGET (!QUORVANE_NATIVE_ANNOUNCEMENT && !QUORVANE_UIA_NOTIFICATION)
 
-#if !QUORVANE_NATIVE_ANNOUNCEMENT
+#if QUORVANE_NOTICE_WIDGET
 namespace {
 
 // Holds the sentence for the screen reader. Orca speaks a notification that
@@ -49,7 +58,7 @@ QAccessibleInterface* NoticeFactory(const QString& className, QObject* object)
 
 TAnnouncer::TAnnouncer(QWidget& window) : QObject(&window)
 {
-#if QUORVANE_NATIVE_ANNOUNCEMENT
+#if !QUORVANE_NOTICE_WIDGET
     speaker_ = &window;
 #else
     static const bool installed = [] {
@@ -63,7 +72,7 @@ TAnnouncer::TAnnouncer(QWidget& window) : QObject(&window)
 
 TAnnouncer::~TAnnouncer()
 {
-#if !QUORVANE_NATIVE_ANNOUNCEMENT
+#if QUORVANE_NOTICE_WIDGET
     // Not left behind in the window's accessible tree when the announcer goes first.
     delete speaker_.data();
 #endif
@@ -77,6 +86,9 @@ void TAnnouncer::Say(const QString& sentence)
 #if QUORVANE_NATIVE_ANNOUNCEMENT
     QAccessibleAnnouncementEvent event(speaker_.data(), sentence);
     QAccessible::updateAccessibility(&event);
+#elif QUORVANE_UIA_NOTIFICATION
+    QAccessibleValueChangeEvent event(speaker_.data(), sentence);
+    QAccessible::updateAccessibility(&event);
 #else
     static_cast<NoticeWidget*>(speaker_.data())->sentence = sentence;
     for (const QAccessible::Event type : {QAccessible::ObjectHide, QAccessible::NameChanged, QAccessible::ObjectShow}) {
@@ -87,6 +99,6 @@ void TAnnouncer::Say(const QString& sentence)
     emit Announced(sentence);
 }
 
-#if !QUORVANE_NATIVE_ANNOUNCEMENT
+#if QUORVANE_NOTICE_WIDGET
 #include "Announcer.moc"
 #endif

@@ -25,7 +25,8 @@ signals:
 
 private:
     // Where the screen reader hears the sentence from: a hidden notification
-    // in the window, or with Qt's own announcements the window itself.
+    // in the window, or the window itself with Qt's own announcements and on
+    // Windows.
     QPointer<QWidget> speaker_;
     QString last_;
 };
