@@ -171,7 +171,7 @@ class Image:
             bottom = y
         return None if left is None else (left, top, right, bottom)
 
-    def text_lines(self, x, y, w, h):
+    def text_lines(self, x, y, w, h, dark_below=DARK):
         """Number of separate runs of rows that hold dark pixels: the lines of text in a list box."""
         runs = 0
         inside = False
@@ -179,7 +179,8 @@ class Image:
             i = 3 * (yy * self.width + x)
             row = self.data[i:i + 3 * w]
             # No channel that dark, no pixel that dark: most rows end here.
-            dark = min(row) < DARK and any(sum(row[j:j + 3]) < 3 * DARK for j in range(0, len(row), 3))
+            dark = min(row) < dark_below and \
+                any(sum(row[j:j + 3]) < 3 * dark_below for j in range(0, len(row), 3))
             if dark and not inside:
                 runs += 1
             inside = dark
@@ -413,10 +414,10 @@ class Board:
         return ok, "background %s, picture %s" % (found, want)
 
 
-def list_lines(img, window, box):
+def list_lines(img, window, box, dark_below=DARK):
     x, y, w, h = box
     # Inset past the frame of the used list; the entries start further in.
-    return img.text_lines(window[0] + x + 3, window[1] + y + 3, w - 6, h - 6)
+    return img.text_lines(window[0] + x + 3, window[1] + y + 3, w - 6, h - 6, dark_below)
 
 
 def group_cells(board, img):

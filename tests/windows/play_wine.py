@@ -56,16 +56,7 @@ INK = 200
 
 
 def list_lines(img, window, box):
-    x, y, w, h = window[0] + box[0] + 3, window[1] + box[1] + 3, box[2] - 6, box[3] - 6
-    runs, inside = 0, False
-    for yy in range(y, y + h):
-        i = 3 * (yy * img.width + x)
-        row = img.data[i:i + 3 * w]
-        ink = min(row) < INK and any(sum(row[j:j + 3]) < 3 * INK for j in range(0, len(row), 3))
-        if ink and not inside:
-            runs += 1
-        inside = ink
-    return runs
+    return e2e.list_lines(img, window, box, dark_below=INK)
 
 
 UIA_LINE = re.compile(r"uia (\S+) result 0 type (\d+) framework (\S+) class (\S+) name (.*)$")

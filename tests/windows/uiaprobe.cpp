@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Utf8.h"
+
 namespace {
 
 using Node = void*;
@@ -24,15 +26,6 @@ constexpr int ControlTypeProperty = 30003;
 constexpr int NameProperty = 30005;
 constexpr int ClassNameProperty = 30012;
 constexpr int FrameworkIdProperty = 30024;
-
-std::string Utf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 // GetProcAddress's generic pointer, through the one conversion GCC allows to any
 // function pointer type.

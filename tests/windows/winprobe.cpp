@@ -10,16 +10,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "Utf8.h"
 
-std::string Utf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
+namespace {
 
 BOOL CALLBACK PrintWindow(HWND window, LPARAM)
 {
