@@ -3,15 +3,26 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#include <QGuiApplication>
 #include <windows.h>
+
+namespace {
+bool NativeWindows()
+{
+    static const bool native = QGuiApplication::platformName() == QLatin1String("windows");
+    return native;
+}
+} // namespace
 #endif
 
 QRect OuterRect(const QWidget& window)
 {
 #ifdef Q_OS_WIN
     // The native window exists from the window's creation, before it is shown:
-    // its rectangle is right from the first resize on.
-    if (const auto hwnd = reinterpret_cast<HWND>(window.internalWinId())) {
+    // its rectangle is right from the first resize on. Other platforms on
+    // Windows (offscreen) give ids that are no window handles.
+    const auto hwnd = NativeWindows() ? reinterpret_cast<HWND>(window.internalWinId()) : nullptr;
+    if (hwnd) {
         RECT outer;
         POINT client{0, 0};
         if (GetWindowRect(hwnd, &outer) && ClientToScreen(hwnd, &client)) {
@@ -32,7 +43,8 @@ QRect OuterRect(const QWidget& window)
 void KnowFrameBeforeShow(QWidget& window)
 {
 #ifdef Q_OS_WIN
-    window.winId();
+    if (NativeWindows())
+        window.winId();
 #else
     Q_UNUSED(window);
 #endif
@@ -41,9 +53,11 @@ void KnowFrameBeforeShow(QWidget& window)
 void MoveOuterTo(QWidget& window, QPoint point)
 {
 #ifdef Q_OS_WIN
-    const QRect client = window.geometry();
-    window.setGeometry(QRect(point + (client.topLeft() - OuterRect(window).topLeft()), client.size()));
-#else
-    window.move(point);
+    if (NativeWindows()) {
+        const QRect client = window.geometry();
+        window.setGeometry(QRect(point + (client.topLeft() - OuterRect(window).topLeft()), client.size()));
+        return;
+    }
 #endif
+    window.move(point);
 }
