@@ -46,11 +46,7 @@ void ShowMessage(const QString& text)
     // Centred on the screen, not on the window: its own size is known only once
     // laid out, and its frame, where the system draws it, once its window exists.
     box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        KnowFrameBeforeShow(box);
-        QRect frame = OuterRect(box);
-        frame.moveCenter(screen->availableGeometry().center());
-        MoveOuterTo(box, frame.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        CentreOuterOn(box, screen->availableGeometry().center());
     box.exec();
 }

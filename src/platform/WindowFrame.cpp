@@ -40,24 +40,20 @@ QRect OuterRect(const QWidget& window)
     return window.frameGeometry();
 }
 
-void KnowFrameBeforeShow(QWidget& window)
-{
-#ifdef Q_OS_WIN
-    if (NativeWindows())
-        window.winId();
-#else
-    Q_UNUSED(window);
-#endif
-}
-
-void MoveOuterTo(QWidget& window, QPoint point)
+void CentreOuterOn(QWidget& window, QPoint centre)
 {
 #ifdef Q_OS_WIN
     if (NativeWindows()) {
+        window.winId();
         const QRect client = window.geometry();
-        window.setGeometry(QRect(point + (client.topLeft() - OuterRect(window).topLeft()), client.size()));
+        QRect outer = OuterRect(window);
+        const QPoint offset = client.topLeft() - outer.topLeft();
+        outer.moveCenter(centre);
+        window.setGeometry(QRect(outer.topLeft() + offset, client.size()));
         return;
     }
 #endif
-    window.move(point);
+    QRect outer = window.frameGeometry();
+    outer.moveCenter(centre);
+    window.move(outer.topLeft());
 }

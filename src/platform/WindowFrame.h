@@ -14,12 +14,9 @@ class QWidget;
 // once the window is shown.
 QRect OuterRect(const QWidget& window);
 
-// Lets the window system tell the frame before the window is first shown:
-// Windows draws it and knows it once the native window exists, so that is
-// made now; elsewhere the window manager adds it after the window is shown.
-void KnowFrameBeforeShow(QWidget& window);
-
-// Places the window so that the top-left corner of its outer rectangle lies at
-// point: on Windows through the client area, whose offset from that corner is
-// known; elsewhere by Qt's move, which the window manager's frame keeps.
-void MoveOuterTo(QWidget& window, QPoint point);
+// Places a window not yet shown so that its outer rectangle is centred on
+// centre. Windows draws the frame and knows it once the native window exists,
+// which is made for it now, and the window is placed by its client area;
+// elsewhere the window manager adds the frame after the window is shown, and
+// Qt's move places the window itself.
+void CentreOuterOn(QWidget& window, QPoint centre);

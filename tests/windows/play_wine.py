@@ -55,8 +55,9 @@ PROBE_LINE = re.compile(r"window (\S+) owner (\S+) enabled (\d) style ([0-9a-f]+
 INK = 200
 
 
-def list_lines(img, window, box):
-    return e2e.list_lines(img, window, box, dark_below=INK)
+def list_counts(img, window):
+    """Lines of the available and of the used list."""
+    return tuple(e2e.list_lines(img, window, box, dark_below=INK) for box in (AVAIL_LIST, ADDED_LIST))
 
 
 UIA_LINE = re.compile(r"uia (\S+) result 0 type (\d+) framework (\S+) class (\S+) name (.*)$")
@@ -387,7 +388,7 @@ class WinePlay(e2e.Play):
             ok, seen = self.board_state(board, img, placed)
             if not ok:
                 return None, seen
-            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
+            lines = list_counts(img, self.window)
             if lines != (avail, added):
                 return None, "available/used lists show %d/%d entries, expected %d/%d" % (lines + (avail, added))
             return img, "ok"
@@ -439,7 +440,7 @@ class WinePlay(e2e.Play):
         def solved():
             img = self.s.screenshot()
             colours = {cell: board.fill_colour(img, *cell) for cell in board.cells()}
-            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
+            lines = list_counts(img, self.window)
             ok = BACK_RGB not in colours.values() and lines == (0, 15)
             return (colours if ok else None), "lists %s, free cells %s" % (
                 lines, [c for c, v in colours.items() if v == BACK_RGB])
@@ -451,7 +452,7 @@ class WinePlay(e2e.Play):
         def one_off():
             img = self.s.screenshot()
             free = [cell for cell in board.cells() if board.fill_colour(img, *cell) == BACK_RGB]
-            lines = (list_lines(img, self.window, AVAIL_LIST), list_lines(img, self.window, ADDED_LIST))
+            lines = list_counts(img, self.window)
             ok = len(free) == 2 and (1, 1) in free and lines == (1, 14)
             return (free if ok else None), "free %s, lists %s" % (free, lines)
         free = s.wait_for("a press on the solution's domino at (1, 1) takes it off", one_off)

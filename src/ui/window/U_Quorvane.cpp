@@ -339,19 +339,11 @@ void Tdomi::moveEvent(QMoveEvent* event)
     FitToFrame();
 }
 
-void Tdomi::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The first resize comes before the window is visible, when its frame is
-    // not known yet. Where the system draws the frame (Windows) it is known
-    // now, and no move need follow.
-    FitToFrame();
-}
-
 void Tdomi::FitToFrame()
 {
-    if (OuterRect(*this).size() != resizedFor_) {
-        resizedFor_ = OuterRect(*this).size();
+    const QSize outer = OuterRect(*this).size();
+    if (outer != resizedFor_) {
+        resizedFor_ = outer;
         FormResize(this);
     }
 }

@@ -14,9 +14,9 @@
 #include "model/Random.h"
 #include "model/Solver.h"
 #include "platform/ListBox.h"
-#include "platform/WindowFrame.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
+#include "platform/WindowFrame.h"
 #include "ui/aids/Difficulty.h"
 
 class TdomiProbe;
@@ -101,7 +101,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TdomiProbe;
