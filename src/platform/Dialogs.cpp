@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/WindowFrame.h"
@@ -14,6 +15,17 @@ MessageHook& Hook()
 {
     static MessageHook hook;
     return hook;
+}
+
+void Run(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    // Centred on the screen, not on the window: its own size is known only once
+    // laid out, and its frame, where the system draws it, once its window exists.
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        CentreOuterOn(box, screen->availableGeometry().center());
+    box.exec();
 }
 } // namespace
 
@@ -39,14 +51,19 @@ void ShowMessage(const QString& text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
     // Plain, as the box itself: some styles put an icon on the button.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setIcon(QIcon());
-    // Centred on the screen, not on the window: its own size is known only once
-    // laid out, and its frame, where the system draws it, once its window exists.
-    box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        CentreOuterOn(box, screen->availableGeometry().center());
-    box.exec();
+    Run(box);
+}
+
+bool AskYesNo(const QString& text, const QString& yes, const QString& no)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    Run(box);
+    return box.clickedButton() == yesButton;
 }

@@ -12,6 +12,10 @@ QString ApplicationTitle();
 // and no icon, centred on the screen; returns when it is closed.
 void ShowMessage(const QString& text);
 
+// A modal question in the same box, with a button for yes and one for no
+// (the default, and what Escape answers); true when yes was chosen.
+bool AskYesNo(const QString& text, const QString& yes, const QString& no);
+
 // Lets a test take the place of the box: while set, ShowMessage calls it instead.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);

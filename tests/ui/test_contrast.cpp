@@ -129,6 +129,12 @@ QList<TextSpot> WindowTexts(Tdomi& window)
     QList<TextSpot> spots;
     for (QLabel* label : {window.Label1, window.Label3, window.Label4, window.RatingLabel})
         spots << TextSpot{label->objectName(), In(label, &window, label->contentsRect())};
+    // The clock, by the width its text takes at the right of its row.
+    if (auto* clock = window.findChild<QLabel*>(QStringLiteral("ClockLabel"))) {
+        const QSize text = clock->fontMetrics().size(0, clock->text());
+        const QRect rect = QStyle::alignedRect(clock->layoutDirection(), clock->alignment(), text, clock->contentsRect());
+        spots << TextSpot{clock->objectName(), In(clock, &window, rect)};
+    }
     for (const auto& [group, what] : {std::pair{window.SizeGrp, QStringLiteral("size ")},
                                       std::pair{window.LevelGrp, QStringLiteral("level ")}}) {
         spots << TextSpot{group->objectName() + QStringLiteral(" caption"), In(group, &window, GroupTitleRect(group))};

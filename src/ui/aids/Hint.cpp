@@ -104,6 +104,7 @@ void TBoardHint::Show()
 {
     const THint hint = Ask();
     Present(hint);
+    emit Asked();
     // A screen reader reads the box out: the announcer need not say it again.
     ShowMessage(QString::fromStdString(hint.Sentence));
 }
@@ -113,6 +114,7 @@ void TBoardHint::SetProposedMarks()
     if (proposed_.empty()) {
         const THint hint = Ask();
         Present(hint);
+        emit Asked();
         if (hint.ProposedMarks.empty()) {
             ShowMessage(QString::fromStdString(hint.Sentence));
             return;

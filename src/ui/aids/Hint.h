@@ -61,6 +61,8 @@ signals:
     // The outline, the reason frames or the proposed marks appeared, moved
     // or went.
     void Changed();
+    // The player asked for a fresh hint, by the button, H or Shift+H.
+    void Asked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,7 +15,10 @@
 #include "ui/access/BoardAccessible.h"
 #include "ui/access/SpokenActions.h"
 #include "ui/aids/EdgeMarksView.h"
+#include "ui/aids/GameClock.h"
 #include "ui/aids/Hint.h"
+#include "ui/aids/Results.h"
+#include "ui/aids/StatisticsDialog.h"
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
@@ -86,8 +89,18 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
             RestoreState(state, finished, back, step);
         },
         this);
-    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
+    auto* announcer = new TAnnouncer(*this);
+    auto* spoken = new TSpokenActions(Game, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
     connect(history, &TGameHistory::NoStep, spoken, &TSpokenActions::SayNoStep);
+    // The clock right in the caption row of "Schwierigkeit", where the group
+    // leaves its title's row free.
+    Clock = new TGameClock(*this, *Panel1, QRect(136, 161, 113, 17), this);
+    Results = new TResults(Game, *Clock, *announcer, [this] { return DealtLevel(); }, this);
+    connect(hint, &TBoardHint::Asked, Results, &TResults::HintAsked);
+    connect(history, &TGameHistory::Stepping, Results, [this](bool back) {
+        if (back)
+            Results->Undone();
+    });
     FormCreate(this);
 }
 
@@ -489,8 +502,27 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
 
 void Tdomi::CongratulateIfSolved()
 {
-    if (Placed == static_cast<std::int32_t>(Dominoes.size()))
-        ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
+    if (Placed != static_cast<std::int32_t>(Dominoes.size()))
+        return;
+    ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
+    Results->Congratulated();
+}
+
+TLevel Tdomi::DealtLevel() const
+{
+    // A level's deal that found no puzzle of its level in time is "Zufall"'s.
+    const TLevel asked = LevelOfItem(LevelGrp->ItemIndex());
+    return Rating_.Coverings == 1 && Rating_.Level == asked ? asked : TLevel::None;
+}
+
+void Tdomi::ShowStatistics()
+{
+    ::ShowStatistics(*Results, *this);
+}
+
+void Tdomi::SetTimeSource(TTimeSource now)
+{
+    Clock->SetTimeSource(std::move(now));
 }
 
 void Tdomi::AddedListBoxClick(QObject*)

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/Clock.h"
 #include "model/Game.h"
 #include "model/History.h"
 #include "model/Position.h"
@@ -20,6 +21,8 @@
 #include "ui/aids/Difficulty.h"
 
 class TdomiProbe;
+class TGameClock;
+class TResults;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -97,6 +100,10 @@ public:
     TRating Rating() const { return Rating_; }
     // How long a new puzzle at a level may be looked for (tests shorten it).
     void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
+    // The clock's time source from now on, the time so far kept (tests).
+    void SetTimeSource(TTimeSource now);
+    // "Statistik": the results per size and level, modal over the window.
+    void ShowStatistics();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -121,6 +128,8 @@ private:
 
     // The lists show the game's record of them, entry for entry.
     void ShowLists(const TGameChange& change);
+    // The level the puzzle on the board was dealt at, None for "Zufall".
+    TLevel DealtLevel() const;
 
     ClockRandom Randomizer;
     TGame Game;
@@ -146,6 +155,9 @@ private:
     TDealBudget DealBudget = WindowDealBudget;
 
     QSize resizedFor_;
+    // The clock in the panel and the record of results.
+    TGameClock* Clock = nullptr;
+    TResults* Results = nullptr;
 };
 
 // The program's one main window, set as soon as it starts being built.
