@@ -90,6 +90,29 @@ inline void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
         QTest::keyClick(window.Image1, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
 }
 
+// Lays the domino from (c1, r1) to its neighbour (c2, r2) by keys, as a
+// player does: the cursor there, Space, the arrow towards the neighbour.
+inline void LayByKeys(Tdomi& window, TdomiProbe& probe, int c1, int r1, int c2, int r2)
+{
+    CursorTo(window, probe, c1, r1);
+    QTest::keyClick(window.Image1, Qt::Key_Space);
+    QTest::keyClick(window.Image1, c2 > c1   ? Qt::Key_Right
+                                   : c2 < c1 ? Qt::Key_Left
+                                   : r2 > r1 ? Qt::Key_Down
+                                             : Qt::Key_Up);
+}
+
+// A covering of the board as it is shown, found by the tests' own search.
+inline Covering CoveringOf(TdomiProbe& probe)
+{
+    Covering covering;
+    ForEachCovering(ShownValues(probe), probe.Cols(), probe.Rows(), [&](const Covering& found) {
+        covering = found;
+        return true;
+    });
+    return covering;
+}
+
 // The real window on the first board of a seed, shown, active and with the
 // board focused as by Tab; its message boxes recorded instead of shown.
 struct OpenedWindow {
