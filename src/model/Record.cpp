@@ -5,14 +5,6 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<TLevel, std::string_view>, 5> LevelKeys{{
-    {TLevel::None, "zufall"},
-    {TLevel::Leicht, "leicht"},
-    {TLevel::Mittel, "mittel"},
-    {TLevel::Schwer, "schwer"},
-    {TLevel::SehrSchwer, "sehr-schwer"},
-}};
-
 // Far beyond any puzzle, so that no sum of times can overflow.
 constexpr std::int64_t MaxMilliseconds = 100LL * 24 * 3600 * 1000;
 
@@ -61,27 +53,11 @@ bool Size(std::string_view text, std::int32_t& cols, std::int32_t& rows)
 }
 } // namespace
 
-std::string_view LevelKey(TLevel level)
-{
-    for (const auto& [l, key] : LevelKeys)
-        if (l == level)
-            return key;
-    return LevelKeys.front().second;
-}
-
-std::optional<TLevel> LevelOfKey(std::string_view key)
-{
-    for (const auto& [level, k] : LevelKeys)
-        if (k == key)
-            return level;
-    return std::nullopt;
-}
-
 std::string ResultLine(const TResult& result)
 {
     std::string line = "when=" + result.When;
     line += " size=" + std::to_string(result.Cols) + "x" + std::to_string(result.Rows);
-    line += " level=" + std::string(LevelKey(result.Level));
+    line += " level=" + std::string(LevelInfo(result.Level).Key);
     line += " ms=" + std::to_string(result.Milliseconds);
     line += result.Solved ? " solved=1" : " solved=0";
     line += result.Hint ? " hint=1" : " hint=0";
@@ -119,9 +95,9 @@ std::optional<TResult> ParseResultLine(std::string_view line)
             case Size_:
                 return Size(value, result.Cols, result.Rows);
             case Level: {
-                const auto level = LevelOfKey(value);
-                result.Level = level.value_or(TLevel::None);
-                return level.has_value();
+                const TLevelInfo* level = LevelOfKey(value);
+                result.Level = level ? level->Id : TLevel::None;
+                return level != nullptr;
             }
             case Ms:
                 return Number(value, result.Milliseconds, std::int64_t{0}, MaxMilliseconds);

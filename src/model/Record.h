@@ -15,23 +15,19 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Rules.h"
+#include "model/Levels.h"
 
 struct TResult {
     std::string When;          // UTC, "YYYY-MM-DDTHH:MM:SSZ": when the line was added
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
-    TLevel Level = TLevel::None; // the level it was dealt at; None: "Zufall"
+    TLevel Level = TLevel::None; // the level it was dealt at, by its key; None: "Zufall"
     std::int64_t Milliseconds = 0; // the time on the puzzle
     bool Solved = false;
     bool Hint = false;         // "Tipp" was asked at least once
     std::int32_t Undos = 0;    // how often undo took a step back
     friend bool operator==(const TResult&, const TResult&) = default;
 };
-
-// The level's key in the record: "zufall", "leicht", "mittel", "schwer", "sehr-schwer".
-std::string_view LevelKey(TLevel level);
-std::optional<TLevel> LevelOfKey(std::string_view key);
 
 // The line of a result, without its line break.
 std::string ResultLine(const TResult& result);

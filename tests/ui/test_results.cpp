@@ -5,6 +5,7 @@
 // after a restart too, whatever state the record file is in.
 
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -86,7 +87,8 @@ bool WithStatistics(Tdomi& window, const std::function<void(TStatisticsDialog&)>
             modal->close();
         }
     });
-    window.ShowStatistics();
+    // "Menü" > "Statistik".
+    window.findChild<QAction*>(QStringLiteral("Statistics"))->trigger();
     return seen;
 }
 
@@ -363,6 +365,38 @@ private slots:
         QVERIFY(WithStatistics(*window, [&](TStatisticsDialog& dialog) {
             QCOMPARE(TableOf(dialog), QList<QStringList>{expected.front()});
         }));
+    }
+
+    // All by keys, as a blind player does: the game, Tab to "Menü", Space,
+    // the arrows to "Statistik", Return.
+    void byKeysIntoTheMenu()
+    {
+        SolveByKeys(75'000);
+        QTest::keyClick(window->Image1, Qt::Key_Tab);
+        QWidget* button = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QCOMPARE(QApplication::focusWidget(), button);
+        QList<QStringList> table;
+        bool focused = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            // Four items and the separator lie before it.
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(popup, Qt::Key_Down);
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = qobject_cast<TStatisticsDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                table = TableOf(*dialog);
+                focused = dialog->focusWidget() == dialog->Table();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_COMPARE(table, (QList<QStringList>{{"5 x 4", "Zufall", "1", "1", "1", "1:15", "1:15", "1"}}));
+        QVERIFY(focused);
     }
 
     void theTableAsAScreenReaderReadsIt()

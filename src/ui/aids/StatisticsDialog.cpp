@@ -9,6 +9,7 @@
 
 #include "model/Statistics.h"
 #include "platform/Dialogs.h"
+#include "ui/aids/Difficulty.h"
 #include "ui/aids/Results.h"
 #include "ui/text/RecordTexts.h"
 
@@ -83,7 +84,7 @@ void TStatisticsDialog::Fill()
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const TStatisticsRow& row = rows[static_cast<std::size_t>(r)];
         const QString texts[] = {RecordTexts::Size(row.Cols, row.Rows),
-                                 RecordTexts::LevelName(row.Level),
+                                 LevelName(row.Level),
                                  QString::number(row.Played),
                                  QString::number(row.Solved),
                                  QString::number(row.WithoutHelp),

@@ -25,13 +25,9 @@ QString Size(std::int32_t cols, std::int32_t rows)
     return QCoreApplication::translate("Statistics", "%1 x %2").arg(cols).arg(rows);
 }
 
-QString LevelName(TLevel level)
+QString MenuItem()
 {
-    // The names of "Schwierigkeit", item for item.
-    for (int i = 0; i < LevelItemCount; ++i)
-        if (LevelOfItem(i) == level)
-            return LevelItems().at(i);
-    return LevelItems().front();
+    return QCoreApplication::translate("Statistics", "Statistik");
 }
 
 QString Title()

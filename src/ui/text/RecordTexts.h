@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "model/Rules.h"
+#include "model/Levels.h"
 
 namespace RecordTexts {
 // The clock's accessible name.
@@ -16,10 +16,9 @@ QString SolvedIn(const QString& time);
 QString NewBest(std::int32_t cols, std::int32_t rows, TLevel level);
 // A board size as the table and the sentences show it: "10 x 9".
 QString Size(std::int32_t cols, std::int32_t rows);
-// A level's name: "Zufall", "Leicht", ...
-QString LevelName(TLevel level);
 
-// The statistics dialog.
+// The item of "Menü" that opens the statistics, and the dialog.
+QString MenuItem();
 QString Title();
 QString TableName();
 QStringList Headers();
