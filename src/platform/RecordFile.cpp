@@ -14,22 +14,29 @@ TRecordFile::TRecordFile()
 
 TRecordFile::TRecordFile(QString path) : path_(std::move(path)) {}
 
-TRecord TRecordFile::Read()
+const TRecord& TRecordFile::Read()
 {
     QFile file(path_);
-    if (!file.exists())
-        return {};
+    if (!file.exists()) {
+        Forget();
+        return record_;
+    }
+    if (file.size() == readSize_)
+        return record_;
+    Forget();
     if (!QFileInfo(path_).isFile() || file.size() > MaxBytes || !file.open(QIODevice::ReadOnly)) {
         MoveAside();
-        return {};
+        return record_;
     }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         file.close();
         MoveAside();
-        return {};
+        return record_;
     }
-    return ReadRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    record_ = ReadRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    readSize_ = text.size();
+    return record_;
 }
 
 void TRecordFile::MoveAside()
@@ -58,11 +65,30 @@ bool TRecordFile::Append(const TResult& result)
         file.getChar(&last);
         file.seek(file.size());
     }
+    const qint64 before = file.size();
     const std::string text = AppendedText(result, last);
-    return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        Forget();
+        return false;
+    }
+    // What was read stays true with the line added, unless someone else wrote meanwhile.
+    if (before == readSize_ || (before == 0 && readSize_ == -1)) {
+        record_.Results.push_back(result);
+        readSize_ = before + static_cast<qint64>(text.size());
+    } else {
+        Forget();
+    }
+    return true;
+}
+
+void TRecordFile::Forget()
+{
+    record_ = {};
+    readSize_ = -1;
 }
 
 bool TRecordFile::Clear()
 {
+    Forget();
     return !QFile::exists(path_) || QFile::remove(path_);
 }

@@ -18,8 +18,10 @@ public:
 
     // Every result in the file, and how many lines it skipped. A file that
     // exists and cannot be read is moved aside first (MovedTo says where),
-    // and the record is then empty.
-    TRecord Read();
+    // and the record is then empty. Read again only when the file's size is
+    // no longer what this object read or wrote last: every solve asks for
+    // the best time so far, and a record only grows.
+    const TRecord& Read();
     // Appends one result; false when the file cannot be written.
     bool Append(const TResult& result);
     // The whole record gone; false when the file stays.
@@ -33,7 +35,11 @@ public:
 
 private:
     void MoveAside();
+    // Nothing known of the file: the next Read reads it.
+    void Forget();
 
     QString path_;
     QString movedTo_;
+    TRecord record_;       // the file's text as last read or written here
+    qint64 readSize_ = -1; // its size then; -1: none read
 };

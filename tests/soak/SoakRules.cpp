@@ -1626,6 +1626,10 @@ struct Checker::Impl {
 
     QStringList said;  // what the announcer said in this input
     Told told;         // what this input did that must be told
+    // The puzzle on the board was solved by a lay, or its solution shown:
+    // only the first solve of a puzzle, before any solution, is told with its time.
+    bool solvedThisPuzzle = false;
+    bool solutionThisPuzzle = false;
     State inputStart;  // the game as this input found it
     bool markRelease = false; // a right press marked an edge: its right release is the mark's
     std::pair<std::size_t, std::size_t> stepsAtInput; // the game's undo and redo steps when the input began
@@ -1841,6 +1845,7 @@ struct Checker::Impl {
         placedOffset = 0;
         dealt = true;
         told.dealt = true;
+        solvedThisPuzzle = solutionThisPuzzle = false;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
@@ -1901,6 +1906,7 @@ struct Checker::Impl {
             AfterCommand("solution", [&](const State& s, const State&) {
                 placedOffset = 0;
                 told.command = true;
+                solutionThisPuzzle = true;
                 return Solution(s);
             });
         }));
@@ -1960,6 +1966,18 @@ struct Checker::Impl {
         const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
                              was.marks != now.marks;
         const bool always = told.dealt || told.command || told.status || told.history != 0;
+        // A puzzle's first solve by a lay, before any solution was shown, adds
+        // its time after the congratulation.
+        const bool solved = !solvedThisPuzzle && !solutionThisPuzzle && told.history == 0 &&
+                            now.messages.contains(Congratulation);
+        if (solved) {
+            solvedThisPuzzle = true;
+            if (said.size() != 2 || !said.back().startsWith(QStringLiteral("Gelöst in ")) || !said.back().endsWith(QLatin1Char('.'))) {
+                Fail("announcer", "said " + Describe(said) + " for the first solve, expected the lay's sentence and \"Gelöst in ...\"");
+                return;
+            }
+            said.removeLast();
+        }
         const qsizetype expected = !refused && (changed || always) ? 1 : 0;
         const std::string heard = Describe(said);
         if (said.size() != expected) {

@@ -458,6 +458,30 @@ private slots:
         }));
     }
 
+    // Another window of the game, open beside this one, adds its lines too:
+    // both are in the table, and neither overwrites the other's.
+    void linesOfAnotherWindowCount()
+    {
+        SolveByKeys(90'000);
+        QVERIFY(WithStatistics(*window, [](TStatisticsDialog& dialog) { QCOMPARE(dialog.Table()->rowCount(), 1); }));
+        {
+            QFile file(RecordPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("when=2026-12-17T18:05:12Z size=5x4 level=zufall ms=80000 solved=1 hint=0 undo=0\n");
+        }
+        QVERIFY(WithStatistics(*window, [](TStatisticsDialog& dialog) {
+            QCOMPARE(TableOf(dialog), (QList<QStringList>{{"5 x 4", "Zufall", "2", "2", "2", "1:20", "1:25", "2"}}));
+        }));
+        NewPuzzle(0);
+        heard.clear();
+        SolveByKeys(85'000);
+        // The other window's best counts.
+        QCOMPARE(heard.last(), QStringLiteral("Gelöst in 1:25."));
+        QCOMPARE(RecordLines(), (QStringList{QStringLiteral("size=5x4 level=zufall ms=90000 solved=1 hint=0 undo=0"),
+                                             QStringLiteral("size=5x4 level=zufall ms=80000 solved=1 hint=0 undo=0"),
+                                             QStringLiteral("size=5x4 level=zufall ms=85000 solved=1 hint=0 undo=0")}));
+    }
+
     void anUnreadableRecordIsKept()
     {
         // Larger than any record: not read, but moved aside, never overwritten.
