@@ -18,6 +18,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -258,6 +259,10 @@ class Session:
 
     def start_game(self):
         self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
+        # A data folder of its own, gone with the run: the game's record of
+        # results is never a player's.
+        self.data = tempfile.mkdtemp(prefix="quorvane-e2e-data-")
+        self.env["XDG_DATA_HOME"] = self.data
         # Started as the menu starts it. Any argument, also one Qt would act on, is
         # refused before a window exists (tests/app/test_command_line).
         self.game = subprocess.Popen([self.binary], env=self.env, stdin=subprocess.DEVNULL,
@@ -276,6 +281,8 @@ class Session:
         end_processes((("game", self.game), ("Xvfb", self.xvfb)))
         if self.game_log:
             self.game_log.close()
+        if getattr(self, "data", None):
+            shutil.rmtree(self.data, ignore_errors=True)
 
     # ---- tools -----------------------------------------------------------
 

@@ -89,6 +89,8 @@ bool WithStatistics(Tdomi& window, const std::function<void(TStatisticsDialog&)>
     });
     // "Menü" > "Statistik".
     window.findChild<QAction*>(QStringLiteral("Statistics"))->trigger();
+    // The window system gives the window back its activation.
+    QApplication::setActiveWindow(&window);
     return seen;
 }
 
@@ -279,6 +281,35 @@ private slots:
                                              QStringLiteral("size=5x4 level=zufall ms=240000 solved=1 hint=0 undo=0"),
                                              QStringLiteral("size=5x4 level=zufall ms=120999 solved=1 hint=0 undo=0"),
                                              QStringLiteral("size=5x4 level=leicht ms=500000 solved=1 hint=0 undo=0")}));
+    }
+
+    // A screen reader tells the window's focus when the congratulation's box
+    // closes: the time waits for that, or it would be cut short.
+    void theTimeIsToldOnceTheWindowIsActiveAgain()
+    {
+        const Covering covering = CoveringOf(*probe);
+        for (std::size_t i = 0; i + 1 < covering.size(); ++i)
+            LayByKeys(*window, *probe, covering[i].c1, covering[i].r1, covering[i].c2, covering[i].r2);
+        now += 30'000;
+        // The box still has the activation when it returns.
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QTRY_VERIFY(!window->isActiveWindow());
+        const Placement& last = covering.back();
+        LayByKeys(*window, *probe, last.c1, last.r1, last.c2, last.r2);
+        QCOMPARE(opened.messages->Texts, QStringList{Congratulation});
+        QCOMPARE(heard.last(), QStringLiteral("Gelegt. Alle 10 Steine liegen."));
+        QTest::qWait(1200);
+        QCOMPARE(heard.last(), QStringLiteral("Gelegt. Alle 10 Steine liegen."));
+        box.hide();
+        QApplication::setActiveWindow(window);
+        QTRY_COMPARE(heard.last(), QStringLiteral("Gelöst in 0:30. Neue Bestzeit für 5 x 4, Zufall."));
+        // Said once.
+        QApplication::setActiveWindow(&box);
+        QApplication::setActiveWindow(window);
+        QTest::qWait(1200);
+        QCOMPARE(heard.filter(QStringLiteral("Gelöst")).size(), 1);
     }
 
     void theSolutionStopsTheClockAndSolvesNothing()

@@ -1,6 +1,10 @@
 #include "ui/aids/Results.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
 
 #include "model/Game.h"
 #include "model/Statistics.h"
@@ -8,13 +12,23 @@
 #include "ui/aids/GameClock.h"
 #include "ui/text/RecordTexts.h"
 
-TResults::TResults(TGame& game, TGameClock& clock, TAnnouncer& announcer, DealtLevel level, QObject* parent)
-    : QObject(parent), clock_(clock), announcer_(announcer), level_(std::move(level)),
+namespace {
+// Long enough for the screen reader to have every event of the focus the
+// window got back in hand (Orca takes them in over some hundred milliseconds
+// after the window's activation), so that the sentence comes after them and
+// is not cut short by them.
+constexpr int FocusSettles = 1000;
+} // namespace
+
+TResults::TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, DealtLevel level,
+                   QObject* parent)
+    : QObject(parent), window_(window), clock_(clock), announcer_(announcer), level_(std::move(level)),
       keeper_(
           clock.Clock(), [this](const TResult& result) { Write(result); },
           [] { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); })
 {
     game.Listen([this](const TGameChange& change) { Changed(change); });
+    window.installEventFilter(this);
 }
 
 void TResults::Changed(const TGameChange& change)
@@ -24,6 +38,7 @@ void TResults::Changed(const TGameChange& change)
         // The puzzle before is recorded with its own time, then the clock begins anew.
         keeper_.Dealt(change.After->Cols, change.After->Rows, level_());
         solvedSentence_.clear();
+        congratulated_ = false;
         clock_.Start();
         break;
     case TChange::Laid:
@@ -54,7 +69,28 @@ void TResults::Write(const TResult& result)
 
 void TResults::Congratulated()
 {
-    const QString sentence = solvedSentence_;
-    solvedSentence_.clear();
+    if (solvedSentence_.isEmpty())
+        return;
+    congratulated_ = true;
+    // The box has closed; the window gets the focus back from the window
+    // system, now or in a moment.
+    if (window_.isActiveWindow())
+        SaySolved();
+}
+
+bool TResults::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the screen reader has been told of the focus the window got back.
+    if (watched == &window_ && event->type() == QEvent::ActivationChange && congratulated_ && window_.isActiveWindow())
+        QTimer::singleShot(FocusSettles, this, &TResults::SaySolved);
+    return false;
+}
+
+void TResults::SaySolved()
+{
+    if (!congratulated_)
+        return;
+    congratulated_ = false;
+    const QString sentence = std::exchange(solvedSentence_, QString());
     announcer_.Say(sentence);
 }

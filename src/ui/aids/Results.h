@@ -13,6 +13,7 @@
 #include "model/ResultKeeper.h"
 #include "platform/RecordFile.h"
 
+class QWidget;
 class TAnnouncer;
 class TGame;
 class TGameClock;
@@ -25,14 +26,17 @@ public:
     // asked when a puzzle is dealt.
     using DealtLevel = std::function<TLevel()>;
 
-    // Listen to the game before the parts that speak: its clock stops with
-    // the lay that finishes the game.
-    TResults(TGame& game, TGameClock& clock, TAnnouncer& announcer, DealtLevel level, QObject* parent);
+    // window: the main window, whose focus the sentences after the
+    // congratulation wait for.
+    TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, DealtLevel level,
+             QObject* parent);
 
     // What the player used on the puzzle on the board.
     void HintAsked() { keeper_.HintAsked(); }
     void Undone() { keeper_.Undone(); }
-    // The congratulation was shown: its sentences are said now.
+    // The congratulation was shown: its sentences are said once the window
+    // is active again, after what the screen reader says of its focus, which
+    // would cut them short.
     void Congratulated();
 
     // The record as the file has it, and the puzzle on the board if it counts
@@ -45,14 +49,20 @@ public:
     bool Clear() { return file_.Clear(); }
     QString Path() const { return file_.Path(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Changed(const TGameChange& change);
+    void SaySolved();
     void Write(const TResult& result);
 
+    QWidget& window_;
     TGameClock& clock_;
     TAnnouncer& announcer_;
     DealtLevel level_;
     TRecordFile file_;
     TResultKeeper keeper_;
     QString solvedSentence_; // said with the congratulation that comes next
+    bool congratulated_ = false; // and that congratulation was shown
 };

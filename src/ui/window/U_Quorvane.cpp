@@ -102,7 +102,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     // The clock right in the caption row of "Schwierigkeit", where the group
     // leaves its title's row free.
     Clock = new TGameClock(*this, *Panel1, QRect(136, 161, 113, 17), this);
-    Results = new TResults(Game, *Clock, *announcer, [this] { return DealtLevel(); }, this);
+    Results = new TResults(Game, *this, *Clock, *announcer, [this] { return DealtLevel(); }, this);
     connect(hint, &TBoardHint::Asked, Results, &TResults::HintAsked);
     connect(history, &TGameHistory::Stepping, Results, [this](bool back) {
         if (back)
