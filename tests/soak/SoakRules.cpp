@@ -1630,6 +1630,10 @@ struct Checker::Impl {
     // only the first solve of a puzzle, before any solution, is told with its time.
     bool solvedThisPuzzle = false;
     bool solutionThisPuzzle = false;
+    // The solve's time waits for the window to be active again: it may come in
+    // a later input, unless a new puzzle comes first.
+    bool solvedUntold = false;
+    bool solvedUntoldAtInput = false;
     State inputStart;  // the game as this input found it
     bool markRelease = false; // a right press marked an edge: its right release is the mark's
     std::pair<std::size_t, std::size_t> stepsAtInput; // the game's undo and redo steps when the input began
@@ -1845,7 +1849,7 @@ struct Checker::Impl {
         placedOffset = 0;
         dealt = true;
         told.dealt = true;
-        solvedThisPuzzle = solutionThisPuzzle = false;
+        solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
@@ -1970,13 +1974,26 @@ struct Checker::Impl {
         // its time after the congratulation.
         const bool solved = !solvedThisPuzzle && !solutionThisPuzzle && told.history == 0 &&
                             now.messages.contains(Congratulation);
+        const auto isTime = [](const QString& sentence) {
+            return sentence.startsWith(QStringLiteral("Gelöst in ")) && sentence.endsWith(QLatin1Char('.'));
+        };
+        if (solvedUntoldAtInput)
+            for (qsizetype i = 0; i < said.size(); ++i)
+                if (isTime(said[i])) {
+                    said.removeAt(i);
+                    solvedUntold = false;
+                    break;
+                }
         if (solved) {
             solvedThisPuzzle = true;
-            if (said.size() != 2 || !said.back().startsWith(QStringLiteral("Gelöst in ")) || !said.back().endsWith(QLatin1Char('.'))) {
+            if (said.size() == 2 && isTime(said.back()))
+                said.removeLast();
+            else if (!w.isActiveWindow())
+                solvedUntold = true;
+            else {
                 Fail("announcer", "said " + Describe(said) + " for the first solve, expected the lay's sentence and \"Gelöst in ...\"");
                 return;
             }
-            said.removeLast();
         }
         const qsizetype expected = !refused && (changed || always) ? 1 : 0;
         const std::string heard = Describe(said);
@@ -2183,6 +2200,7 @@ void Checker::BeforeInput()
     d->undoKey = d->redoKey = d->undoRan = d->redoRan = false;
     d->stepsAtInput = d->GameSteps();
     d->said.clear();
+    d->solvedUntoldAtInput = d->solvedUntold;
     d->told = {};
     d->inputStart = d->last;
     d->ownStepsAtInput = {d->history.UndoSteps(), d->history.RedoSteps()};
