@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "TdomiProbe.h"
+#include "app/GameStore.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -105,6 +107,53 @@ void LayByMouse(benchmark::State& state)
     state.SetLabel("10 x 9, ratio " + std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(LayByMouse)->Unit(benchmark::kMicrosecond);
+
+// The same lay with the game saved after it, as the game saves every step,
+// in a game whose record holds 200 steps: each lay is undone again, unmeasured,
+// so the record keeps its size.
+void LayByMouseSaved(benchmark::State& state)
+{
+    TdomiProbe probe(*window);
+    window->SizeGrp->SetItemIndex(5);
+    window->CreateBtnClick(nullptr);
+    TGame& game = probe.Game();
+    for (int i = 0; i < 100; ++i) {
+        game.ToggleMark({5, 5}, {6, 5});
+        game.ToggleMark({5, 5}, {6, 5});
+    }
+    static QTemporaryDir folder;
+    static TGameStore store(folder.filePath(QStringLiteral("game.json")));
+    static bool saving = false;
+    if (!saving) {
+        game.WhenRecorded([] { store.Save(domi->Game()); });
+        saving = true;
+    }
+    const TCellAt anchor{1, 1};
+    const TCellAt partner = PartnerOfAnchor(anchor, probe.Solution()[1][1].Dir);
+    const int size = probe.CellSize();
+    const TPoint at = CellOrigin(partner, size);
+    double laying = 0;
+    for (auto _ : state) {
+        window->Image1MouseDown(nullptr, TMouseButton::mbLeft, ssLeft, size / 2, size / 2);
+        const double start = CpuSeconds();
+        window->Image1MouseUp(nullptr, TMouseButton::mbLeft, 0, at.X + size / 2, at.Y + size / 2);
+        laying += CpuSeconds() - start;
+        if (probe.Placed() != 1)
+            state.SkipWithError("the lay was refused");
+        game.Undo();
+    }
+    const double lay = laying / static_cast<double>(state.iterations());
+    constexpr int Draws = 200;
+    const double start = CpuSeconds();
+    for (int i = 0; i < Draws; ++i)
+        probe.DrawBoard(true, true);
+    const double draw = (CpuSeconds() - start) / Draws;
+    state.counters["lay_us"] = lay * 1e6;
+    state.counters["draw_us"] = draw * 1e6;
+    state.counters["x_draw"] = lay / draw;
+    state.SetLabel("10 x 9, 200 steps, saved");
+}
+BENCHMARK(LayByMouseSaved)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -72,7 +72,7 @@ TPosition TGame::Build() const
     const auto listed = std::min(static_cast<std::size_t>(Available.Count()), Dominoes.size());
     for (std::size_t i = 0; i < listed; ++i)
         if (!Available.Entries()[i].first.empty() && Available.Entries()[i].first != BlankEntry)
-            available.push_back({std::max(Dominoes[i].A, Dominoes[i].B), std::min(Dominoes[i].A, Dominoes[i].B)});
+            available.push_back(PairKey(Dominoes[i].A, Dominoes[i].B));
     return BuildPosition(Board, Cols, Rows, CellSize, std::move(available), EdgeMarks);
 }
 
@@ -453,15 +453,7 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
 
     change.Kind = TChange::Laid;
     change.MarksRemoved = step.MarksRemoved;
-    TLaidDomino laid;
-    laid.Anchor = anchor;
-    laid.Partner = partner;
-    laid.Dir = step.Laid.front().Dir;
-    laid.AnchorValue = Board[anchor.Col][anchor.Row].Value;
-    laid.PartnerValue = Board[partner.Col][partner.Row].Value;
-    laid.Label = label;
-    laid.AvailableIndex = i;
-    change.Laid.push_back(laid);
+    change.Laid.push_back(MakeLaidDomino({from, to}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i));
     history_.Record(std::move(step));
     return Tell(std::move(change));
 }

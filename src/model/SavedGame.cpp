@@ -275,7 +275,7 @@ QByteArray WriteSavedGame(const TGameRecord& record)
     root.insert(QStringLiteral("hintUsed"), record.Facts.HintUsed);
     root.insert(QStringLiteral("undos"), record.Facts.Undos);
     root.insert(QStringLiteral("solutionShown"), record.Facts.SolutionShown);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 std::optional<TGameRecord> ReadSavedGame(const QByteArray& bytes, QString* why)

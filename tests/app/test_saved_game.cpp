@@ -140,34 +140,33 @@ private slots:
         QTest::newRow("cut in the middle") << good.left(good.size() / 2);
         QTest::newRow("cut before the last byte") << good.left(good.size() - 2);
         QTest::newRow("no JSON at all") << QByteArray("\x00\xff\x13garbage", 10);
-        QTest::newRow("a newer version") << replaced("\"version\": 1", "\"version\": 2");
+        QTest::newRow("a newer version") << replaced("\"version\":1", "\"version\":2");
         QTest::newRow("another program's file") << replaced("quorvane-game", "someone-else");
-        QTest::newRow("rows out of range") << replaced("\"rows\": 4", "\"rows\": 40");
+        QTest::newRow("rows out of range") << replaced("\"rows\":4", "\"rows\":40");
         QTest::newRow("a number out of range") << [&good] {
             QByteArray bytes = good;
-            const qsizetype at = bytes.indexOf("\"numbers\": \"") + 12;
+            const qsizetype at = bytes.indexOf("\"numbers\":\"") + 11;
             bytes[at] = '9';
             return bytes;
         }();
         QTest::newRow("a tiling that does not fit the numbers") << [&good] {
             QByteArray bytes = good;
-            const qsizetype at = bytes.indexOf("\"tiling\": \"") + 11;
+            const qsizetype at = bytes.indexOf("\"tiling\":\"") + 10;
             // The first cell's domino turned the other way.
             bytes[at] = bytes[at] == 'R' ? 'D' : 'R';
             return bytes;
         }();
-        QTest::newRow("a domino off the board") << replaced("\"laid\": [\n                [\n                    1,",
-                                                            "\"laid\": [\n                [\n                    6,");
+        QTest::newRow("a domino off the board") << replaced("\"laid\":[[1,", "\"laid\":[[6,");
         QTest::newRow("an undo record that does not replay") << [&good] {
             // The first step twice: its domino would be laid on itself.
             QByteArray bytes = good;
-            const qsizetype start = bytes.indexOf("\"steps\": [") + 10;
-            const qsizetype end = bytes.indexOf("\n        },", start) + 11;
+            const qsizetype start = bytes.indexOf("\"steps\":[") + 9;
+            const qsizetype end = bytes.indexOf("},", start) + 2;
             bytes.insert(start, bytes.mid(start, end - start));
             return bytes;
         }();
-        QTest::newRow("the present past the steps") << replaced("\"present\": ", "\"present\": 1");
-        QTest::newRow("a huge number") << replaced("\"rows\": 4", "\"rows\": 1e300");
+        QTest::newRow("the present past the steps") << replaced("\"present\":", "\"present\":1");
+        QTest::newRow("a huge number") << replaced("\"rows\":4", "\"rows\":1e300");
         QTest::newRow("100 MB") << QByteArray();
     }
     // Each: the one message naming where the file went, the file there byte

@@ -44,11 +44,13 @@ AVAIL_NAME = "Verfügbare Domino-Steine"
 ADDED_NAME = "Verwendete Domino-Steine"
 # The tab chain from "Neues Puzzle" on, as a screen reader names its stops;
 # each radio group is one stop, at its checked button, named by any of its items.
+# "Menü" comes after the board, before the chain wraps.
 SIZES = ("5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9")
 LEVELS = ("Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer")
 CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", SIZES),
          ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("radio button", LEVELS), ("list", AVAIL_NAME),
-         ("list", ADDED_NAME), ("table", "Spielfeld")]
+         ("list", ADDED_NAME), ("table", "Spielfeld"), ("push button", "Menü")]
+BOARD_STOP = CHAIN.index(("table", "Spielfeld"))
 
 
 def names_stop(nm, name):
@@ -193,8 +195,10 @@ class Inside:
 
     def start_game(self):
         self.runtime = tempfile.mkdtemp(prefix="quorvane-a11y-")
+        # Fresh data and settings folders: a new puzzle, no saved game read or written.
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=self.runtime)
+                   XDG_RUNTIME_DIR=self.runtime, XDG_DATA_HOME=os.path.join(self.runtime, "data"),
+                   XDG_CONFIG_HOME=os.path.join(self.runtime, "config"))
         self.game_log = open(os.path.join(self.artifacts, "a11y-game.log"), "wb")
         self.game = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)
@@ -565,8 +569,8 @@ class Inside:
         print("e2e: F1 shows the help in the tree, Return closes it")
 
         stops = self.tab_to("table", "Spielfeld")
-        if stops != len(CHAIN) - 1:
-            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, len(CHAIN) - 1))
+        if stops != BOARD_STOP:
+            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, BOARD_STOP))
         print("e2e: %d Tabs from 'Neues Puzzle' to the board, every stop in the chain's order" % stops)
         self.finish(self.play("space", retake=2), "Return")
         self.save_tree("tree-6x5-solved.txt")
