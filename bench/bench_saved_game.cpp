@@ -4,6 +4,7 @@
 // into a game. Medians over many runs, beside their targets.
 //
 // bench_saved_game [runs, default 400]
+// bench_saved_game --write FILE: only writes that game to FILE (for bench/startup)
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "model/Game.h"
@@ -59,6 +61,12 @@ bool Save(const TGame& game, const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        ClockRandom random(2026);
+        TGame game(random);
+        Play(game);
+        return Save(game, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
     QTemporaryDir folder;
     if (!folder.isValid())

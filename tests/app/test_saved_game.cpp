@@ -354,6 +354,7 @@ private slots:
             const std::optional<TGameRecord> again = ReadSavedGame(WriteSavedGame(game.Record()));
             QVERIFY(again && *again == game.Record());
         }
+        qInfo("%d of %d mutated files resumed", taken, count);
         // Some mutations leave a file that still holds a game.
         QVERIFY(taken > 0);
     }
