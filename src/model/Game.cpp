@@ -136,7 +136,7 @@ std::vector<TOnBoard> TGame::OnBoard() const
 
 int TGame::SetIndex(std::int32_t a, std::int32_t b) const
 {
-    const TDomino pair{std::max(a, b), std::min(a, b)};
+    const TDomino pair = PairKey(a, b);
     const auto at = std::find(Dominoes.begin(), Dominoes.end(), pair);
     return at == Dominoes.end() ? -1 : static_cast<int>(at - Dominoes.begin());
 }
@@ -306,7 +306,8 @@ bool CheckPuzzle(const TPuzzleData& puzzle)
         }
         const std::int32_t a = puzzle.Numbers[index(placement.Anchor)];
         const std::int32_t b = puzzle.Numbers[index(placement.Partner)];
-        const auto pair = static_cast<std::size_t>(std::max(a, b) * (rows + 1) + std::min(a, b));
+        const TDomino key = PairKey(a, b);
+        const auto pair = static_cast<std::size_t>(key.A * (rows + 1) + key.B);
         if (pairSeen[pair])
             return false;
         pairSeen[pair] = true;
@@ -454,7 +455,8 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
 
     change.Kind = TChange::Laid;
     change.MarksRemoved = step.MarksRemoved;
-    change.Laid.push_back(MakeLaidDomino({from, to}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i));
+    change.Laid.push_back(
+        MakeLaidDomino({anchor, partner}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i));
     history_.Record(std::move(step));
     return Tell(std::move(change));
 }
