@@ -23,10 +23,17 @@ std::optional<TResult> TResultKeeper::Pending() const
     return Result(false);
 }
 
+void TResultKeeper::Leave()
+{
+    if (const auto left = Pending()) {
+        recorded_ = true;
+        write_(*left);
+    }
+}
+
 void TResultKeeper::Dealt(std::int32_t cols, std::int32_t rows, TLevel level)
 {
-    if (const auto left = Pending())
-        write_(*left);
+    Leave();
     puzzle_ = TResult();
     puzzle_.Cols = cols;
     puzzle_.Rows = rows;
@@ -55,12 +62,15 @@ void TResultKeeper::SolutionShown()
     solutionShown_ = true;
 }
 
-void TResultKeeper::HintAsked()
+void TResultKeeper::Used(bool hint, std::int32_t undos)
 {
-    puzzle_.Hint = true;
+    puzzle_.Hint = hint;
+    puzzle_.Undos = undos;
 }
 
-void TResultKeeper::Undone()
+void TResultKeeper::Resumed(bool started, bool solved, bool solutionShown)
 {
-    ++puzzle_.Undos;
+    started_ = started;
+    recorded_ = solved;
+    solutionShown_ = solutionShown;
 }

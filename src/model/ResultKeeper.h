@@ -31,8 +31,14 @@ public:
     // of a puzzle this solved, recorded just now.
     std::optional<TResult> Laid(bool complete);
     void SolutionShown();
-    void HintAsked();
-    void Undone();
+    // The puzzle is left with no other to follow it here (a game that will
+    // not be resumed, closed): recorded now if it is owed.
+    void Leave();
+    // What the player used of help so far on the puzzle on the board.
+    void Used(bool hint, std::int32_t undos);
+    // The puzzle just dealt is a saved one resumed: started, or solved
+    // (and so recorded), or its solution shown before.
+    void Resumed(bool started, bool solved, bool solutionShown);
 
     // The puzzle on the board as its line would read if it were left now:
     // none unless it has been started and is not recorded yet.

@@ -200,6 +200,7 @@ class Session:
         self.game = None
         self.game_log = None
         self.env = None
+        self.folders = None
         self.saved = []
 
     # ---- processes -------------------------------------------------------
@@ -226,6 +227,11 @@ class Session:
             self.env.pop(name, None)
         self.env["DISPLAY"] = display
         self.env["QT_QPA_PLATFORM"] = "xcb"
+        # A fresh data and settings folder: the game starts on a new puzzle,
+        # and no player's or other run's saved game is read or written.
+        self.folders = tempfile.mkdtemp(prefix="quorvane-e2e-")
+        self.env["XDG_DATA_HOME"] = os.path.join(self.folders, "data")
+        self.env["XDG_CONFIG_HOME"] = os.path.join(self.folders, "config")
         print("e2e: Xvfb pid %d on display %s" % (self.xvfb.pid, display))
 
     def try_xvfb(self, n):
@@ -259,10 +265,6 @@ class Session:
 
     def start_game(self):
         self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
-        # A data folder of its own, gone with the run: the game's record of
-        # results is never a player's.
-        self.data = tempfile.mkdtemp(prefix="quorvane-e2e-data-")
-        self.env["XDG_DATA_HOME"] = self.data
         # Started as the menu starts it. Any argument, also one Qt would act on, is
         # refused before a window exists (tests/app/test_command_line).
         self.game = subprocess.Popen([self.binary], env=self.env, stdin=subprocess.DEVNULL,
@@ -281,8 +283,8 @@ class Session:
         end_processes((("game", self.game), ("Xvfb", self.xvfb)))
         if self.game_log:
             self.game_log.close()
-        if getattr(self, "data", None):
-            shutil.rmtree(self.data, ignore_errors=True)
+        if self.folders:
+            shutil.rmtree(self.folders, ignore_errors=True)
 
     # ---- tools -----------------------------------------------------------
 

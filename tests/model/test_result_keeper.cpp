@@ -38,9 +38,7 @@ private slots:
         Deal(10, 9, TLevel::SehrSchwer);
         now += 1000;
         QVERIFY(!keeper->Laid(false));
-        keeper->HintAsked();
-        keeper->Undone();
-        keeper->Undone();
+        keeper->Used(true, 2);
         now += 191'345;
         const auto solved = keeper->Laid(true);
         QVERIFY(solved);
@@ -74,6 +72,9 @@ private slots:
         QCOMPARE(QString::fromStdString(ResultLine(written[0])),
                  QStringLiteral("when=2026-12-17T18:05:12Z size=7x6 level=leicht ms=7000 solved=0 hint=0 undo=0"));
         // The new puzzle begins without the help the old one had.
+        keeper->Used(true, 4);
+        keeper->Dealt(5, 4, TLevel::None);
+        QCOMPARE(written.size(), std::size_t(1));
         clock->Start();
         keeper->Laid(true);
         QCOMPARE(written.size(), std::size_t(2));
@@ -84,7 +85,7 @@ private slots:
     void aPuzzleNeverStartedMakesNoLine()
     {
         Deal(6, 5, TLevel::None);
-        keeper->HintAsked();
+        keeper->Used(true, 0);
         keeper->SolutionShown();
         // Dominoes taken off the shown solution and laid back start nothing.
         keeper->Laid(false);
@@ -92,6 +93,47 @@ private slots:
         Deal(6, 5, TLevel::None);
         Deal(6, 5, TLevel::None);
         QVERIFY(written.empty());
+    }
+
+    // A saved puzzle resumed goes on as it was left.
+    void aResumedPuzzle_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<bool>("solutionShown");
+        QTest::addColumn<int>("linesWhenSolved");
+        QTest::addColumn<int>("linesWhenLeft");
+        QTest::newRow("started") << true << false << false << 1 << 1;
+        QTest::newRow("not started") << false << false << false << 1 << 0;
+        QTest::newRow("solved") << true << true << false << 0 << 0;
+        QTest::newRow("its solution shown") << true << false << true << 0 << 1;
+        QTest::newRow("its solution shown, never started") << false << false << true << 0 << 0;
+    }
+    void aResumedPuzzle()
+    {
+        QFETCH(bool, started);
+        QFETCH(bool, solved);
+        QFETCH(bool, solutionShown);
+        QFETCH(int, linesWhenSolved);
+        QFETCH(int, linesWhenLeft);
+        for (const bool solveIt : {true, false}) {
+            keeper->Dealt(9, 8, TLevel::Schwer);
+            written.clear();
+            keeper->Resumed(started, solved, solutionShown);
+            clock->Start(50'000);
+            keeper->Used(false, 1);
+            now += 10'000;
+            QCOMPARE(keeper->Pending().has_value(), started && !solved);
+            if (solveIt)
+                keeper->Laid(true);
+            else
+                keeper->Dealt(9, 8, TLevel::Schwer);
+            QCOMPARE(int(written.size()), solveIt ? linesWhenSolved : linesWhenLeft);
+            if (!written.empty())
+                QCOMPARE(QString::fromStdString(ResultLine(written.back())),
+                         QStringLiteral("when=2026-12-17T18:05:12Z size=9x8 level=schwer ms=60000 solved=%1 hint=0 undo=1")
+                             .arg(solveIt ? 1 : 0));
+        }
     }
 
     void theSolutionShownSolvesNothing()
@@ -109,6 +151,14 @@ private slots:
         QCOMPARE(written.size(), std::size_t(1));
         QVERIFY(!written[0].Solved);
         QCOMPARE(written[0].Milliseconds, 3000);
+        // Left with no other puzzle after it (closed): recorded then, once.
+        keeper->Laid(false);
+        keeper->SolutionShown();
+        keeper->Leave();
+        keeper->Leave();
+        Deal(8, 7, TLevel::Mittel);
+        QCOMPARE(written.size(), std::size_t(2));
+        QVERIFY(!written[1].Solved);
     }
 };
 

@@ -112,7 +112,6 @@ void AnswerNextQuestion(const QString& button, QString* asked)
 class ResultsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir data;
     OpenedWindow opened;
     Tdomi* window = nullptr;
     TdomiProbe* probe = nullptr;
@@ -162,15 +161,10 @@ class ResultsTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Beside the data folder CTest gives each test, one of the suite's own
-        // when it runs alone; the Windows build's folder is its Wine prefix's.
-        QVERIFY(data.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    }
     void init()
     {
+        // The window's data folder is Qt's test folder (the fixture's): emptied for each test.
+        QStandardPaths::setTestModeEnabled(true);
         QDir(QFileInfo(RecordPath()).absolutePath()).removeRecursively();
         now = 1'000'000;
         heard.clear();
@@ -310,6 +304,41 @@ private slots:
         QApplication::setActiveWindow(window);
         QTest::qWait(1200);
         QCOMPARE(heard.filter(QStringLiteral("Gelöst")).size(), 1);
+    }
+
+    // A game resumed at the next start goes on with its time and its help.
+    void aResumedGameKeepsItsTimeAndHelp()
+    {
+        const Covering covering = CoveringOf(*probe);
+        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        QTest::keyClick(window->Image1, Qt::Key_H);
+        now += 65'000;
+        // Standing still, the clock has told the game its time, which the file keeps.
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!window->isActiveWindow());
+        const TGameRecord record = probe->Game().Record();
+        QCOMPARE(record.Facts.ElapsedMs, 65'000);
+        opened.Close();
+
+        MessageRecorder messages;
+        ClockRandom random(12);
+        bool resumed = false;
+        Tdomi again(&random, nullptr, [&](TGame& game) { resumed = game.Resume(record); });
+        QVERIFY(resumed);
+        again.SetTimeSource([this] { return now; });
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QApplication::setActiveWindow(&again);
+        QTRY_VERIFY(again.isActiveWindow());
+        auto* clock = again.findChild<TGameClock*>();
+        clock->Show();
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("ClockLabel"))->text(), QStringLiteral("1:05"));
+        now += 2000;
+        clock->Show();
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("ClockLabel"))->text(), QStringLiteral("1:07"));
+        // Left for another: its line with the time of both starts and the hint.
+        again.CreateBtn->click();
+        QCOMPARE(RecordLines(), QStringList{QStringLiteral("size=5x4 level=zufall ms=67000 solved=0 hint=1 undo=0")});
     }
 
     void theSolutionStopsTheClockAndSolvesNothing()

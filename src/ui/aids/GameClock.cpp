@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
+#include <algorithm>
 #include <QWidget>
 
 #include "ui/text/RecordTexts.h"
 
 namespace {
+constexpr std::int64_t ReportEvery = 10'000;
+
 std::int64_t SteadyNow()
 {
     static QElapsedTimer since = [] {
@@ -21,8 +24,8 @@ std::int64_t SteadyNow()
 }
 } // namespace
 
-TGameClock::TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, QObject* parent)
-    : QObject(parent), window_(window), now_(SteadyNow), clock_([this] { return now_(); })
+TGameClock::TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, Reporter report, QObject* parent)
+    : QObject(parent), window_(window), now_(SteadyNow), clock_([this] { return now_(); }), report_(std::move(report))
 {
     label_ = new QLabel(&panel);
     label_->setObjectName(QStringLiteral("ClockLabel"));
@@ -49,18 +52,21 @@ void TGameClock::SetTimeSource(TTimeSource now)
     clock_.Start(elapsed);
     if (stopped)
         clock_.Stop();
+    reported_ = std::min(reported_, elapsed);
     Show();
 }
 
 void TGameClock::Start(std::int64_t elapsed)
 {
     clock_.Start(elapsed);
+    reported_ = clock_.Elapsed();
     Show();
 }
 
 void TGameClock::Stop()
 {
     clock_.Stop();
+    Report();
     Show();
 }
 
@@ -68,7 +74,20 @@ void TGameClock::Follow()
 {
     const bool active = QApplication::activeWindow() != nullptr && !window_.isMinimized() && window_.isVisible();
     clock_.SetActive(active);
+    if (!active)
+        Report();
     Show();
+}
+
+void TGameClock::Report()
+{
+    const std::int64_t elapsed = clock_.Elapsed();
+    if (elapsed <= reported_)
+        return;
+    const std::int64_t run = elapsed - reported_;
+    reported_ = elapsed;
+    if (report_)
+        report_(run);
 }
 
 bool TGameClock::eventFilter(QObject* watched, QEvent* event)
@@ -96,6 +115,8 @@ void TGameClock::Show()
         label_->setText(text);
         label_->setAccessibleDescription(text);
     }
+    if (clock_.Running() && elapsed - reported_ >= ReportEvery)
+        Report();
     // The next whole second, while the clock runs.
     if (clock_.Running())
         tick_.start(static_cast<int>(1000 - elapsed % 1000));

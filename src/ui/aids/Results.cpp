@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "model/Game.h"
@@ -18,29 +19,57 @@ namespace {
 // after the window's activation), so that the sentence comes after them and
 // is not cut short by them.
 constexpr int FocusSettles = 1000;
+
+// Whether a resumed game's record has a domino the player laid, and whether
+// the player's own lay finished it once.
+bool RecordHas(const TGameRecord& record, bool finished)
+{
+    return std::any_of(record.Steps.begin(), record.Steps.end(), [finished](const TGameStep& step) {
+        return finished ? step.Finished : step.Kind == TChange::Laid;
+    });
+}
 } // namespace
 
-TResults::TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, DealtLevel level,
-                   QObject* parent)
-    : QObject(parent), window_(window), clock_(clock), announcer_(announcer), level_(std::move(level)),
+TLevel ResultLevel(const TGame& game)
+{
+    const TRating& rating = game.Rating();
+    return game.Level() != TLevel::None && rating.Coverings == 1 && rating.Level == game.Level() ? game.Level()
+                                                                                                 : TLevel::None;
+}
+
+TResults::TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, QObject* parent)
+    : QObject(parent), game_(game), window_(window), clock_(clock), announcer_(announcer),
       keeper_(
           clock.Clock(), [this](const TResult& result) { Write(result); },
           [] { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); })
 {
     game.Listen([this](const TGameChange& change) { Changed(change); });
+    // The help used, as the game keeps it, until the next game starts: what
+    // the line of a game left for another says.
+    game.WhenRecorded([this] { keeper_.Used(game_.Facts().HintUsed, game_.Facts().Undos); });
     window.installEventFilter(this);
 }
 
 void TResults::Changed(const TGameChange& change)
 {
     switch (change.Kind) {
-    case TChange::Dealt:
+    case TChange::Dealt: {
         // The puzzle before is recorded with its own time, then the clock begins anew.
-        keeper_.Dealt(change.After->Cols, change.After->Rows, level_());
+        keeper_.Dealt(change.After->Cols, change.After->Rows, ResultLevel(game_));
         solvedSentence_.clear();
         congratulated_ = false;
-        clock_.Start();
+        const TPlayFacts& facts = game_.Facts();
+        keeper_.Used(facts.HintUsed, facts.Undos);
+        if (change.Resumed) {
+            const TGameRecord record = game_.Record();
+            keeper_.Resumed(RecordHas(record, false) || !record.Base.Dominoes.empty(), RecordHas(record, true),
+                            facts.SolutionShown);
+        }
+        clock_.Start(change.Resumed ? facts.ElapsedMs : 0);
+        if (change.Resumed && (facts.SolutionShown || game_.Complete()))
+            clock_.Stop();
         break;
+    }
     case TChange::Laid:
         keeper_.Laid(change.Complete);
         if (change.Complete)
@@ -80,9 +109,14 @@ void TResults::Congratulated()
 
 bool TResults::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != &window_)
+        return false;
     // Once the screen reader has been told of the focus the window got back.
-    if (watched == &window_ && event->type() == QEvent::ActivationChange && congratulated_ && window_.isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && congratulated_ && window_.isActiveWindow())
         QTimer::singleShot(FocusSettles, this, &TResults::SaySolved);
+    // A game whose solution was shown is not resumed: closing leaves it.
+    if (event->type() == QEvent::Close && game_.Facts().SolutionShown)
+        keeper_.Leave();
     return false;
 }
 
@@ -91,6 +125,5 @@ void TResults::SaySolved()
     if (!congratulated_)
         return;
     congratulated_ = false;
-    const QString sentence = std::exchange(solvedSentence_, QString());
-    announcer_.Say(sentence);
+    announcer_.Say(std::exchange(solvedSentence_, QString()));
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The game's results: the clock in the panel runs with each puzzle, every
 // solved or left puzzle adds its line to the record file, and a solve is
-// told with its time, and a best time as such, with the congratulation. The
+// told with its time, and a best time as such, after the congratulation. The
 // statistics dialog reads what is recorded here.
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "model/Record.h"
@@ -22,18 +21,11 @@ struct TGameChange;
 class TResults final : public QObject {
     Q_OBJECT
 public:
-    // The level the puzzle on the board was dealt at, None for "Zufall":
-    // asked when a puzzle is dealt.
-    using DealtLevel = std::function<TLevel()>;
-
     // window: the main window, whose focus the sentences after the
-    // congratulation wait for.
-    TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, DealtLevel level,
-             QObject* parent);
+    // congratulation wait for, and whose closing leaves a game that will not
+    // be resumed.
+    TResults(TGame& game, QWidget& window, TGameClock& clock, TAnnouncer& announcer, QObject* parent);
 
-    // What the player used on the puzzle on the board.
-    void HintAsked() { keeper_.HintAsked(); }
-    void Undone() { keeper_.Undone(); }
     // The congratulation was shown: its sentences are said once the window
     // is active again, after what the screen reader says of its focus, which
     // would cut them short.
@@ -54,15 +46,19 @@ protected:
 
 private:
     void Changed(const TGameChange& change);
-    void SaySolved();
     void Write(const TResult& result);
+    void SaySolved();
 
+    TGame& game_;
     QWidget& window_;
     TGameClock& clock_;
     TAnnouncer& announcer_;
-    DealtLevel level_;
     TRecordFile file_;
     TResultKeeper keeper_;
-    QString solvedSentence_; // said with the congratulation that comes next
+    QString solvedSentence_;     // said with the congratulation that comes next
     bool congratulated_ = false; // and that congratulation was shown
 };
+
+// The level a game was dealt at for its results, None for "Zufall": a
+// level's deal that found no puzzle of its level in time is "Zufall"'s.
+TLevel ResultLevel(const TGame& game);
