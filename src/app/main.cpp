@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/GenerateCodes.h"
 #include "platform/Dialogs.h"
 #include "ui/window/U_Quorvane.h"
 
@@ -18,15 +19,19 @@ int main(int argc, char* argv[])
         WriteAnswer(answer.out, answer.err);
         return *answer.exitCode;
     }
+    if (answer.generate)
+        return GenerateCodes(*answer.generate, argv[0]);
 
-    // The game takes no arguments: Qt sees none of them either, so none can change
-    // its caption, style or layout direction.
+    // Qt sees none of the arguments, so none can change its caption, style or
+    // layout direction.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     SetApplicationTitle(QStringLiteral("Quorvane"));
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Tdomi window;
+    if (answer.puzzle)
+        window.StartFromCode(*answer.puzzle);
     window.show();
     application.exec();
     return 0;

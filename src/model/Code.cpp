@@ -1,5 +1,8 @@
 #include "model/Code.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "model/Position.h"
 #include "model/Puzzle.h"
 #include "model/Solver.h"
@@ -176,4 +179,61 @@ std::string WriteCode(std::int32_t cols, std::int32_t rows, const std::vector<st
     for (const std::int32_t number : numbers)
         code.push_back(static_cast<char>('0' + number));
     return code;
+}
+
+void LayCode(TPuzzle& puzzle, const TCodeCheck& code)
+{
+    const auto number = [&](TCellAt cell) {
+        return code.Numbers[static_cast<std::size_t>((cell.Row - 1) * code.Cols + (cell.Col - 1))];
+    };
+    // Numbered as PlaceDominoes numbers them: column by column, top to bottom.
+    std::vector<TPlacement> covering = code.Covering;
+    std::sort(covering.begin(), covering.end(), [](const TPlacement& a, const TPlacement& b) {
+        return a.Anchor.Col < b.Anchor.Col || (a.Anchor.Col == b.Anchor.Col && a.Anchor.Row < b.Anchor.Row);
+    });
+    std::int32_t n = 0;
+    for (const TPlacement& placement : covering) {
+        const char dir = placement.Partner.Row == placement.Anchor.Row ? 'H' : 'V';
+        TCell& anchor = puzzle.Board[placement.Anchor.Col][placement.Anchor.Row];
+        TCell& partner = puzzle.Board[placement.Partner.Col][placement.Partner.Row];
+        anchor.Occupied = true;
+        anchor.DominoNo = ++n;
+        anchor.Dir = dir;
+        anchor.Half1 = static_cast<std::uint8_t>(number(placement.Anchor));
+        anchor.Half2 = static_cast<std::uint8_t>(number(placement.Partner));
+        anchor.Value = anchor.Half1;
+        partner.Occupied = true;
+        partner.DominoNo = 0;
+        partner.Dir = dir;
+        partner.Value = anchor.Half2;
+    }
+    puzzle.Dominoes.clear();
+    for (std::int32_t a = 1; a <= code.Rows; ++a)
+        for (std::int32_t b = 1; b <= a; ++b)
+            puzzle.Dominoes.push_back({a, b});
+}
+
+TDealtPuzzle DealPuzzle(std::int32_t rows, TLevel level, Random& random)
+{
+    TPuzzle puzzle(random);
+    puzzle.Cols = rows + 1;
+    puzzle.Rows = rows;
+    // The window's picture size: the cell size does not matter here.
+    puzzle.InitBoard({613, 529});
+    [[maybe_unused]] const bool tiled = puzzle.PlaceDominoes(1, 0, 1);
+    assert(tiled);
+    if (level == TLevel::None)
+        puzzle.DealNumbers();
+    else
+        while (!DealNumbersAtLevel(puzzle, level).Found) {
+        }
+    TDealtPuzzle dealt;
+    dealt.Cols = puzzle.Cols;
+    dealt.Rows = rows;
+    for (std::int32_t r = 1; r <= rows; ++r)
+        for (std::int32_t c = 1; c <= puzzle.Cols; ++c)
+            dealt.Numbers.push_back(puzzle.Board[c][r].Value);
+    dealt.Covering = TilingOf(puzzle.Board, puzzle.Cols, rows);
+    dealt.Rating = RateDeal(puzzle.Board, puzzle.Cols, rows);
+    return dealt;
 }

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "model/Cells.h"
+#include "model/Generate.h"
+#include "model/Random.h"
+#include "model/Rules.h"
+
+class TPuzzle;
 
 // What is wrong with a code, the first fault found in this order.
 enum class TCodeFault {
@@ -55,6 +60,23 @@ TCodeCheck ReadCode(std::string_view text);
 // The code of a puzzle of cols x rows (a game size) whose numbers are given
 // row by row.
 std::string WriteCode(std::int32_t cols, std::int32_t rows, const std::vector<std::int32_t>& numbers);
+
+// Lays an accepted code's covering and numbers onto the puzzle's Board, as
+// PlaceDominoes and DealNumbers leave a dealt one, and fills Dominoes with
+// the set. The puzzle is shaped for the code's size (InitBoard).
+void LayCode(TPuzzle& puzzle, const TCodeCheck& code);
+
+// A new puzzle with its code's parts: dealt as the window deals one, at a
+// level (None: as "Zufall" deals; any other: looked for until one is found),
+// with the tiling it was dealt on and its rating.
+struct TDealtPuzzle {
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::vector<std::int32_t> Numbers;  // row by row
+    std::vector<TPlacement> Covering;   // the tiling dealt on
+    TRating Rating;
+};
+TDealtPuzzle DealPuzzle(std::int32_t rows, TLevel level, Random& random);
 
 // How often a full set of values 1..rows holds each number: once in every
 // pair with another number and twice in its double.

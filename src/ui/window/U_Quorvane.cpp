@@ -20,6 +20,7 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/PlaySteps.h"
+#include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/window/GameHistory.h"
 #include "ui/window/NumberColor.h"
@@ -80,7 +81,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, steps, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
-    new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
+    auto* menu = new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
     new TEdgeMarksView(Game, *Image1, steps, this);
     new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
     new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
@@ -90,8 +91,10 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
             RestoreState(state, finished, back, step);
         },
         this);
-    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
-    connect(history, &TGameHistory::NoStep, spoken, &TSpokenActions::SayNoStep);
+    auto* announcer = new TAnnouncer(*this);
+    Spoken = new TSpokenActions(Game, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
+    connect(history, &TGameHistory::NoStep, Spoken, &TSpokenActions::SayNoStep);
+    new TCodeCommands(*this, *menu, *announcer, this);
     FormCreate(this);
 }
 

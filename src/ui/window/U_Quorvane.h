@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/Code.h"
 #include "model/Game.h"
 #include "model/History.h"
 #include "model/Position.h"
@@ -20,6 +21,7 @@
 #include "ui/aids/Difficulty.h"
 
 class TdomiProbe;
+class TSpokenActions;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
@@ -95,6 +97,13 @@ public:
     std::vector<TPlacement> HiddenTiling() const { return TilingOf(Solution, Cols, Rows); }
     // The puzzle on the board: how many coverings it has and its level.
     TRating Rating() const { return Rating_; }
+    // Starts the puzzle of an accepted code, as a new puzzle starts: the size
+    // group shows its size, the level chosen stays, the rating says what the
+    // puzzle is, and the solution is the code's covering.
+    void StartFromCode(const TCodeCheck& code);
+    // The code of the puzzle on the board.
+    std::string PuzzleCode() const;
+
     // How long a new puzzle at a level may be looked for (tests shorten it).
     void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
 
@@ -144,6 +153,7 @@ private:
     std::int32_t& Placed = Game.Placed;
     TRating Rating_;
     TDealBudget DealBudget = WindowDealBudget;
+    TSpokenActions* Spoken = nullptr;
 
     QSize resizedFor_;
 };
