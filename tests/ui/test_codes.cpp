@@ -3,6 +3,10 @@
 // plays them, for every size and level.
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -18,6 +22,7 @@
 #include "model/Code.h"
 #include "ui/access/Announcer.h"
 #include "ui/menu/CodeDialog.h"
+#include "ui/print/PrintDialog.h"
 
 namespace {
 
@@ -163,6 +168,11 @@ private slots:
                                  << "Die Zahl 1 kommt 0-mal vor statt 7-mal.";
         QTest::newRow("no covering") << QStringLiteral("5x4:22134324314431132124") << "Dieses Puzzle hat keine Lösung.";
         QTest::newRow("empty clipboard") << QString() << "Der Code ist leer.";
+        QTest::newRow("control byte") << QStringLiteral("5x4:3343\a4122241424321113")
+                                      << "Der Code enthält das Zeichen U+0007; nach dem Doppelpunkt stehen nur Ziffern.";
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("5x4:3343") + QChar(0x663) + QStringLiteral("122241424321113")
+                                            << "Der Code enthält das Zeichen „٣“; nach dem Doppelpunkt stehen nur Ziffern.";
+        QTest::newRow("size not offered") << QStringLiteral("9x9:1") << "Die Größe 9 x 9 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.";
         QTest::newRow("prose") << QStringLiteral("Hallo") << "Der Code beginnt nicht mit der Größe, etwa „6x5:“.";
         QTest::newRow("100 kB") << QStringLiteral("6x5:") + QString(100 * 1024, QLatin1Char('1'))
                                 << "Der Code ist zu lang: Ein Puzzle-Code hat höchstens 4096 Zeichen.";
@@ -226,6 +236,68 @@ private slots:
         Item("EnterCode")->trigger();
         QCOMPARE(BoardNumbers(Probe()), before);
         QVERIFY(said.isEmpty());
+    }
+
+    // "Puzzles drucken…": the count, size and level, then the file; the
+    // sheet has two pages for three small puzzles. A file that cannot be
+    // written is said so.
+    void print_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a file") << "sheet.pdf" << true;
+        QTest::newRow("a folder that is not there") << "missing/sheet.pdf" << false;
+    }
+    void print()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(name);
+        QStringList shown; // size and level the dialog opened with
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<TPrintDialog*>(modal)) {
+                shown << dialog->Size()->currentText() << dialog->Level()->currentText();
+                dialog->Count()->setValue(3);
+                dialog->Size()->setCurrentIndex(0);
+                dialog->Level()->setCurrentIndex(1);
+                dialog->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(file);
+                // Past the dialog's own checks, as a file typed by hand reaches the game.
+                static_cast<QDialog*>(files)->done(QDialog::Accepted);
+            }
+        });
+        answer.start();
+        Item("Print")->trigger();
+        answer.stop();
+        QCOMPARE(shown, (QStringList{"6 x 5", "Zufall"}));
+        QCOMPARE(QFile::exists(file), written);
+        if (!written) {
+            // The save dialog names the file by its own path.
+            QCOMPARE(opened.messages->Texts.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei /.*/missing/sheet\\.pdf lässt sich nicht schreiben\\.$"))
+                         .match(opened.messages->Texts.front())
+                         .hasMatch(),
+                     qPrintable(opened.messages->Texts.front()));
+            return;
+        }
+        QVERIFY(opened.messages->Texts.isEmpty());
+        QFile sheet(file);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.read(5) == "%PDF-");
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("no pdfinfo (Debian's poppler-utils, installed by scripts/deps)");
+        QProcess info;
+        info.start(pdfinfo, {file});
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+        // The game on the board is left as it was.
+        QCOMPARE(Probe().Rows(), 5);
     }
 
     // For every size and level: the codes --generate prints, played as
