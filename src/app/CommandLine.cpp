@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-#include "app/LevelKeys.h"
+#include "model/Levels.h"
 #include "model/Puzzle.h"
 #include "ui/text/CodeTexts.h"
 
@@ -153,11 +153,11 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         request.Rows = *rows;
     }
     if (level) {
-        const std::optional<TLevel> read = LevelOfKey(level->toStdString());
+        const TLevelInfo* read = LevelOfKey(level->toStdString());
         if (!read)
             return Refusal(
                 Tr("unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
-        request.Level = *read;
+        request.Level = read->Id;
     }
     if (pdf) {
         if (pdf->isEmpty())

@@ -1,50 +1,38 @@
 #include "ui/aids/Difficulty.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStringList>
 
-const QStringList& LevelItems()
+QString LevelName(TLevel level)
 {
-    static const QStringList items{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                   QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")};
-    return items;
+    return QCoreApplication::translate("Level", LevelInfo(level).Name);
+}
+
+QStringList LevelItems()
+{
+    QStringList names;
+    for (const TLevelInfo& level : LevelTable)
+        names << QCoreApplication::translate("Level", level.Name);
+    return names;
 }
 
 TLevel LevelOfItem(int itemIndex)
 {
-    switch (itemIndex) {
-    case 1:
-        return TLevel::Leicht;
-    case 2:
-        return TLevel::Mittel;
-    case 3:
-        return TLevel::Schwer;
-    case 4:
-        return TLevel::SehrSchwer;
-    default:
+    if (itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= LevelTable.size())
         return TLevel::None;
-    }
+    return LevelTable[static_cast<std::size_t>(itemIndex)].Id;
 }
 
 QString RatingText(const TRating& rating)
 {
     if (rating.Coverings != 1)
         return QStringLiteral("mehrere Lösungen");
-    switch (rating.Level) {
-    case TLevel::Leicht:
-        return QStringLiteral("Leicht");
-    case TLevel::Mittel:
-        return QStringLiteral("Mittel");
-    case TLevel::Schwer:
-        return QStringLiteral("Schwer");
-    case TLevel::SehrSchwer:
-        return QStringLiteral("Sehr schwer");
-    case TLevel::None:
-        break;
-    }
-    return QStringLiteral("eine Lösung");
+    if (rating.Level == TLevel::None)
+        return QStringLiteral("eine Lösung");
+    return LevelName(rating.Level);
 }
 
 void ShowRating(QLabel& label, const TRating& rating)

@@ -13,7 +13,7 @@ void Tdomi::StartFromCode(const TCodeCheck& code)
 {
     // The size group shows the code's size without dealing one of its own.
     auto deal = std::exchange(SizeGrp->OnClick, nullptr);
-    SizeGrp->SetItemIndex(code.Rows - 4);
+    SizeGrp->SetItemIndex(code.Rows - MinRows);
     SizeGrp->OnClick = std::move(deal);
 
     Cols = code.Cols;
