@@ -11,21 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "CodeFixtures.h"
 #include "CoveringCheck.h"
 #include "model/Code.h"
 #include "model/Puzzle.h"
 
 namespace {
 
-const std::vector<std::string> Seeds{
-    "5x4:33434122241424321113",
-    "6x5:144551332235455141232331524412",
-    "7x6:534422431141431125652646165416365263355232",
-    "8x7:54432251314341153136456277267757712273142621337665455646",
-    "9x8:141852534645881548556335218176756113267267241447352877436223837618423678",
-    "10x9:844528576724574755782136886971443132119256171277321633138969723485464539166892392655499988",
-    "5x4:22134324314431132124",
-};
+// The codes the mutations start from, good and bad.
+std::vector<std::string> Seeds()
+{
+    std::vector<std::string> seeds = ValidCodes;
+    seeds.push_back(UncoverableCode);
+    return seeds;
+}
 
 // Bytes the mutations like: the code's own, blanks, and a few that are not.
 const char AlphabetBytes[] = "0123456789xX: \t\r\n\x00\x07\x7f\xc3\xbc\xd9\xa3\xef\xbc\x93-+.";
@@ -129,8 +128,9 @@ int main(int argc, char* argv[])
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20261217U;
     std::mt19937 random(seed);
     long accepted = 0;
+    const std::vector<std::string> seeds = Seeds();
     for (long i = 0; i < count; ++i) {
-        const std::string code = Mutate(Seeds[static_cast<std::size_t>(i) % Seeds.size()], random);
+        const std::string code = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         const TCodeCheck check = ReadCode(code);
         if (!Judge(code, check)) {
             std::fprintf(stderr, "fuzz_code: input %ld of seed %u\n", i, seed);

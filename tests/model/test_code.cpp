@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CodeFixtures.h"
 #include "CoverSolver.h"
 #include "CoveringCheck.h"
 #include "model/Code.h"
@@ -15,19 +16,6 @@ Q_DECLARE_METATYPE(TCodeFault)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-
-// Codes with one covering at least, dealt by hand onto a random tiling.
-const std::vector<std::string> Valid{
-    "5x4:33434122241424321113",
-    "6x5:144551332235455141232331524412",
-    "7x6:534422431141431125652646165416365263355232",
-    "8x7:54432251314341153136456277267757712273142621337665455646",
-    "9x8:141852534645881548556335218176756113267267241447352877436223837618423678",
-    "10x9:844528576724574755782136886971443132119256171277321633138969723485464539166892392655499988",
-};
-
-// Each number five times, as the set of 5 x 4 has it, and still no covering.
-const std::string Uncoverable = "5x4:22134324314431132124";
 
 std::vector<std::vector<int>> Grid(const std::vector<std::int32_t>& numbers, int cols, int rows)
 {
@@ -54,9 +42,9 @@ private slots:
     {
         QTest::addColumn<std::string>("typed");
         QTest::addColumn<std::string>("code");
-        for (const std::string& code : Valid)
+        for (const std::string& code : ValidCodes)
             QTest::newRow(code.substr(0, code.find(':')).c_str()) << code << code;
-        const std::string& small = Valid.front();
+        const std::string& small = ValidCodes.front();
         QTest::newRow("capital X") << "5X4" + small.substr(3) << small;
         QTest::newRow("blanks everywhere") << std::string(" 5 x\t4 :\n3343 4122\r\n2414 2432 1113 \n") << small;
         QTest::newRow("line break in the size") << "5\nx\n4\n:\n" + small.substr(4) << small;
@@ -87,7 +75,7 @@ private slots:
         QTest::addColumn<TCodeFault>("fault");
         // Cols, Rows, Character, Expected, Found, Digit, Position, Number, as far as the fault has them.
         QTest::addColumn<QList<int>>("numbers");
-        const std::string body = Valid[1].substr(4); // the 30 digits of a 6 x 5 puzzle
+        const std::string body = ValidCodes[1].substr(4); // the 30 digits of a 6 x 5 puzzle
         QTest::newRow("empty") << std::string() << TCodeFault::Empty << QList<int>{};
         QTest::newRow("blanks only") << std::string(" \t\r\n ") << TCodeFault::Empty << QList<int>{};
         QTest::newRow("100 kB") << "6x5:" + Digits(100 * 1024) << TCodeFault::TooLong << QList<int>{};
@@ -128,7 +116,7 @@ private slots:
         QTest::newRow("one digit changed") << "6x5:" + counted << TCodeFault::NumberCount
                                            << QList<int>{6, 5, 0, 6, 5, 0, 0, 2};
         QTest::newRow("all ones") << "6x5:" + Digits(30) << TCodeFault::NumberCount << QList<int>{6, 5, 0, 6, 30, 0, 0, 1};
-        QTest::newRow("no covering") << Uncoverable << TCodeFault::NoCovering << QList<int>{5, 4};
+        QTest::newRow("no covering") << UncoverableCode << TCodeFault::NoCovering << QList<int>{5, 4};
     }
     void refused()
     {
@@ -150,7 +138,7 @@ private slots:
     void uncoverableFixture()
     {
         std::vector<std::int32_t> numbers;
-        for (const char c : Uncoverable.substr(4))
+        for (const char c : UncoverableCode.substr(4))
             numbers.push_back(c - '0');
         int found = 0;
         ForEachCovering(Grid(numbers, 5, 4), 5, 4, [&](const Covering&) { return ++found > 0; });
@@ -162,7 +150,7 @@ private slots:
     // The covering of an accepted code is one the plain enumeration also finds.
     void coveringIsAmongTheEnumerated()
     {
-        const TCodeCheck check = ReadCode(Valid[1]);
+        const TCodeCheck check = ReadCode(ValidCodes[1]);
         QVERIFY(check.Accepted());
         std::set<std::pair<int, int>> mine;
         for (const TPlacement& p : check.Covering)

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CodeFixtures.h"
 #include "CoveringCheck.h"
 #include "WindowFixture.h"
 #include "model/Code.h"
@@ -26,9 +27,8 @@
 
 namespace {
 
-const QString Small = QStringLiteral("5x4:33434122241424321113");
-const QString Large = QStringLiteral(
-    "10x9:844528576724574755782136886971443132119256171277321633138969723485464539166892392655499988");
+const QString Small = QString::fromStdString(ValidCodes.front());
+const QString Large = QString::fromStdString(ValidCodes.back());
 
 // The numbers as the board shows them, row by row.
 std::vector<std::int32_t> BoardNumbers(TdomiProbe& probe)
@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("29 digits") << Small.left(Small.size() - 1) + "11111111111" << "Der Code hat 30 Ziffern statt 20.";
         QTest::newRow("a count") << QStringLiteral("7x6:") + QString(42, QLatin1Char('3'))
                                  << "Die Zahl 1 kommt 0-mal vor statt 7-mal.";
-        QTest::newRow("no covering") << QStringLiteral("5x4:22134324314431132124") << "Dieses Puzzle hat keine Lösung.";
+        QTest::newRow("no covering") << QString::fromStdString(UncoverableCode) << "Dieses Puzzle hat keine Lösung.";
         QTest::newRow("empty clipboard") << QString() << "Der Code ist leer.";
         QTest::newRow("control byte") << QStringLiteral("5x4:3343\a4122241424321113")
                                       << "Der Code enthält das Zeichen U+0007; nach dem Doppelpunkt stehen nur Ziffern.";
