@@ -1,6 +1,6 @@
-// Quorvane: the command line. --help and --version answer and end; --puzzle
-// starts the game with a puzzle's code; --generate prints new codes without a
-// window; anything else is refused.
+// Quorvane: the command line. --help and --version answer and end; --new-game
+// starts the game with a new puzzle, --puzzle with a puzzle's code; --generate
+// prints new codes without a window; anything else is refused.
 
 #include "app/CommandLine.h"
 
@@ -13,16 +13,18 @@
 namespace {
 
 const char* const HelpText =
-    "Aufruf: quorvane [--help | --version]\n"
+    "Aufruf: quorvane [--new-game | --help | --version]\n"
     "        quorvane [--puzzle CODE]\n"
     "        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]\n"
     "\n"
     "Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter\n"
-    "den Zahlen liegen. Ohne Option startet das Spiel.\n"
+    "den Zahlen liegen. Ohne Option startet das Spiel mit dem gespeicherten\n"
+    "Spiel, wenn eines nicht fertig ist.\n"
     "\n"
     "Optionen:\n"
-    "  --help     diese Hilfe anzeigen und beenden\n"
-    "  --version  die Version anzeigen und beenden\n"
+    "  --new-game  mit einem neuen Puzzle starten\n"
+    "  --help      diese Hilfe anzeigen und beenden\n"
+    "  --version   die Version anzeigen und beenden\n"
     "  --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten\n"
     "                   (etwa 5x4: und 20 Ziffern, wie \"Puzzle-Code kopieren\" ihn gibt)\n"
     "  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),\n"
@@ -83,6 +85,7 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
 
     bool help = false;
     bool version = false;
+    bool newGame = false;
     std::optional<QString> puzzle;
     std::optional<QString> generate;
     std::optional<QString> size;
@@ -101,6 +104,10 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         }
         if (argument == QLatin1String("--version")) {
             version = true;
+            continue;
+        }
+        if (argument == QLatin1String("--new-game")) {
+            newGame = true;
             continue;
         }
         bool known = false;
@@ -127,12 +134,17 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
 
     if (puzzle && generate)
         return Refusal(Tr("--puzzle und --generate gehen nicht zusammen"));
+    if (newGame && generate)
+        return Refusal(Tr("--new-game und --generate gehen nicht zusammen"));
     if (!generate) {
         for (const auto& [name, value] : valued)
             if (*value && name != QLatin1String("--puzzle"))
                 return Refusal(Tr("%1 gilt nur mit --generate").arg(name));
-        if (!puzzle)
-            return {};
+        if (!puzzle) {
+            CommandLineAnswer start;
+            start.newGame = newGame;
+            return start;
+        }
         const TCodeCheck code = ReadCode(puzzle->toStdString());
         if (!code.Accepted())
             return Refusal(CodeFaultText(code));

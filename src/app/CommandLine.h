@@ -24,6 +24,7 @@ struct CommandLineAnswer {
     std::optional<int> exitCode;  // empty: start the game, or generate
     QByteArray out;
     QByteArray err;
+    bool newGame = false;         // start with a new puzzle, not the saved game
     std::optional<TCodeCheck> puzzle;        // --puzzle: the game starts with it
     std::optional<GenerateRequest> generate; // --generate: codes, no window
 };

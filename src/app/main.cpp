@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
+#include "app/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
 #include "platform/Dialogs.h"
@@ -22,14 +23,19 @@ int main(int argc, char* argv[])
     if (answer.generate)
         return GenerateCodes(*answer.generate, argv[0]);
 
-    // Qt sees none of the arguments, so none can change its caption, style or
+    // Qt sees none of the arguments, so none can change the caption, style or
     // layout direction.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     SetApplicationTitle(QStringLiteral("Quorvane"));
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    Tdomi window;
+    // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    // The saved game is read and checked, and the first game started, before
+    // the window is shown; a code's puzzle starts in its place, and is saved.
+    TGameStore store;
+    Tdomi window(nullptr, nullptr, [&store, &answer](TGame& game) { store.Start(game, answer.newGame || answer.puzzle); });
     if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();

@@ -181,38 +181,6 @@ std::string WriteCode(std::int32_t cols, std::int32_t rows, const std::vector<st
     return code;
 }
 
-void LayCode(TPuzzle& puzzle, const TCodeCheck& code)
-{
-    const auto number = [&](TCellAt cell) {
-        return code.Numbers[static_cast<std::size_t>((cell.Row - 1) * code.Cols + (cell.Col - 1))];
-    };
-    // Numbered as PlaceDominoes numbers them: column by column, top to bottom.
-    std::vector<TPlacement> covering = code.Covering;
-    std::sort(covering.begin(), covering.end(), [](const TPlacement& a, const TPlacement& b) {
-        return a.Anchor.Col < b.Anchor.Col || (a.Anchor.Col == b.Anchor.Col && a.Anchor.Row < b.Anchor.Row);
-    });
-    std::int32_t n = 0;
-    for (const TPlacement& placement : covering) {
-        const char dir = placement.Partner.Row == placement.Anchor.Row ? 'H' : 'V';
-        TCell& anchor = puzzle.Board[placement.Anchor.Col][placement.Anchor.Row];
-        TCell& partner = puzzle.Board[placement.Partner.Col][placement.Partner.Row];
-        anchor.Occupied = true;
-        anchor.DominoNo = ++n;
-        anchor.Dir = dir;
-        anchor.Half1 = static_cast<std::uint8_t>(number(placement.Anchor));
-        anchor.Half2 = static_cast<std::uint8_t>(number(placement.Partner));
-        anchor.Value = anchor.Half1;
-        partner.Occupied = true;
-        partner.DominoNo = 0;
-        partner.Dir = dir;
-        partner.Value = anchor.Half2;
-    }
-    puzzle.Dominoes.clear();
-    for (std::int32_t a = 1; a <= code.Rows; ++a)
-        for (std::int32_t b = 1; b <= a; ++b)
-            puzzle.Dominoes.push_back({a, b});
-}
-
 TDealtPuzzle DealPuzzle(std::int32_t rows, TLevel level, Random& random)
 {
     TPuzzle puzzle(random);

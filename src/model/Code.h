@@ -15,8 +15,6 @@
 #include "model/Random.h"
 #include "model/Rules.h"
 
-class TPuzzle;
-
 // What is wrong with a code, the first fault found in this order.
 enum class TCodeFault {
     None,
@@ -60,11 +58,6 @@ TCodeCheck ReadCode(std::string_view text);
 // The code of a puzzle of cols x rows (a game size) whose numbers are given
 // row by row.
 std::string WriteCode(std::int32_t cols, std::int32_t rows, const std::vector<std::int32_t>& numbers);
-
-// Lays an accepted code's covering and numbers onto the puzzle's Board, as
-// PlaceDominoes and DealNumbers leave a dealt one, and fills Dominoes with
-// the set. The puzzle is shaped for the code's size (InitBoard).
-void LayCode(TPuzzle& puzzle, const TCodeCheck& code);
 
 // A new puzzle with its code's parts: dealt as the window deals one, at a
 // level (None: as "Zufall" deals; any other: looked for until one is found),
