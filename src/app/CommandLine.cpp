@@ -1,14 +1,21 @@
-// Quorvane: the command line. --help and --version answer and end, --new-game
-// starts the game with a new puzzle, anything else is refused.
+// Quorvane: the command line. --help and --version answer and end; --new-game
+// starts the game with a new puzzle, --puzzle with a puzzle's code; --generate
+// prints new codes without a window; anything else is refused.
 
 #include "app/CommandLine.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "model/Levels.h"
+#include "model/Puzzle.h"
+#include "ui/text/CodeTexts.h"
 
 namespace {
 
 const char* const HelpText =
     "Aufruf: quorvane [--new-game | --help | --version]\n"
+    "        quorvane [--puzzle CODE]\n"
+    "        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]\n"
     "\n"
     "Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter\n"
     "den Zahlen liegen. Ohne Option startet das Spiel mit dem gespeicherten\n"
@@ -18,50 +25,158 @@ const char* const HelpText =
     "  --new-game  mit einem neuen Puzzle starten\n"
     "  --help      diese Hilfe anzeigen und beenden\n"
     "  --version   die Version anzeigen und beenden\n"
+    "  --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten\n"
+    "                   (etwa 5x4: und 20 Ziffern, wie \"Puzzle-Code kopieren\" ihn gibt)\n"
+    "  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),\n"
+    "                   ohne Fenster\n"
+    "  --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)\n"
+    "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
+    "                   sehr-schwer (sonst zufall)\n"
+    "  --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken\n"
     "\n"
     "Spielregeln und Tasten: man 6 quorvane\n";
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// "10x9" (or "10X9") as one of the game's sizes: its rows, or nothing.
+std::optional<std::int32_t> RowsOfSize(const QString& text)
+{
+    const QStringList parts = text.toLower().split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return {};
+    bool colsRead = false;
+    bool rowsRead = false;
+    const int cols = parts[0].toInt(&colsRead);
+    const int rows = parts[1].toInt(&rowsRead);
+    if (!colsRead || !rowsRead || parts[0].startsWith(QLatin1Char('+')) || parts[1].startsWith(QLatin1Char('+')) ||
+        !IsGameSize(cols, rows))
+        return {};
+    return rows;
+}
+
+// A count of 1 to 1000, in plain digits.
+std::optional<int> CountOf(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return {};
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    const int count = text.toInt();
+    if (count < 1 || count > 1000)
+        return {};
+    return count;
+}
+
 }  // namespace
+
+CommandLineAnswer Refusal(const QString& line)
+{
+    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}};
+}
 
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return {};
 
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption newGame(QStringLiteral("new-game"));
-    QCommandLineParser parser;
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(newGame);
-    // parse() wants the program name first; it reads no application object.
-    const bool parsed = parser.parse(QStringList(QStringLiteral("quorvane")) + arguments);
-
-    // A lone "--" parses and sets nothing: it is refused as well.
-    const bool answered = parser.isSet(help) || parser.isSet(version) || parser.isSet(newGame);
-    if (!parsed || !parser.positionalArguments().isEmpty() || !answered) {
-        // The parser names an unknown option without its dashes and an odd value
-        // not at all: name the first argument as it was typed instead.
-        const QStringList known{QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--new-game")};
-        QString offender = arguments.first();
-        for (const QString& argument : arguments) {
-            if (!known.contains(argument)) {
-                offender = argument;
-                break;
+    bool help = false;
+    bool version = false;
+    bool newGame = false;
+    std::optional<QString> puzzle;
+    std::optional<QString> generate;
+    std::optional<QString> size;
+    std::optional<QString> level;
+    std::optional<QString> pdf;
+    const QList<std::pair<QString, std::optional<QString>*>> valued{
+        {QStringLiteral("--puzzle"), &puzzle}, {QStringLiteral("--generate"), &generate},
+        {QStringLiteral("--size"), &size},     {QStringLiteral("--level"), &level},
+        {QStringLiteral("--pdf"), &pdf},
+    };
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--help")) {
+            help = true;
+            continue;
+        }
+        if (argument == QLatin1String("--version")) {
+            version = true;
+            continue;
+        }
+        if (argument == QLatin1String("--new-game")) {
+            newGame = true;
+            continue;
+        }
+        bool known = false;
+        for (const auto& [name, value] : valued) {
+            if (argument == name) {
+                if (i + 1 >= arguments.size())
+                    return Refusal(Tr("%1 braucht einen Wert (Hilfe: quorvane --help)").arg(name));
+                *value = arguments[++i];
+                known = true;
+            } else if (argument.startsWith(name + QLatin1Char('='))) {
+                *value = argument.mid(name.size() + 1);
+                known = true;
             }
         }
-        return {2, {},
-                "quorvane: unbekannte Option: " + offender.toUtf8()
-                    + " (Hilfe: quorvane --help)\n"};
-    }
-    if (!parser.isSet(help) && !parser.isSet(version)) {
-        CommandLineAnswer start;
-        start.newGame = true;
-        return start;
+        // The first argument the game does not know is named as it was typed.
+        if (!known)
+            return Refusal(QStringLiteral("unbekannte Option: %1 (Hilfe: quorvane --help)").arg(argument));
     }
     // Both at once: the help, which says more.
-    if (parser.isSet(help))
-        return {0, HelpText, {}};
-    return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}};
+    if (help)
+        return {0, HelpText, {}, {}, {}};
+    if (version)
+        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}};
+
+    if (puzzle && generate)
+        return Refusal(Tr("--puzzle und --generate gehen nicht zusammen"));
+    if (newGame && generate)
+        return Refusal(Tr("--new-game und --generate gehen nicht zusammen"));
+    if (!generate) {
+        for (const auto& [name, value] : valued)
+            if (*value && name != QLatin1String("--puzzle"))
+                return Refusal(Tr("%1 gilt nur mit --generate").arg(name));
+        if (!puzzle) {
+            CommandLineAnswer start;
+            start.newGame = newGame;
+            return start;
+        }
+        const TCodeCheck code = ReadCode(puzzle->toStdString());
+        if (!code.Accepted())
+            return Refusal(CodeFaultText(code));
+        CommandLineAnswer answer;
+        answer.puzzle = code;
+        return answer;
+    }
+
+    GenerateRequest request;
+    const std::optional<int> count = CountOf(*generate);
+    if (!count)
+        return Refusal(Tr("--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(*generate));
+    request.Count = *count;
+    if (size) {
+        const std::optional<std::int32_t> rows = RowsOfSize(*size);
+        if (!rows)
+            return Refusal(Tr("unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)").arg(*size));
+        request.Rows = *rows;
+    }
+    if (level) {
+        const TLevelInfo* read = LevelOfKey(level->toStdString());
+        if (!read)
+            return Refusal(
+                Tr("unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
+        request.Level = read->Id;
+    }
+    if (pdf) {
+        if (pdf->isEmpty())
+            return Refusal(Tr("--pdf braucht einen Dateinamen"));
+        request.Pdf = *pdf;
+    }
+    CommandLineAnswer answer;
+    answer.generate = request;
+    return answer;
 }

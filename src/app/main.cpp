@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/GameStore.h"
 #include "app/Console.h"
+#include "app/GenerateCodes.h"
 #include "platform/Dialogs.h"
 #include "ui/window/U_Quorvane.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
         WriteAnswer(answer.out, answer.err);
         return *answer.exitCode;
     }
+    if (answer.generate)
+        return GenerateCodes(*answer.generate, argv[0]);
 
     // Qt sees none of the arguments, so none can change the caption, style or
     // layout direction.
@@ -30,9 +33,11 @@ int main(int argc, char* argv[])
     // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     // The saved game is read and checked, and the first game started, before
-    // the window is shown.
+    // the window is shown; a code's puzzle starts in its place, and is saved.
     TGameStore store;
-    Tdomi window(nullptr, nullptr, [&store, &answer](TGame& game) { store.Start(game, answer.newGame); });
+    Tdomi window(nullptr, nullptr, [&store, &answer](TGame& game) { store.Start(game, answer.newGame || answer.puzzle); });
+    if (answer.puzzle)
+        window.StartFromCode(*answer.puzzle);
     window.show();
     application.exec();
     return 0;

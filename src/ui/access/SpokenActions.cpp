@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/Game.h"
@@ -12,6 +13,7 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/CodeTexts.h"
 
 namespace {
 QString Spoken(const TLaidDomino& domino)
@@ -104,6 +106,10 @@ void TSpokenActions::Dealt(const TGameChange& change)
     droppedPick_ = 0;
     told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
+    if (std::exchange(fromCode_, false)) {
+        announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating_.text()));
+        return;
+    }
     // With the rating the panel shows beside it.
     announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
                        .arg(told_->Cols)

@@ -25,6 +25,7 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/UndoKeys.h"
+#include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/RecordTexts.h"
 #include "ui/window/NumberColor.h"
@@ -88,6 +89,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     AddUndoKeys(*this, Game_);
     auto* announcer = new TAnnouncer(*this);
     spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
+    new TCodeCommands(*this, *menu, *announcer, this);
     // The clock right in the caption row of "Schwierigkeit", where the group
     // leaves its title's row free; the results hear of a solve before the
     // congratulation, which tells them it was shown.
