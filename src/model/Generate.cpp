@@ -106,8 +106,10 @@ int AnyCell(TCellBits cells, Random& random)
     return LowestCell(cells);
 }
 
-// How many changes one deal gets before the next deal is tried.
+// How many changes one deal gets before the next deal is tried, in all and
+// since the singles last got further.
 constexpr int RepairStepsPerDomino = 4;
+constexpr int StaleStepsPerDomino = 1;
 
 // Repairs the deal where the rules get stuck: the pair of a domino there
 // and that of another anywhere change places (each turned at random), and
@@ -118,11 +120,11 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
 {
     Random& random = puzzle.Rand();
     TDeal deal = ReadDeal(puzzle);
-    const int steps = RepairStepsPerDomino * static_cast<int>(deal.Anchor.size());
+    const int dominoes = static_cast<int>(deal.Anchor.size());
     grid.SetNumbers(deal.Numbers);
     TVerdict current = Judge(grid, level);
-    for (int step = 0; !current.Found; ++step) {
-        if (step == steps)
+    for (int step = 0, stale = 0; !current.Found; ++step, ++stale) {
+        if (step == RepairStepsPerDomino * dominoes || stale == StaleStepsPerDomino * dominoes)
             return false;
         // A deal the singles finish changes anywhere.
         const TCellBits where = current.Stuck != 0 ? current.Stuck : grid.AllCells();
@@ -148,6 +150,8 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
         grid.SetNumbers(deal.Numbers);
         const TVerdict next = Judge(grid, level);
         if (!next.TooEasy && (next.Found || current.TooEasy || next.Score() <= current.Score())) {
+            if (current.TooEasy || next.Score() < current.Score())
+                stale = 0;
             current = next;
             continue;
         }
