@@ -98,6 +98,13 @@ TVerdict Judge(const TCandidateGrid& grid, TLevel level)
     return verdict;
 }
 
+// New numbers on four cells of a deal.
+struct TChange {
+    std::size_t Cells[4] = {0, 0, 0, 0};
+    std::int32_t Numbers[4] = {0, 0, 0, 0};
+    friend bool operator==(const TChange&, const TChange&) = default;
+};
+
 // A random cell of a non-empty set.
 int AnyCell(TCellBits cells, Random& random)
 {
@@ -123,6 +130,11 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
     const int dominoes = static_cast<int>(deal.Anchor.size());
     grid.SetNumbers(deal.Numbers);
     TVerdict current = Judge(grid, level);
+    // The last change turned down and the one that undoes the last change
+    // kept: neither is judged again (a source that always draws the same
+    // would otherwise judge them over and over).
+    TChange refused;
+    TChange undo;
     for (int step = 0, stale = 0; !current.Found; ++step, ++stale) {
         if (step == RepairStepsPerDomino * dominoes || stale == StaleStepsPerDomino * dominoes)
             return false;
@@ -147,13 +159,24 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
             deal.Numbers[cells[2]] = before[turnTwo ? 1 : 0];
             deal.Numbers[cells[3]] = before[turnTwo ? 0 : 1];
         }
-        grid.SetNumbers(deal.Numbers);
-        const TVerdict next = Judge(grid, level);
-        if (!next.TooEasy && (next.Found || current.TooEasy || next.Score() <= current.Score())) {
-            if (current.TooEasy || next.Score() < current.Score())
-                stale = 0;
-            current = next;
-            continue;
+        TChange change;
+        TChange back;
+        for (int i = 0; i < 4; ++i) {
+            change.Cells[i] = back.Cells[i] = cells[i];
+            change.Numbers[i] = deal.Numbers[cells[i]];
+            back.Numbers[i] = before[i];
+        }
+        if (!(change == refused) && !(change == undo)) {
+            grid.SetNumbers(deal.Numbers);
+            const TVerdict next = Judge(grid, level);
+            if (!next.TooEasy && (next.Found || current.TooEasy || next.Score() <= current.Score())) {
+                if (current.TooEasy || next.Score() < current.Score())
+                    stale = 0;
+                current = next;
+                undo = back;
+                continue;
+            }
+            refused = change;
         }
         for (int i = 0; i < 4; ++i)
             deal.Numbers[cells[i]] = before[i];
