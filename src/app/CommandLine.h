@@ -11,6 +11,7 @@ struct CommandLineAnswer {
     std::optional<int> exitCode;  // empty: start the game
     QByteArray out;
     QByteArray err;
+    bool newGame = false;         // start with a new puzzle, not the saved game
 };
 
 // The arguments without the program name. Needs no application object, so an

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
+#include "app/GameStore.h"
 #include "app/Console.h"
 #include "platform/Dialogs.h"
 #include "ui/window/U_Quorvane.h"
@@ -19,14 +20,19 @@ int main(int argc, char* argv[])
         return *answer.exitCode;
     }
 
-    // The game takes no arguments: Qt sees none of them either, so none can change
-    // its caption, style or layout direction.
+    // Qt sees none of the arguments, so none can change the caption, style or
+    // layout direction.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     SetApplicationTitle(QStringLiteral("Quorvane"));
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    Tdomi window;
+    // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    // The saved game is read and checked, and the first game started, before
+    // the window is shown.
+    TGameStore store;
+    Tdomi window(nullptr, nullptr, [&store, &answer](TGame& game) { store.Start(game, answer.newGame); });
     window.show();
     application.exec();
     return 0;
