@@ -43,10 +43,18 @@ TCandidateGrid::TCandidateGrid(std::int32_t cols, std::int32_t rows, const std::
     Build();
 }
 
+void TCandidateGrid::SetNumbers(const std::vector<std::int32_t>& numbers)
+{
+    numbers_.assign(numbers.begin(), numbers.end());
+    numbers_.resize(static_cast<std::size_t>(cols_ * rows_), 0);
+    Build();
+}
+
 void TCandidateGrid::Build()
 {
     const int n = CellCount();
     all_ = n >= MaxGridCells ? ~TCellBits{0} : CellBit(n) - 1;
+    edges_ = {};
     for (int cell = 0; cell < n; ++cell) {
         if (cell % cols_ == 0)
             firstColumn_ |= CellBit(cell);

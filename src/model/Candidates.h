@@ -66,6 +66,10 @@ public:
     TCandidateGrid(const TCandidateGrid&) = delete;
     TCandidateGrid& operator=(const TCandidateGrid&) = delete;
 
+    // New numbers on the same shape (for the generator, which changes a deal
+    // in place); the states made on the old numbers no longer fit.
+    void SetNumbers(const std::vector<std::int32_t>& numbers);
+
     std::int32_t Cols() const { return cols_; }
     std::int32_t Rows() const { return rows_; }
     int CellCount() const { return cols_ * rows_; }

@@ -17,15 +17,173 @@ std::vector<std::int32_t> NumbersOf(const TBoard& board, std::int32_t cols, std:
     return numbers;
 }
 
-// Whether the rules of level finish the deal and those below do not.
-bool RatesExactly(const TCandidates& start, TLevel level)
+// A dealt tiling as the repair changes it: each domino's two cells and the
+// numbers on every cell, by CellIndex.
+struct TDeal {
+    std::vector<int> Anchor;
+    std::vector<int> Partner;
+    std::vector<int> DominoOf;
+    std::vector<std::int32_t> Numbers;
+};
+
+TDeal ReadDeal(const TPuzzle& puzzle)
 {
-    TCandidates state = start;
-    if (const TLevel below = LevelBelow(level); below != TLevel::None) {
-        if (!Reason(state, below) || state.IsSolved())
-            return false;
+    TDeal deal;
+    deal.Numbers = NumbersOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
+    deal.DominoOf.assign(deal.Numbers.size(), -1);
+    for (std::int32_t c = 1; c <= puzzle.Cols; ++c)
+        for (std::int32_t r = 1; r <= puzzle.Rows; ++r) {
+            const TCell& cell = puzzle.Board[c][r];
+            if (cell.DominoNo <= 0)
+                continue;
+            const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
+            const int anchor = (r - 1) * puzzle.Cols + (c - 1);
+            const int other = (partner.Row - 1) * puzzle.Cols + (partner.Col - 1);
+            deal.DominoOf[static_cast<std::size_t>(anchor)] = deal.DominoOf[static_cast<std::size_t>(other)] =
+                static_cast<int>(deal.Anchor.size());
+            deal.Anchor.push_back(anchor);
+            deal.Partner.push_back(other);
+        }
+    return deal;
+}
+
+// Writes the numbers back onto the tiled board, halves and values alike.
+void WriteDeal(TPuzzle& puzzle, const TDeal& deal)
+{
+    for (std::size_t d = 0; d < deal.Anchor.size(); ++d) {
+        const int anchor = deal.Anchor[d];
+        const int partner = deal.Partner[d];
+        TCell& cell = puzzle.Board[anchor % puzzle.Cols + 1][anchor / puzzle.Cols + 1];
+        cell.Half1 = static_cast<std::uint8_t>(deal.Numbers[static_cast<std::size_t>(anchor)]);
+        cell.Half2 = static_cast<std::uint8_t>(deal.Numbers[static_cast<std::size_t>(partner)]);
+        cell.Value = cell.Half1;
+        puzzle.Board[partner % puzzle.Cols + 1][partner / puzzle.Cols + 1].Value = cell.Half2;
     }
-    return Reason(state, level) && state.IsSolved();
+}
+
+// What the rules make of a deal aimed at level: whether they finish it, or
+// the rules of the level below already do, and the free cells where the
+// singles get stuck.
+struct TVerdict {
+    bool Found = false;
+    bool TooEasy = false;
+    TCellBits Stuck = 0;
+    int Score() const { return CountCells(Stuck); }
+};
+
+TVerdict Judge(const TCandidateGrid& grid, TLevel level)
+{
+    TVerdict verdict;
+    const TLevel easiest = RuledLevels.front().Id;
+    TCandidates state(grid);
+    // Never stuck on a contradiction: the tiling is a covering, and the
+    // rules remove no placement of a covering.
+    Reason(state, easiest);
+    if (state.IsSolved()) {
+        verdict.Found = level == easiest;
+        verdict.TooEasy = !verdict.Found;
+        return verdict;
+    }
+    verdict.Stuck = state.FreeCells();
+    // Rules finish only a deal with one covering, and the count from where
+    // the singles stop is cheaper than the higher rules.
+    if (level == easiest || CountCoverings(state, 2) != 1)
+        return verdict;
+    const TLevel below = LevelBelow(level);
+    if (below != easiest && Reason(state, below) && state.IsSolved()) {
+        verdict.TooEasy = true;
+        return verdict;
+    }
+    verdict.Found = Reason(state, level) && state.IsSolved();
+    return verdict;
+}
+
+// New numbers on four cells of a deal.
+struct TChange {
+    std::size_t Cells[4] = {0, 0, 0, 0};
+    std::int32_t Numbers[4] = {0, 0, 0, 0};
+    friend bool operator==(const TChange&, const TChange&) = default;
+};
+
+// A random cell of a non-empty set.
+int AnyCell(TCellBits cells, Random& random)
+{
+    for (int skip = random.Next(CountCells(cells)); skip > 0; --skip)
+        cells &= cells - 1;
+    return LowestCell(cells);
+}
+
+// How many changes one deal gets before the next deal is tried, in all and
+// since the singles last got further.
+constexpr int RepairStepsPerDomino = 4;
+constexpr int StaleStepsPerDomino = 1;
+
+// Repairs the deal where the rules get stuck: the pair of a domino there
+// and that of another anywhere change places (each turned at random), and
+// the change stays when the singles get at least as far and the rules of
+// the level below do not finish the deal. True, and the board holds the
+// repaired deal, when the rules of the level finish it and those below do not.
+bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
+{
+    Random& random = puzzle.Rand();
+    TDeal deal = ReadDeal(puzzle);
+    const int dominoes = static_cast<int>(deal.Anchor.size());
+    grid.SetNumbers(deal.Numbers);
+    TVerdict current = Judge(grid, level);
+    // The last change turned down and the one that undoes the last change
+    // kept: neither is judged again (a source that always draws the same
+    // would otherwise judge them over and over).
+    TChange refused;
+    TChange undo;
+    for (int step = 0, stale = 0; !current.Found; ++step, ++stale) {
+        if (step == RepairStepsPerDomino * dominoes || stale == StaleStepsPerDomino * dominoes)
+            return false;
+        // A deal the singles finish changes anywhere.
+        const TCellBits where = current.Stuck != 0 ? current.Stuck : grid.AllCells();
+        const auto one = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(where, random))]);
+        const auto two = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(grid.AllCells(), random))]);
+        const std::size_t cells[4] = {static_cast<std::size_t>(deal.Anchor[one]), static_cast<std::size_t>(deal.Partner[one]),
+                                      static_cast<std::size_t>(deal.Anchor[two]), static_cast<std::size_t>(deal.Partner[two])};
+        std::int32_t before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = deal.Numbers[cells[i]];
+        const bool turnOne = random.Next(2) == 1;
+        const bool turnTwo = random.Next(2) == 1;
+        if (one == two) {
+            // The same domino twice: it turns over.
+            deal.Numbers[cells[0]] = before[1];
+            deal.Numbers[cells[1]] = before[0];
+        } else {
+            deal.Numbers[cells[0]] = before[turnOne ? 3 : 2];
+            deal.Numbers[cells[1]] = before[turnOne ? 2 : 3];
+            deal.Numbers[cells[2]] = before[turnTwo ? 1 : 0];
+            deal.Numbers[cells[3]] = before[turnTwo ? 0 : 1];
+        }
+        TChange change;
+        TChange back;
+        for (int i = 0; i < 4; ++i) {
+            change.Cells[i] = back.Cells[i] = cells[i];
+            change.Numbers[i] = deal.Numbers[cells[i]];
+            back.Numbers[i] = before[i];
+        }
+        if (!(change == refused) && !(change == undo)) {
+            grid.SetNumbers(deal.Numbers);
+            const TVerdict next = Judge(grid, level);
+            if (!next.TooEasy && (next.Found || current.TooEasy || next.Score() <= current.Score())) {
+                if (current.TooEasy || next.Score() < current.Score())
+                    stale = 0;
+                current = next;
+                undo = back;
+                continue;
+            }
+            refused = change;
+        }
+        for (int i = 0; i < 4; ++i)
+            deal.Numbers[cells[i]] = before[i];
+    }
+    assert(CountCoverings(TCandidates(grid), 2, std::numeric_limits<std::int64_t>::max()) == 1);
+    WriteDeal(puzzle, deal);
+    return true;
 }
 
 // The playing cells as InitBoard leaves them, for a new tiling.
@@ -51,6 +209,7 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
     assert(level != TLevel::None);
     TDealResult result;
     const auto started = std::chrono::steady_clock::now();
+    TCandidateGrid grid(puzzle.Cols, puzzle.Rows, {});
     for (;;) {
         if (result.Deals > 0 && result.Deals % budget.DealsPerTiling == 0) {
             Untile(puzzle);
@@ -60,17 +219,13 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
         }
         puzzle.DealNumbers();
         ++result.Deals;
-        const TCandidateGrid grid(puzzle.Cols, puzzle.Rows, NumbersOf(puzzle.Board, puzzle.Cols, puzzle.Rows));
-        const TCandidates state(grid);
-        // The count first: it is cheaper than the rules, and most deals have
-        // more than one covering.
-        if (CountCoverings(state, 2) == 1 && RatesExactly(state, level)) {
+        if (Repair(puzzle, level, grid)) {
             result.Found = true;
             return result;
         }
         if (result.Deals >= budget.MaxDeals)
             return result;
-        if (budget.MaxMilliseconds > 0 && result.Deals % 32 == 0 &&
+        if (budget.MaxMilliseconds > 0 &&
             std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(budget.MaxMilliseconds))
             return result;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Puzzles with one covering at a chosen level: the set is dealt onto the
-// random tiling as DealNumbers deals it, again and again, until the deal has
-// exactly one covering and the rules of the level finish it while those of
-// the level below do not. Every draw comes from the puzzle's one generator,
-// so a seeded source repeats the puzzle. No Qt here.
+// random tiling as DealNumbers deals it, and the deal is repaired where the
+// rules get stuck (two dominoes swap their pairs) until the rules of the
+// level finish it while those of the level below do not, which leaves it
+// exactly one covering; a deal that does not get there in its share of
+// changes gives way to a new one. Every draw comes from the puzzle's one
+// generator, so a seeded source repeats the puzzle. No Qt here.
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +17,7 @@
 #include "model/Types.h"
 
 struct TDealBudget {
-    int MaxDeals = 100000;        // deals in all before giving up
+    int MaxDeals = 100000;        // deals in all before giving up (a deal with all its repairs counts once)
     int DealsPerTiling = 1000;    // deals on one tiling before a new one is laid
     int MaxMilliseconds = 0;      // a time limit on top, 0 for none
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The rules a player reasons with, over the candidate placements of a
-// position (Candidates.h); which level each belongs to is in Levels.h. Every rule only removes
-// candidates; a single decides a domino. The hint takes one step of them,
-// the generator rates its deals with them. No Qt here.
+// position (Candidates.h); the level each belongs to is in Levels.h. Every
+// rule only removes candidates; a single decides a domino. The hint takes one
+// step of them, the generator rates its deals with them. No Qt here.
 
 #include <cstdint>
 #include <vector>
@@ -50,7 +50,7 @@ struct TStep {
 };
 
 // The first deduction of the rules up to highest, cheapest first: the
-// singles, then the rules of each level in the order of the level table. Rule None
+// singles, then the rules of each level in the table's order. Rule None
 // when nothing applies, and on a solved or contradictory state. A hint on
 // the board as the player sees it:
 //     const TCandidateGrid grid(position);

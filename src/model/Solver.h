@@ -45,7 +45,8 @@ struct TDeadEnd {
 TDeadEnd FindDeadEnd(const TPosition& position, const std::vector<TCellAt>& recentFirst = {});
 TDeadEnd FindDeadEnd(const TCandidateGrid& grid, const TPosition& position, const std::vector<TCellAt>& recentFirst);
 
-// The completions of a state, searched once and asked about.
+// The completions of a state, searched once and asked about; the state's
+// grid outlives it.
 class TCompletions {
 public:
     explicit TCompletions(const TCandidates& state);
