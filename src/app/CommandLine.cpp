@@ -75,7 +75,7 @@ std::optional<int> CountOf(const QString& text)
 
 CommandLineAnswer Refusal(const QString& line)
 {
-    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}};
+    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}, {}};
 }
 
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
@@ -128,9 +128,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     }
     // Both at once: the help, which says more.
     if (help)
-        return {0, HelpText, {}, {}, {}};
+        return {0, HelpText, {}, {}, {}, {}};
     if (version)
-        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}};
+        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}, {}};
 
     if (puzzle && generate)
         return Refusal(Tr("--puzzle und --generate gehen nicht zusammen"));
