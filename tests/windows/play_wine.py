@@ -459,6 +459,8 @@ class WinePlay(e2e.Play):
         saved = s.saved_games()
         if len(saved) != 1 or not saved[0].endswith(os.path.join("quorvane", "game.json")):
             raise Failure("the saved game in %%APPDATA%%: %s" % saved)
+        # The new process is the one that must last from now on.
+        s.game_seen = False
         s.start_game()
         self.find_main_window()
         board = Board(self.window, 6, 5)
