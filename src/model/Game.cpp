@@ -535,7 +535,13 @@ TGameChange TGame::Reset()
     Apply(step, true);
     // Nothing lies on the board, whatever the count said.
     Placed = 0;
-    history_.Record(std::move(step));
+    // A reset of a board with nothing on it and no marks still puts the cells
+    // back as they were dealt: a step undo takes back, unless they were so.
+    const bool cellsChanged = std::any_of(step.Before.begin(), step.Before.end(), [this](const auto& kept) {
+        return Board[kept.first.Col][kept.first.Row] != kept.second;
+    });
+    if (!step.Empty() || cellsChanged)
+        history_.Record(std::move(step));
     return Tell(std::move(change));
 }
 
@@ -635,7 +641,7 @@ bool TGame::Replay(const TGameRecord& record)
         if (step.Kind != TChange::Laid && step.Kind != TChange::TakenOff && step.Kind != TChange::Reset &&
             step.Kind != TChange::Solution && step.Kind != TChange::EdgeMark)
             return false;
-        if (step.Empty() || !Apply(step, true))
+        if ((step.Empty() && step.Kind != TChange::Reset) || !Apply(step, true))
             return false;
         // Only the player's own lay that covers the board finishes it.
         if (step.Finished && (step.Kind != TChange::Laid || !Complete()))

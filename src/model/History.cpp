@@ -12,7 +12,8 @@ void THistory::Start()
 
 void THistory::Record(TGameStep step)
 {
-    if (step.Empty())
+    // A reset is a step even with nothing to take off: the game decides.
+    if (step.Empty() && step.Kind != TChange::Reset)
         return;
     steps_.resize(present_);
     steps_.push_back(std::move(step));
