@@ -1,58 +1,62 @@
-// Quorvane: the command line. The game itself takes no arguments; --help and
+// Quorvane: the command line. The game takes only --language; --help and
 // --version answer and end, anything else is refused.
 
 #include "app/CommandLine.h"
 
-#include <QCommandLineParser>
+#include "ui/text/CommandLineText.h"
+#include "ui/text/Language.h"
 
 namespace {
+const QString HelpOption = QStringLiteral("--help");
+const QString VersionOption = QStringLiteral("--version");
+const QString LanguageOption = QStringLiteral("--language");
+} // namespace
 
-const char* const HelpText =
-    "Aufruf: quorvane [--help | --version]\n"
-    "\n"
-    "Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter\n"
-    "den Zahlen liegen. Ohne Option startet das Spiel.\n"
-    "\n"
-    "Optionen:\n"
-    "  --help     diese Hilfe anzeigen und beenden\n"
-    "  --version  die Version anzeigen und beenden\n"
-    "\n"
-    "Spielregeln und Tasten: man 6 quorvane\n";
-
-}  // namespace
-
-CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    if (arguments.isEmpty())
-        return {};
-
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption version(QStringLiteral("version"));
-    QCommandLineParser parser;
-    parser.addOption(help);
-    parser.addOption(version);
-    // parse() wants the program name first; it reads no application object.
-    const bool parsed = parser.parse(QStringList(QStringLiteral("quorvane")) + arguments);
-
-    // A lone "--" parses and sets nothing: it is refused as well.
-    const bool answered = parser.isSet(help) || parser.isSet(version);
-    if (!parsed || !parser.positionalArguments().isEmpty() || !answered) {
-        // The parser names an unknown option without its dashes and an odd value
-        // not at all: name the first argument as it was typed instead.
-        const QStringList known{QStringLiteral("--help"), QStringLiteral("--version")};
-        QString offender = arguments.first();
-        for (const QString& argument : arguments) {
-            if (!known.contains(argument)) {
-                offender = argument;
-                break;
-            }
+    CommandLine line;
+    bool help = false;
+    bool version = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == HelpOption) {
+            help = true;
+        } else if (argument == VersionOption) {
+            version = true;
+        } else if (argument == LanguageOption && i + 1 < arguments.size()) {
+            line.language = arguments[++i];
+        } else if (argument.startsWith(LanguageOption + QLatin1Char('='))) {
+            line.language = argument.mid(LanguageOption.size() + 1);
+        } else {
+            // Named as typed: "--x", "-help", "--version=2", "" and a lone "--" alike.
+            line.kind = CommandLine::Refused;
+            line.offender = argument;
+            return line;
         }
-        return {2, {},
-                "quorvane: unbekannte Option: " + offender.toUtf8()
-                    + " (Hilfe: quorvane --help)\n"};
     }
+    if (!line.language.isNull() && !GameLanguages().contains(line.language))
+        line.kind = CommandLine::UnknownLanguage;
     // Both at once: the help, which says more.
-    if (parser.isSet(help))
-        return {0, HelpText, {}};
-    return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}};
+    else if (help)
+        line.kind = CommandLine::Help;
+    else if (version)
+        line.kind = CommandLine::Version;
+    return line;
+}
+
+CommandLineAnswer AnswerCommandLine(const CommandLine& line)
+{
+    switch (line.kind) {
+    case CommandLine::Play:
+        return {};
+    case CommandLine::Help:
+        return {0, CommandLineText::Help().toUtf8(), {}};
+    case CommandLine::Version:
+        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}};
+    case CommandLine::Refused:
+        return {2, {}, CommandLineText::UnknownOption(line.offender).toUtf8()};
+    case CommandLine::UnknownLanguage:
+        return {2, {}, CommandLineText::UnknownLanguage(line.language, GameLanguages()).toUtf8()};
+    }
+    return {};
 }

@@ -2,9 +2,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
+
+// What the arguments ask for.
+struct CommandLine {
+    enum Kind { Play, Help, Version, Refused, UnknownLanguage } kind = Play;
+    QString language;  // --language's value, empty without it
+    QString offender;  // Refused: the first argument as typed that is not understood
+};
+
+// The arguments without the program name. Needs no application object.
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 // What to print, and the exit code when the program is to end without the game.
 struct CommandLineAnswer {
@@ -13,6 +24,5 @@ struct CommandLineAnswer {
     QByteArray err;
 };
 
-// The arguments without the program name. Needs no application object, so an
-// answer never waits on, or fails for, a display.
-CommandLineAnswer AnswerCommandLine(const QStringList& arguments);
+// In the language installed; needs no display.
+CommandLineAnswer AnswerCommandLine(const CommandLine& line);

@@ -1,29 +1,41 @@
 // Quorvane: the program entry.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "platform/Dialogs.h"
+#include "ui/text/Language.h"
+#include "ui/text/WindowText.h"
 #include "ui/window/U_Quorvane.h"
 
 int main(int argc, char* argv[])
 {
-    // Answered before any application object exists: --help and --version need no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer answer = AnswerCommandLine(arguments);
-    if (answer.exitCode) {
+    const CommandLine line = ParseCommandLine(arguments);
+    // The desktop's language unless --language names one of the game's.
+    const QString language = GameLanguages().contains(line.language) ? line.language
+                                                                     : ChooseLanguage(QLocale::system().uiLanguages());
+
+    // The game takes no arguments of Qt's: Qt sees none of them, so none can
+    // change its caption, style or layout direction.
+    int qtArgc = 1;
+    if (line.kind != CommandLine::Play) {
+        // An application without a window, for the translation: --help and
+        // --version need no display.
+        QCoreApplication application(qtArgc, argv);
+        InstallLanguage(language);
+        const CommandLineAnswer answer = AnswerCommandLine(line);
         WriteAnswer(answer.out, answer.err);
         return *answer.exitCode;
     }
 
-    // The game takes no arguments: Qt sees none of them either, so none can change
-    // its caption, style or layout direction.
-    int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    SetApplicationTitle(QStringLiteral("Quorvane"));
+    InstallLanguage(language);
+    SetApplicationTitle(WindowText::Title());
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Tdomi window;

@@ -14,11 +14,17 @@ struct Run {
     QString err;
 };
 
-Run RunQuorvane(const QStringList& arguments)
+// locale: the desktop's language settings for the run, each as NAME=VALUE.
+Run RunQuorvane(const QStringList& arguments, const QStringList& locale = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty())
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+    for (const QString& setting : locale)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVANE_BINARY), arguments);
@@ -52,6 +58,8 @@ private slots:
     void answers_data();
     void answers();
     void noArgumentsStartsTheGame();
+    void languages_data();
+    void languages();
 };
 
 void CommandLineTest::answers_data()
@@ -112,6 +120,80 @@ void CommandLineTest::noArgumentsStartsTheGame()
     const Run run = RunQuorvane({});
     QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
+}
+
+// The help and the refusals in the language the desktop or --language asks for.
+void CommandLineTest::languages_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString englishHelp = Exactly(QStringLiteral(
+        "Usage: quorvane [--help | --version]\n"
+        "       quorvane [--language de|en]\n"
+        "\n"
+        "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
+        "the numbers. Without an option, the game starts.\n"
+        "\n"
+        "Options:\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "  --language de|en\n"
+        "             play in German or English (otherwise in the desktop's\n"
+        "             language, or German where the game does not speak it)\n"
+        "\n"
+        "Rules and keys: man 6 quorvane\n"));
+    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
+    const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
+    const QStringList C{"LANG=C"};
+    QTest::newRow("English desktop") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"} << 0 << englishHelp
+                                     << QString();
+    QTest::newRow("LANGUAGE first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QStringList{"--x"} << 2
+                                    << QString() << englishRefusal;
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=en_US.UTF-8"} << QStringList{"--x"} << 2 << QString()
+                            << englishRefusal;
+    QTest::newRow("German desktop") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << Help << QString();
+    QTest::newRow("C locale") << C << QStringList{"--help"} << 0 << Help << QString();
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << QStringList{"--x"} << 2 << QString() << Refused("--x");
+    QTest::newRow("no translation: French") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--x"} << 2 << QString()
+                                            << Refused("--x");
+    QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
+    QTest::newRow("--language=en") << C << QStringList{"--language=en", "--x"} << 2 << QString() << englishRefusal;
+    QTest::newRow("--language de on an English desktop")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
+    QTest::newRow("--language with --version") << C << QStringList{"--language", "en", "--version"} << 0 << version
+                                               << QString();
+    QTest::newRow("an unknown language") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "fr"} << 2
+                                         << QString()
+                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known: de, en)\n"));
+    QTest::newRow("an unknown language, in German") << C << QStringList{"--language=EN"} << 2 << QString()
+                                                    << Exactly(QStringLiteral(
+                                                           "quorvane: unbekannte Sprache: EN (bekannt: de, en)\n"));
+    QTest::newRow("--language without its value") << C << QStringList{"--language"} << 2 << QString()
+                                                  << Refused("--language");
+    QTest::newRow("--language's value is not an option") << C << QStringList{"--language", "--help"} << 2 << QString()
+                                                         << Exactly(QStringLiteral(
+                                                                "quorvane: unbekannte Sprache: --help (bekannt: de, en)\n"));
+}
+
+void CommandLineTest::languages()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = RunQuorvane(arguments, locale);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

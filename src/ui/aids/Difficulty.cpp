@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QStringList>
 
-const QStringList& LevelItems()
+#include "ui/text/LevelText.h"
+
+QStringList LevelItems()
 {
-    static const QStringList items{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                   QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")};
-    return items;
+    return {LevelText::Random(), LevelText::Name(TLevel::Leicht), LevelText::Name(TLevel::Mittel),
+            LevelText::Name(TLevel::Schwer), LevelText::Name(TLevel::SehrSchwer)};
 }
 
 TLevel LevelOfItem(int itemIndex)
@@ -31,20 +32,8 @@ TLevel LevelOfItem(int itemIndex)
 QString RatingText(const TRating& rating)
 {
     if (rating.Coverings != 1)
-        return QStringLiteral("mehrere Lösungen");
-    switch (rating.Level) {
-    case TLevel::Leicht:
-        return QStringLiteral("Leicht");
-    case TLevel::Mittel:
-        return QStringLiteral("Mittel");
-    case TLevel::Schwer:
-        return QStringLiteral("Schwer");
-    case TLevel::SehrSchwer:
-        return QStringLiteral("Sehr schwer");
-    case TLevel::None:
-        break;
-    }
-    return QStringLiteral("eine Lösung");
+        return LevelText::SeveralSolutions();
+    return rating.Level == TLevel::None ? LevelText::OneSolution() : LevelText::Name(rating.Level);
 }
 
 void ShowRating(QLabel& label, const TRating& rating)

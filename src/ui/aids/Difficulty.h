@@ -16,7 +16,7 @@ class QLabel;
 
 // The items of "Schwierigkeit", in their order.
 inline constexpr int LevelItemCount = 5;
-const QStringList& LevelItems();
+QStringList LevelItems();
 
 // The level an item of the group asks for; None for "Zufall".
 TLevel LevelOfItem(int itemIndex);

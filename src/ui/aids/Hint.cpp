@@ -13,6 +13,7 @@
 #include "ui/board/HintPaint.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/WindowText.h"
 
 namespace {
 // One ring of the outline, band device pixels wide just inside rect, in dashes
@@ -48,7 +49,7 @@ TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, co
     : QObject(parent), game_(game), picture_(&picture), steps_(steps)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
-    button_ = new QPushButton(QStringLiteral("Tipp"), place.Panel);
+    button_ = new QPushButton(WindowText::Hint(), place.Panel);
     button_->setObjectName(QStringLiteral("HintBtn"));
     button_->setGeometry(place.Geometry);
     QWidget::setTabOrder(place.TabAfter, button_);

@@ -20,6 +20,7 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/PlaySteps.h"
+#include "ui/text/WindowText.h"
 #include "ui/window/GameHistory.h"
 #include "ui/window/NumberColor.h"
 #include "ui/window/ReadablePalette.h"
@@ -126,7 +127,7 @@ Tdomi::~Tdomi()
 
 void Tdomi::BuildLayout()
 {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(WindowText::Title());
     setFixedSize(ClientWidth, ClientHeight);
     SetBackground(this, FromQColor(QGuiApplication::palette().color(QPalette::Base)));
     UseReadablePalette(this, PanelColor);
@@ -142,35 +143,35 @@ void Tdomi::BuildLayout()
     SetBackground(Panel1, PanelColor);
     Panel1->setFont(LayoutFont("Verdana", 12));
 
-    Label1 = new QLabel(QStringLiteral("Verfügbare\nDomino-Steine"), Panel1);
+    Label1 = new QLabel(WindowText::AvailableCaption(), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 272, 97, 33);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label3 = new QLabel(QStringLiteral("Verwendete \nDomino-Steine\n(Mausklick löscht)"), Panel1);
+    Label3 = new QLabel(WindowText::UsedCaption(), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(136, 272, 113, 41);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CreateBtn = new QPushButton(QStringLiteral("Neues Puzzle"), Panel1);
+    CreateBtn = new QPushButton(WindowText::NewPuzzle(), Panel1);
     CreateBtn->setObjectName(QStringLiteral("CreateBtn"));
     CreateBtn->setGeometry(16, 96, 113, 25);
 
-    SolutionBtn = new QPushButton(QStringLiteral("Lösung"), Panel1);
+    SolutionBtn = new QPushButton(WindowText::Solution(), Panel1);
     SolutionBtn->setObjectName(QStringLiteral("SolutionBtn"));
     SolutionBtn->setGeometry(16, 128, 113, 25);
 
-    SizeGrp = new TRadioGroup(QStringLiteral("Spielfeldgröße"),
-                              {QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
-                               QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")},
+    SizeGrp = new TRadioGroup(WindowText::SizeCaption(),
+                              {WindowText::SizeItem(5, 4), WindowText::SizeItem(6, 5), WindowText::SizeItem(7, 6),
+                               WindowText::SizeItem(8, 7), WindowText::SizeItem(9, 8), WindowText::SizeItem(10, 9)},
                               3, Panel1);
     SizeGrp->setObjectName(QStringLiteral("SizeGrp"));
     SizeGrp->setGeometry(16, 16, 233, 65);
     SizeGrp->SetItemIndex(1);
 
-    RestartBtn = new QPushButton(QStringLiteral("Zurücksetzen"), Panel1);
+    RestartBtn = new QPushButton(WindowText::Reset(), Panel1);
     RestartBtn->setObjectName(QStringLiteral("RestartBtn"));
     RestartBtn->setGeometry(136, 96, 113, 25);
 
@@ -191,12 +192,12 @@ void Tdomi::BuildLayout()
     AddedListBox->Sorted = true;
 
     // Below the buttons, where the lists gave up their first eight entries.
-    LevelGrp = new TRadioGroup(QStringLiteral("Schwierigkeit"), LevelItems(), 2, Panel1);
+    LevelGrp = new TRadioGroup(WindowText::LevelCaption(), LevelItems(), 2, Panel1);
     LevelGrp->setObjectName(QStringLiteral("LevelGrp"));
     LevelGrp->setGeometry(16, 161, 233, 81);
     LevelGrp->SetItemIndex(0);
 
-    Label4 = new QLabel(QStringLiteral("Dieses Puzzle:"), Panel1);
+    Label4 = new QLabel(WindowText::ThisPuzzleCaption(), Panel1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(16, 248, 113, 17);
 
@@ -205,7 +206,7 @@ void Tdomi::BuildLayout()
     // To the panel's edge: "mehrere Lösungen" fills the column's 113 pixels on
     // Linux and takes one more with Windows' font engine; the text stays where it was.
     RatingLabel->setGeometry(136, 248, 129, 17);
-    RatingLabel->setAccessibleName(QStringLiteral("Dieses Puzzle"));
+    RatingLabel->setAccessibleName(WindowText::ThisPuzzleName());
 
     // Tab order as laid out: the panel first, within it the buttons, the size and
     // the lists; then the board, for play by keys.
@@ -270,7 +271,7 @@ void Tdomi::CreateBtnClick(QObject*)
     Image1->SetHeight(ImageSize.Y);
     InitBoard();
     if (!PlaceDominoes(1, 0, 1)) {
-        ShowMessage(QStringLiteral("Domino passt nicht"));
+        ShowMessage(WindowText::DoesNotFit());
         return;
     }
     // "Zufall" deals as ever. A level deals until the puzzle has one covering
@@ -475,7 +476,7 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
     // entry, adds the used entry and counts: the game's own step.
     const TGameChange change = Game.Lay({c1, r1}, {c2, r2});
     if (change.NotAvailable) {
-        ShowMessage(QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar"));
+        ShowMessage(WindowText::NoLongerAvailable());
         DrawBoard(Board, true, true);
         return false;
     }
@@ -490,7 +491,7 @@ bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::in
 void Tdomi::CongratulateIfSolved()
 {
     if (Placed == static_cast<std::int32_t>(Dominoes.size()))
-        ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
+        ShowMessage(WindowText::Congratulations());
 }
 
 void Tdomi::AddedListBoxClick(QObject*)

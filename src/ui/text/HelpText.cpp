@@ -1,8 +1,11 @@
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
+
+#include <QCoreApplication>
 
 QString HelpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Help",
         "Unter den Zahlen liegen Domino-Steine verborgen: jedes Zahlenpaar von 1 bis zur Zeilenzahl "
         "genau einmal. Lege alle Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Zellen "
         "mit seinen beiden Zahlen bedeckt.\n"
@@ -53,5 +56,6 @@ QString HelpText()
         "Tab: zum nächsten Bedienelement, F1: diese Hilfe\n"
         "\n"
         "Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim "
-        "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.");
+        "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",
+        "F1's help: the rules and the keys");
 }

@@ -1,0 +1,488 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Aufruf: quorvane [--help | --version]
+        quorvane [--language de|en]
+
+Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter
+den Zahlen liegen. Ohne Option startet das Spiel.
+
+Optionen:
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+  --language de|en
+             das Spiel auf Deutsch oder Englisch zeigen (sonst in der
+             Sprache des Desktops, Deutsch, wo es sie nicht spricht)
+
+Spielregeln und Tasten: man 6 quorvane
+</source>
+            <comment>--help; keep the options' names and the lines under 80 characters</comment>
+            <translation>Usage: quorvane [--help | --version]
+       quorvane [--language de|en]
+
+Quorvane, a domino logic puzzle: find out where the dominoes lie under
+the numbers. Without an option, the game starts.
+
+Options:
+  --help     show this help and exit
+  --version  show the version and exit
+  --language de|en
+             play in German or English (otherwise in the desktop's
+             language, or German where the game does not speak it)
+
+Rules and keys: man 6 quorvane
+</translation>
+        </message>
+        <message>
+            <source>quorvane: unbekannte Option: %1 (Hilfe: quorvane --help)
+</source>
+            <translation>quorvane: unknown option: %1 (help: quorvane --help)
+</translation>
+        </message>
+        <message>
+            <source>quorvane: unbekannte Sprache: %1 (bekannt: %2)
+</source>
+            <translation>quorvane: unknown language: %1 (known: %2)
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>Help</name>
+        <message>
+            <source>Unter den Zahlen liegen Domino-Steine verborgen: jedes Zahlenpaar von 1 bis zur Zeilenzahl genau einmal. Lege alle Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Zellen mit seinen beiden Zahlen bedeckt.
+
+Maus: von einer freien Zelle zu einer freien Nachbarzelle ziehen legt einen Stein; ein Klick auf einen Stein oder auf seinen Eintrag in der Liste der verwendeten Steine nimmt ihn weg. Ein Rechtsklick nah an der Kante zwischen zwei freien Zellen setzt dort einen Trennstrich (kein Stein über diese beiden Zellen) oder nimmt ihn weg.
+
+Schwierigkeit: "Zufall" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösungen haben, jede zählt. Die Stufen geben ein Puzzle mit genau einer Lösung, die sich mit den Regeln der Stufe ohne Raten finden lässt, mit denen der Stufe darunter aber nicht. Jede Stufe nimmt die Regeln der leichteren dazu:
+Leicht: Hat eine freie Zelle nur noch einen Nachbarn, mit dem sie einen Stein bilden kann, liegt dieser Stein dort; passt ein Stein nur noch an eine Stelle, liegt er dort.
+Mittel: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer Stein auf diese Zelle. Passt auf eine Zelle nur noch ein und derselbe Stein, liegt er auf ihr und nirgends sonst.
+Schwer: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen übrig ließe, liegt dort nicht. Können zwei oder drei nicht benachbarte Zellen zusammen nur so viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.
+Sehr schwer: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.
+"Dieses Puzzle:" nennt die Stufe des Puzzles auf dem Spielfeld, bei "Zufall" auch "mehrere Lösungen".
+
+Tipp: ein Schritt des Nachdenkens über das Spielfeld, wie es liegt, mit deinen Trennstrichen: ein falscher Trennstrich, eine Sackgasse und welcher Stein wieder weg muss, ein Stein, der nur noch an einen Platz passt, oder Plätze, die eine Regel ausschließt, als vorgeschlagene Trennstriche (gestrichelt). Der Satz nennt die Regel; die Zellen, auf denen sie beruht, sind fein gepunktet umrahmt, der Stein oder Trennstrich, um den es geht, gestrichelt. Am Spiel ändert ein Tipp nichts.
+
+Tastatur (auf dem Spielfeld):
+Pfeiltasten: Cursor bewegen
+Leertaste oder Eingabe auf einer freien Zelle: erste Zelle wählen, dann eine Pfeiltaste: Stein in diese Richtung legen
+Leertaste, Eingabe, Entf oder Rücktaste auf einem Stein: Stein wegnehmen
+Esc: Wahl aufheben, sonst Markierung aufheben
+1 bis Zeilenzahl: Zellen mit dieser Zahl markieren (höchstens zwei Zahlen), 0: Markierung aufheben
+Umschalt+Pfeiltaste: Trennstrich zur Nachbarzelle in diese Richtung setzen oder wegnehmen
+H: Tipp
+Umschalt+H: die vorgeschlagenen Trennstriche setzen (ein Schritt zum Rückgängigmachen)
+S: sagt, wo der Cursor steht und wie viele Steine liegen
+
+Überall im Fenster:
+Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen
+Tab: zum nächsten Bedienelement, F1: diese Hilfe
+
+Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>
+            <comment>F1's help: the rules and the keys</comment>
+            <translation>Dominoes lie hidden under the numbers: every pair of numbers from 1 to the number of rows, each exactly once. Place all the dominoes on the board so that each one covers two neighbouring cells with its two numbers.
+
+Mouse: drag from a free cell to a free neighbour to place a domino; click a domino, or its entry in the list of used dominoes, to remove it. Right-click close to the edge between two free cells to set a divider there (no domino across these two cells), or to remove it.
+
+Difficulty: "Random" deals the numbers as always; the puzzle may have several solutions, and any of them counts. The levels deal a puzzle with exactly one solution, which the rules of that level find without guessing and those of the level below do not. Each level adds its rules to those of the easier ones:
+Easy: if a free cell has only one neighbour left that it can form a domino with, that domino lies there; if a domino fits in only one place, it lies there.
+Medium: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one and the same domino still fits a cell, it lies on that cell and nowhere else.
+Hard: a domino that would close off a group of an odd number of free cells does not lie there. If two or three cells, no two of them neighbours, can together take only as many different dominoes as there are cells, those dominoes belong to them.
+Very hard: one assumption: if a domino in one place, followed through with the rules below, leaves a cell or a domino with no place, it does not lie there.
+"This puzzle:" names the level of the puzzle on the board; for "Random" also "several solutions".
+
+Hint: one step of reasoning about the board as it lies, with your dividers: a wrong divider, a dead end and which domino has to go, a domino that fits in only one place, or places that a rule rules out, as proposed dividers (dashed). The sentence names the rule; the cells it rests on get a fine dotted frame, the domino or divider in question a dashed one. A hint changes nothing in the game.
+
+Keyboard (on the board):
+Arrow keys: move the cursor
+Space or Enter on a free cell: pick it as the first cell, then an arrow key: place the domino in that direction
+Space, Enter, Delete or Backspace on a domino: remove it
+Esc: drop the pick, otherwise clear the marks
+1 to the number of rows: mark the cells with that number (two numbers at most), 0: clear the marks
+Shift+arrow key: set or remove the divider towards the neighbour in that direction
+H: hint
+Shift+H: set the proposed dividers (one step to undo)
+S: says where the cursor is and how many dominoes are placed
+
+Anywhere in the window:
+Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo
+Tab: next control, F1: this help
+
+With a screen reader, each action is followed by a sentence saying what it did. When the row changes, Orca reads the whole row; Orca+F11 switches it to the single cell.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Level</name>
+        <message>
+            <source>Zufall</source>
+            <comment>a level: numbers dealt at random</comment>
+            <translation>Random</translation>
+        </message>
+        <message>
+            <source>Leicht</source>
+            <translation>Easy</translation>
+        </message>
+        <message>
+            <source>Mittel</source>
+            <translation>Medium</translation>
+        </message>
+        <message>
+            <source>Schwer</source>
+            <translation>Hard</translation>
+        </message>
+        <message>
+            <source>Sehr schwer</source>
+            <translation>Very hard</translation>
+        </message>
+        <message>
+            <source>mehrere Lösungen</source>
+            <comment>what a puzzle with more than one covering is</comment>
+            <translation>several solutions</translation>
+        </message>
+        <message>
+            <source>eine Lösung</source>
+            <comment>what a puzzle is whose one covering no level finds</comment>
+            <translation>one solution</translation>
+        </message>
+    </context>
+    <context>
+        <name>Spoken</name>
+        <message>
+            <source>Alle %1 Steine liegen.</source>
+            <translation>All %1 dominoes placed.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n von %1 Steinen liegen.</source>
+            <comment>dominoes laid of the set</comment>
+            <translation>
+                <numerusform>%n of %1 dominoes placed.</numerusform>
+                <numerusform>%n of %1 dominoes placed.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nichts rückgängig zu machen.</source>
+            <translation>Nothing to undo.</translation>
+        </message>
+        <message>
+            <source>Nichts zu wiederholen.</source>
+            <translation>Nothing to redo.</translation>
+        </message>
+        <message>
+            <source>Neues Puzzle: %1 x %2, %3 Steine, %4.</source>
+            <comment>columns x rows, dominoes in the set, the rating</comment>
+            <translation>New puzzle: %1 x %2, %3 dominoes, %4.</translation>
+        </message>
+        <message>
+            <source>Gelegt.</source>
+            <comment>a domino laid by keys</comment>
+            <translation>Placed.</translation>
+        </message>
+        <message>
+            <source>Stein %1 gelegt, waagerecht.</source>
+            <translation>Domino %1 placed, horizontal.</translation>
+        </message>
+        <message>
+            <source>Stein %1 gelegt, senkrecht.</source>
+            <translation>Domino %1 placed, vertical.</translation>
+        </message>
+        <message>
+            <source>Stein %1 weggenommen.</source>
+            <translation>Domino %1 removed.</translation>
+        </message>
+        <message>
+            <source>Zurückgesetzt.</source>
+            <translation>Board reset.</translation>
+        </message>
+        <message>
+            <source>Lösung gezeigt.</source>
+            <translation>Solution shown.</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen.</source>
+            <translation>Reset.</translation>
+        </message>
+        <message>
+            <source>Lösung.</source>
+            <translation>Solution.</translation>
+        </message>
+        <message>
+            <source>Stein weggenommen.</source>
+            <translation>Domino removed.</translation>
+        </message>
+        <message>
+            <source>Trennstrich.</source>
+            <translation>Divider.</translation>
+        </message>
+        <message>
+            <source>Stein gelegt.</source>
+            <translation>Domino placed.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Stein %1 wieder gelegt.</source>
+            <translation>Undo: domino %1 placed again.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Stein %1 wieder gelegt.</source>
+            <translation>Redo: domino %1 placed again.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Stein %1 wieder weggenommen.</source>
+            <translation>Undo: domino %1 removed again.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Stein %1 wieder weggenommen.</source>
+            <translation>Redo: domino %1 removed again.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Zurücksetzen.</source>
+            <translation>Undo: reset.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Zurücksetzen.</source>
+            <translation>Redo: reset.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Lösung.</source>
+            <translation>Undo: solution.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Lösung.</source>
+            <translation>Redo: solution.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Stein weggenommen.</source>
+            <translation>Undo: domino removed.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Stein weggenommen.</source>
+            <translation>Redo: domino removed.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Trennstrich.</source>
+            <translation>Undo: divider.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Trennstrich.</source>
+            <translation>Redo: divider.</translation>
+        </message>
+        <message>
+            <source>Rückgängig: Stein gelegt.</source>
+            <translation>Undo: domino placed.</translation>
+        </message>
+        <message>
+            <source>Wiederholt: Stein gelegt.</source>
+            <translation>Redo: domino placed.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n vorgeschlagene Trennstriche gesetzt.</source>
+            <translation>
+                <numerusform>%n proposed divider set.</numerusform>
+                <numerusform>%n proposed dividers set.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 gewählt.</source>
+            <translation>%1 picked.</translation>
+        </message>
+        <message>
+            <source>Wahl der %1 aufgehoben.</source>
+            <translation>%1 no longer picked.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 markiert, %n Felder.</source>
+            <comment>a number, and the cells that show it</comment>
+            <translation>
+                <numerusform>%1 marked, %n cell.</numerusform>
+                <numerusform>%1 marked, %n cells.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Markierung der %1 aufgehoben.</source>
+            <translation>%1 unmarked.</translation>
+        </message>
+        <message>
+            <source>Alle Markierungen aufgehoben.</source>
+            <translation>All marks cleared.</translation>
+        </message>
+        <message>
+            <source>%1, belegt</source>
+            <comment>a cell's number, covered</comment>
+            <translation>%1, covered</translation>
+        </message>
+        <message>
+            <source>%1, frei</source>
+            <comment>a cell's number, free</comment>
+            <translation>%1, free</translation>
+        </message>
+        <message>
+            <source>markiert</source>
+            <comment>a cell whose number is marked</comment>
+            <translation>marked</translation>
+        </message>
+        <message>
+            <source>Tipp</source>
+            <comment>a cell the hint outlines</comment>
+            <translation>hint</translation>
+        </message>
+        <message>
+            <source>Grund</source>
+            <comment>a cell the hint's reason rests on</comment>
+            <translation>reason</translation>
+        </message>
+        <message>
+            <source>Trennstrich vorgeschlagen nach oben</source>
+            <translation>divider proposed above</translation>
+        </message>
+        <message>
+            <source>Trennstrich vorgeschlagen nach rechts</source>
+            <translation>divider proposed to the right</translation>
+        </message>
+        <message>
+            <source>Trennstrich vorgeschlagen nach unten</source>
+            <translation>divider proposed below</translation>
+        </message>
+        <message>
+            <source>Trennstrich vorgeschlagen nach links</source>
+            <translation>divider proposed to the left</translation>
+        </message>
+        <message>
+            <source>kein Stein nach oben</source>
+            <translation>no domino above</translation>
+        </message>
+        <message>
+            <source>kein Stein nach rechts</source>
+            <translation>no domino to the right</translation>
+        </message>
+        <message>
+            <source>kein Stein nach unten</source>
+            <translation>no domino below</translation>
+        </message>
+        <message>
+            <source>kein Stein nach links</source>
+            <translation>no domino to the left</translation>
+        </message>
+        <message>
+            <source>Stein %1, waagerecht</source>
+            <translation>domino %1, horizontal</translation>
+        </message>
+        <message>
+            <source>Stein %1, senkrecht</source>
+            <translation>domino %1, vertical</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between the parts of a cell's name</comment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Trennstrich zwischen %1 und %2 gesetzt, Zeile %3, Spalte %4.</source>
+            <comment>a "no domino here" mark between two numbers, where the first lies</comment>
+            <translation>Divider set between %1 and %2, row %3, column %4.</translation>
+        </message>
+        <message>
+            <source>Trennstrich zwischen %1 und %2 entfernt, Zeile %3, Spalte %4.</source>
+            <translation>Divider removed between %1 and %2, row %3, column %4.</translation>
+        </message>
+        <message>
+            <source>Zeile %1, Spalte %2: %3, frei.</source>
+            <comment>where the cell is: its number, free</comment>
+            <translation>Row %1, column %2: %3, free.</translation>
+        </message>
+        <message>
+            <source>Zeile %1, Spalte %2: %3, belegt, Stein %4 waagerecht.</source>
+            <translation>Row %1, column %2: %3, covered, domino %4 horizontal.</translation>
+        </message>
+        <message>
+            <source>Zeile %1, Spalte %2: %3, belegt, Stein %4 senkrecht.</source>
+            <translation>Row %1, column %2: %3, covered, domino %4 vertical.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Window</name>
+        <message>
+            <source>Spielfeldgröße</source>
+            <translation>Board size</translation>
+        </message>
+        <message>
+            <source>%1 x %2</source>
+            <comment>a board size: columns x rows</comment>
+            <translation>%1 x %2</translation>
+        </message>
+        <message>
+            <source>Neues Puzzle</source>
+            <translation>New puzzle</translation>
+        </message>
+        <message>
+            <source>Lösung</source>
+            <comment>the button that shows the solution</comment>
+            <translation>Solution</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <comment>the button that empties the board</comment>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Tipp</source>
+            <comment>the button that gives a hint</comment>
+            <translation>Hint</translation>
+        </message>
+        <message>
+            <source>Schwierigkeit</source>
+            <translation>Difficulty</translation>
+        </message>
+        <message>
+            <source>Dieses Puzzle:</source>
+            <comment>before the rating of the puzzle on the board</comment>
+            <translation>This puzzle:</translation>
+        </message>
+        <message>
+            <source>Dieses Puzzle</source>
+            <comment>what a screen reader calls the rating</comment>
+            <translation>This puzzle</translation>
+        </message>
+        <message>
+            <source>Verfügbare
+Domino-Steine</source>
+            <comment>a caption of two lines over a narrow list</comment>
+            <translation>Available
+dominoes</translation>
+        </message>
+        <message>
+            <source>Verwendete 
+Domino-Steine
+(Mausklick löscht)</source>
+            <comment>a caption of three lines over a narrow list</comment>
+            <translation>Used
+dominoes
+(click removes)</translation>
+        </message>
+        <message>
+            <source>Verfügbare Domino-Steine</source>
+            <translation>Available dominoes</translation>
+        </message>
+        <message>
+            <source>Verwendete Domino-Steine</source>
+            <translation>Used dominoes</translation>
+        </message>
+        <message>
+            <source>Spielfeld</source>
+            <comment>the board, as a screen reader names it</comment>
+            <translation>Board</translation>
+        </message>
+        <message>
+            <source>Domino passt nicht</source>
+            <translation>The domino doesn't fit</translation>
+        </message>
+        <message>
+            <source>Dieser Domino-Stein ist nicht mehr verfügbar</source>
+            <translation>That domino is no longer available</translation>
+        </message>
+        <message>
+            <source>Gratulation! Das Puzzle wurde korrekt gelöst!</source>
+            <translation>Congratulations! You solved the puzzle!</translation>
+        </message>
+    </context>
+</TS>
