@@ -400,6 +400,41 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
     </context>
     <context>
+        <name>TGameMenu</name>
+        <message>
+            <source>&amp;Menü</source>
+            <translation>&amp;Menu</translation>
+        </message>
+        <message>
+            <source>Menü</source>
+            <translation>Menu</translation>
+        </message>
+        <message>
+            <source>Puzzle-Code kopieren</source>
+            <translation>Copy puzzle code</translation>
+        </message>
+        <message>
+            <source>Puzzle-Code eingeben…</source>
+            <translation>Enter puzzle code…</translation>
+        </message>
+        <message>
+            <source>Puzzle aus der Zwischenablage</source>
+            <translation>Puzzle from clipboard</translation>
+        </message>
+        <message>
+            <source>Puzzles drucken…</source>
+            <translation>Print puzzles…</translation>
+        </message>
+        <message>
+            <source>Hilfe</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Quit</translation>
+        </message>
+    </context>
+    <context>
         <name>Window</name>
         <message>
             <source>Spielfeldgröße</source>

@@ -306,7 +306,7 @@ private slots:
         QVERIFY(!Keys().CursorShown());
     }
 
-    // Tab from the used list reaches the board, and the next Tab wraps to "Neues Puzzle".
+    // Tab from the used list reaches the board, the next Tab "Menü", and the one after wraps to "Neues Puzzle".
     void tabToTheBoard()
     {
         Show();
@@ -315,6 +315,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->Image1));
         QVERIFY(Keys().CursorShown());
         QTest::keyClick(window->Image1, Qt::Key_Tab);
+        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->CreateBtn));
     }
 

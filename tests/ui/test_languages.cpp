@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -222,13 +224,21 @@ private slots:
                 for (const QString& word : what.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                     QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= label->width(), qPrintable(where + word));
             } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-                const QSize hint = button->sizeHint();
-                QVERIFY2(hint.width() <= button->width() && hint.height() <= button->height() + 2,
+                // The text in the part of the control the style leaves it: beside
+                // a radio item's circle, inside a button's frame and margins.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+                const QRect room = button->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+                const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, what);
+                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height() + 2,
                          qPrintable(where + QStringLiteral(" needs %1 x %2 in %3 x %4")
-                                                .arg(hint.width())
-                                                .arg(hint.height())
-                                                .arg(button->width())
-                                                .arg(button->height())));
+                                                .arg(needed.width())
+                                                .arg(needed.height())
+                                                .arg(room.width())
+                                                .arg(room.height())));
             } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
                 QStyleOptionGroupBox option;
                 option.initFrom(group);
@@ -254,8 +264,8 @@ private slots:
             if (!text.isEmpty())
                 fits(control, text);
         }
-        // Four buttons, two groups and their eleven items, four labels, five ratings.
-        QCOMPARE(checked, 4 + 2 + 11 + 3 + ratings.size());
+        // Five buttons, two groups and their eleven items, three labels, the ratings.
+        QCOMPARE(checked, 5 + 2 + 11 + 3 + ratings.size());
     }
 };
 

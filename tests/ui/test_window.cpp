@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
         QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 320, 100, 260) << "";
         QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 320, 100, 265) << "";
+        QTest::newRow("MenuBtn") << "MenuBtn" << "Panel1" << QRect(177, 11, 72, 22) << "&Menü";
     }
     void layout()
     {
@@ -136,7 +137,8 @@ private slots:
         QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
         QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
 
-        // Tab order: the buttons, the size, reset, the hint, the difficulty, the two lists, then the board.
+        // Tab order: the buttons, the size, reset, the hint, the difficulty, the two lists, the board,
+        // then the menu.
         const auto nextTab = [](QWidget* from) {
             QWidget* next = from->nextInFocusChain();
             while (next != from && !(next->focusPolicy() & Qt::TabFocus))
@@ -152,7 +154,9 @@ private slots:
         QCOMPARE(nextTab(window->LevelGrp->Button(0)), static_cast<QWidget*>(window->AvailListBox));
         QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
         QCOMPARE(nextTab(window->AddedListBox), static_cast<QWidget*>(window->Image1));
-        QCOMPARE(nextTab(window->Image1), static_cast<QWidget*>(window->CreateBtn));
+        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QCOMPARE(nextTab(window->Image1), menu);
+        QCOMPARE(nextTab(menu), static_cast<QWidget*>(window->CreateBtn));
     }
 
     // The size group is one stop of the tab chain, entered at its checked item

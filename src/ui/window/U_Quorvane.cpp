@@ -20,6 +20,7 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/PlaySteps.h"
+#include "ui/menu/GameMenu.h"
 #include "ui/text/WindowText.h"
 #include "ui/window/GameHistory.h"
 #include "ui/window/NumberColor.h"
@@ -78,6 +79,9 @@ Tdomi::Tdomi(Random* random, QWidget* parent)
     auto* cursor = new TBoardCursor(this);
     auto* marks = new TNumberHighlight(Game, this);
     auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, steps, this);
+    // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
+    // top row empty; in the tab chain after the board, before the first button.
+    new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
     new TEdgeMarksView(Game, *Image1, steps, this);
     new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
     new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);

@@ -1,0 +1,62 @@
+#include "ui/menu/GameMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+#include "ui/text/HelpText.h"
+
+namespace {
+
+// A command with its key: on the window, so the key works wherever the focus
+// is in it, and in the menu, which shows the key beside the text.
+QAction* Command(QWidget& window, QMenu& menu, const QString& text, const QKeySequence& key, const char* name)
+{
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+    }
+    menu.addAction(action);
+    return action;
+}
+
+} // namespace
+
+TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) : QObject(parent)
+{
+    button_ = new QPushButton(tr("&Menü"), place.Panel);
+    button_->setObjectName(QStringLiteral("MenuBtn"));
+    button_->setGeometry(place.Geometry);
+    QWidget::setTabOrder(place.TabAfter, button_);
+    QWidget::setTabOrder(button_, place.TabBefore);
+
+    menu_ = new QMenu(button_);
+    menu_->setObjectName(QStringLiteral("GameMenu"));
+    menu_->setTitle(tr("Menü"));
+    copyCode_ = Command(window, *menu_, tr("Puzzle-Code kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), "CopyCode");
+    enterCode_ = Command(window, *menu_, tr("Puzzle-Code eingeben…"), {}, "EnterCode");
+    pasteCode_ =
+        Command(window, *menu_, tr("Puzzle aus der Zwischenablage"), QKeySequence(Qt::CTRL | Qt::Key_V), "PasteCode");
+    print_ = Command(window, *menu_, tr("Puzzles drucken…"), {}, "Print");
+    menu_->addSeparator();
+
+    // F1 is the board keys' window-wide shortcut already: the item shows the
+    // key and answers it only where the open menu has the keys.
+    help_ = new QAction(tr("Hilfe"), menu_);
+    help_->setObjectName(QStringLiteral("Help"));
+    help_->setShortcut(QKeySequence(Qt::Key_F1));
+    help_->setShortcutContext(Qt::WidgetShortcut);
+    menu_->addAction(help_);
+    connect(help_, &QAction::triggered, this, [] { ShowMessage(HelpText()); });
+
+    quit_ = Command(window, *menu_, tr("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), "Quit");
+    connect(quit_, &QAction::triggered, &window, &QWidget::close);
+
+    button_->setMenu(menu_);
+}
