@@ -48,7 +48,7 @@ SIZES = ("5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9")
 LEVELS = ("Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer")
 CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", SIZES),
          ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("radio button", LEVELS), ("list", AVAIL_NAME),
-         ("list", ADDED_NAME), ("table", "Spielfeld")]
+         ("list", ADDED_NAME), ("table", "Spielfeld"), ("push button", "Menü")]
 
 
 def names_stop(nm, name):
@@ -565,8 +565,9 @@ class Inside:
         print("e2e: F1 shows the help in the tree, Return closes it")
 
         stops = self.tab_to("table", "Spielfeld")
-        if stops != len(CHAIN) - 1:
-            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, len(CHAIN) - 1))
+        board = CHAIN.index(("table", "Spielfeld"))
+        if stops != board:
+            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, board))
         print("e2e: %d Tabs from 'Neues Puzzle' to the board, every stop in the chain's order" % stops)
         self.finish(self.play("space", retake=2), "Return")
         self.save_tree("tree-6x5-solved.txt")
