@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
     <context>
+        <name>Hint</name>
+        <message numerus="yes">
+            <source>Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.</source>
+            <translation>
+                <numerusform>Sackgasse: %n freies Feld ist eingeschlossen, eine ungerade Zahl.</numerusform>
+                <numerusform>Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.</source>
+            <translation>
+                <numerusform>Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n möglichen Partner; lege ihn probeweise und sieh, ob alles aufgeht.</numerusform>
+                <numerusform>Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Läge hier Stein %1, hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.</source>
+            <translation>
+                <numerusform>Läge hier Stein %1, bliebe %n Feld allein.</numerusform>
+                <numerusform>Läge hier Stein %1, hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Spoken</name>
         <message numerus="yes">
             <source>%n von %1 Steinen liegen.</source>

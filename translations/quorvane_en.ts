@@ -114,6 +114,142 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
     </context>
     <context>
+        <name>Hint</name>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.</source>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: without a domino here, the free cells can no longer be covered.</translation>
+        </message>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.</source>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: without a domino here, the free cells can no longer be covered.</translation>
+        </message>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit ihm lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.</source>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: with it, the free cells can no longer be covered; without it, they can.</translation>
+        </message>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit ihm lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.</source>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: with it, the free cells can no longer be covered; without it, they can.</translation>
+        </message>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit allen Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und weitere weg.</source>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: with all your dividers, the free cells can no longer be covered. Remove it and some others.</translation>
+        </message>
+        <message>
+            <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit allen Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und weitere weg.</source>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: with all your dividers, the free cells can no longer be covered. Remove it and some others.</translation>
+        </message>
+        <message>
+            <source>Sackgasse: Die %1 in Zeile %2, Spalte %3 kann kein verfügbarer Stein mehr bedecken.</source>
+            <translation>Dead end: no available domino can cover the %1 in row %2, column %3 any more.</translation>
+        </message>
+        <message>
+            <source>Sackgasse: Der Stein %1 passt nirgends mehr hin.</source>
+            <translation>Dead end: domino %1 no longer fits anywhere.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.</source>
+            <translation>
+                <numerusform>Dead end: %n free cell is closed off, an odd number.</numerusform>
+                <numerusform>Dead end: %n free cells are closed off, an odd number.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sackgasse: Nach den Regeln bleibt für die %1 in Zeile %2, Spalte %3 kein Partner.</source>
+            <translation>Dead end: by the rules, the %1 in row %2, column %3 is left without a partner.</translation>
+        </message>
+        <message>
+            <source>Sackgasse: Nach den Regeln bleibt für Stein %1 kein Platz.</source>
+            <translation>Dead end: by the rules, domino %1 is left without a place.</translation>
+        </message>
+        <message>
+            <source>Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken.</source>
+            <translation>Dead end: the free cells can no longer be covered with the available dominoes.</translation>
+        </message>
+        <message>
+            <source>Nimm den Stein %1 wieder weg.</source>
+            <translation>Take domino %1 off again.</translation>
+        </message>
+        <message>
+            <source>Nimm mehrere Steine wieder weg.</source>
+            <translation>Take several dominoes off again.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 rechts daneben.</source>
+            <translation>The %1 in row %2, column %3 has only one partner left: the %4 to its right.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 links daneben.</source>
+            <translation>The %1 in row %2, column %3 has only one partner left: the %4 to its left.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 darüber.</source>
+            <translation>The %1 in row %2, column %3 has only one partner left: the %4 above it.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 darunter.</source>
+            <translation>The %1 in row %2, column %3 has only one partner left: the %4 below it.</translation>
+        </message>
+        <message>
+            <source>Stein %1 passt nur hier: Einen anderen Platz gibt es für ihn nicht.</source>
+            <translation>Domino %1 fits only here: there is no other place for it.</translation>
+        </message>
+        <message>
+            <source>Stein %1 passt nur noch hier: seine anderen Plätze sind belegt oder getrennt.</source>
+            <translation>Domino %1 only fits here now: its other places are taken or divided off.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 und die %4 in Zeile %5, Spalte %6 können nur zu den Steinen %7 und %8 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.</source>
+            <translation>The %1 in row %2, column %3 and the %4 in row %5, column %6 can only take the dominoes %7 and %8, one each; so these dominoes lie nowhere else.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3, die %4 in Zeile %5, Spalte %6 und die %7 in Zeile %8, Spalte %9 können nur zu den Steinen %10, %11 und %12 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.</source>
+            <translation>The %1 in row %2, column %3, the %4 in row %5, column %6 and the %7 in row %8, column %9 can only take the dominoes %10, %11 and %12, one each; so these dominoes lie nowhere else.</translation>
+        </message>
+        <message>
+            <source>Jeder Platz von Stein %1 deckt die %2 in Zeile %3, Spalte %4; also liegt dort kein anderer Stein.</source>
+            <translation>Every place for domino %1 covers the %2 in row %3, column %4; so no other domino lies there.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 kann nur zu Stein %4 gehören; also liegt Stein %4 nirgends sonst.</source>
+            <translation>The %1 in row %2, column %3 can only belong to domino %4; so domino %4 lies nowhere else.</translation>
+        </message>
+        <message>
+            <source>Läge hier Stein %1, hätte die %2 in Zeile %3, Spalte %4 keinen Partner mehr.</source>
+            <translation>If domino %1 lay here, the %2 in row %3, column %4 would have no partner left.</translation>
+        </message>
+        <message>
+            <source>Läge hier Stein %1, bliebe für Stein %2 kein Platz.</source>
+            <translation>If domino %1 lay here, there would be no place left for domino %2.</translation>
+        </message>
+        <message>
+            <source>Läge hier Stein %1, bliebe für die %2 in Zeile %3, Spalte %4 kein Partner.</source>
+            <translation>If domino %1 lay here, there would be no partner left for the %2 in row %3, column %4.</translation>
+        </message>
+        <message>
+            <source>Alle Steine liegen.</source>
+            <translation>All dominoes are placed.</translation>
+        </message>
+        <message>
+            <source>Hier gibt es mehrere Möglichkeiten; Stein %1 passt hier. Jede Lösung zählt.</source>
+            <translation>There are several possibilities here; domino %1 fits here. Any solution counts.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.</source>
+            <translation>
+                <numerusform>Only trying will help here: the %1 in row %2, column %3 has %n possible partner left; place it on trial and see whether everything works out.</numerusform>
+                <numerusform>Only trying will help here: the %1 in row %2, column %3 has %n possible partners left; place one on trial and see whether everything works out.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Läge hier Stein %1, hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.</source>
+            <translation>
+                <numerusform>If domino %1 lay here, %n cell would be left on its own.</numerusform>
+                <numerusform>If domino %1 lay here, %n cells could only pair up among themselves, an odd number.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Level</name>
         <message>
             <source>Zufall</source>

@@ -13,6 +13,7 @@
 #include "ui/board/HintPaint.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/HintText.h"
 #include "ui/text/WindowText.h"
 
 namespace {
@@ -106,7 +107,7 @@ void TBoardHint::Show()
     const THint hint = Ask();
     Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
-    ShowMessage(QString::fromStdString(hint.Sentence));
+    ShowMessage(HintSentence(game_.Position(), hint));
 }
 
 void TBoardHint::SetProposedMarks()
@@ -115,7 +116,7 @@ void TBoardHint::SetProposedMarks()
         const THint hint = Ask();
         Present(hint);
         if (hint.ProposedMarks.empty()) {
-            ShowMessage(QString::fromStdString(hint.Sentence));
+            ShowMessage(HintSentence(game_.Position(), hint));
             return;
         }
     }
