@@ -13,24 +13,11 @@
 
 #include "model/Candidates.h"
 #include "model/Generate.h"
+#include "model/Levels.h"
 #include "model/Puzzle.h"
 #include "model/Rules.h"
 
 namespace {
-
-constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer};
-
-const char* LevelName(TLevel level)
-{
-    switch (level) {
-    case TLevel::Leicht: return "Leicht";
-    case TLevel::Mittel: return "Mittel";
-    case TLevel::Schwer: return "Schwer";
-    case TLevel::SehrSchwer: return "Sehr_schwer";
-    case TLevel::None: break;
-    }
-    return "none";
-}
 
 void Shape(TPuzzle& puzzle, std::int32_t rows)
 {
@@ -47,13 +34,17 @@ double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_cl
 
 struct TStats {
     double Median = 0;
+    double Mean = 0;
     double Max = 0;
 };
 
 TStats Stats(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.back()};
+    double sum = 0;
+    for (const double value : values)
+        sum += value;
+    return {values[values.size() / 2], sum / static_cast<double>(values.size()), values.back()};
 }
 
 std::vector<std::int32_t> Numbers(const TPuzzle& puzzle)
@@ -89,7 +80,8 @@ int main(int argc, char** argv)
     const int puzzles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     std::vector<std::vector<std::int32_t>> unique10x9;
     for (const std::int32_t rows : {9, 4}) {
-        for (const TLevel level : Levels) {
+        for (const TLevelInfo& info : RuledLevels) {
+            const TLevel level = info.Id;
             std::vector<double> times;
             std::vector<double> deals;
             int failed = 0;
@@ -108,9 +100,9 @@ int main(int argc, char** argv)
             }
             const TStats t = Stats(times);
             const TStats d = Stats(deals);
-            std::printf("level=%s size=%dx%d puzzles=%d median_ms=%.2f max_ms=%.2f median_deals=%.0f max_deals=%.0f failed=%d"
-                        " (target on 10x9: median_ms<=50 max_ms<=500)\n",
-                        LevelName(level), rows + 1, rows, puzzles, t.Median, t.Max, d.Median, d.Max, failed);
+            std::printf("level=%s size=%dx%d puzzles=%d median_ms=%.2f mean_ms=%.2f max_ms=%.2f median_deals=%.0f max_deals=%.0f"
+                        " failed=%d (target on 10x9: mean_ms<=1.5 max_ms<=20)\n",
+                        info.Key, rows + 1, rows, puzzles, t.Median, t.Mean, t.Max, d.Median, d.Max, failed);
             std::fflush(stdout);
         }
     }

@@ -56,12 +56,12 @@ Rules and keys: man 6 quorvane
 
 Maus: von einer freien Zelle zu einer freien Nachbarzelle ziehen legt einen Stein; ein Klick auf einen Stein oder auf seinen Eintrag in der Liste der verwendeten Steine nimmt ihn weg. Ein Rechtsklick nah an der Kante zwischen zwei freien Zellen setzt dort einen Trennstrich (kein Stein über diese beiden Zellen) oder nimmt ihn weg.
 
-Schwierigkeit: "Zufall" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösungen haben, jede zählt. Die Stufen geben ein Puzzle mit genau einer Lösung, die sich mit den Regeln der Stufe ohne Raten finden lässt, mit denen der Stufe darunter aber nicht. Jede Stufe nimmt die Regeln der leichteren dazu:
-Leicht: Hat eine freie Zelle nur noch einen Nachbarn, mit dem sie einen Stein bilden kann, liegt dieser Stein dort; passt ein Stein nur noch an eine Stelle, liegt er dort.
-Mittel: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer Stein auf diese Zelle. Passt auf eine Zelle nur noch ein und derselbe Stein, liegt er auf ihr und nirgends sonst.
-Schwer: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen übrig ließe, liegt dort nicht. Können zwei oder drei nicht benachbarte Zellen zusammen nur so viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.
-Sehr schwer: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.
-"Dieses Puzzle:" nennt die Stufe des Puzzles auf dem Spielfeld, bei "Zufall" auch "mehrere Lösungen".
+Schwierigkeit: "%1" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösungen haben, jede zählt. Die Stufen geben ein Puzzle mit genau einer Lösung, die sich mit den Regeln der Stufe ohne Raten finden lässt, mit denen der Stufe darunter aber nicht. Jede Stufe nimmt die Regeln der leichteren dazu:
+%2: Hat eine freie Zelle nur noch einen Nachbarn, mit dem sie einen Stein bilden kann, liegt dieser Stein dort; passt ein Stein nur noch an eine Stelle, liegt er dort.
+%3: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer Stein auf diese Zelle. Passt auf eine Zelle nur noch ein und derselbe Stein, liegt er auf ihr und nirgends sonst.
+%4: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen übrig ließe, liegt dort nicht. Können zwei oder drei nicht benachbarte Zellen zusammen nur so viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.
+%5: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.
+"Dieses Puzzle:" nennt die Stufe des Puzzles auf dem Spielfeld, bei "%1" auch "mehrere Lösungen".
 
 Tipp: ein Schritt des Nachdenkens über das Spielfeld, wie es liegt, mit deinen Trennstrichen: ein falscher Trennstrich, eine Sackgasse und welcher Stein wieder weg muss, ein Stein, der nur noch an einen Platz passt, oder Plätze, die eine Regel ausschließt, als vorgeschlagene Trennstriche (gestrichelt). Der Satz nennt die Regel; die Zellen, auf denen sie beruht, sind fein gepunktet umrahmt, der Stein oder Trennstrich, um den es geht, gestrichelt. Am Spiel ändert ein Tipp nichts.
 
@@ -81,17 +81,17 @@ Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen
 Tab: zum nächsten Bedienelement, F1: diese Hilfe
 
 Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>
-            <comment>F1's help: the rules and the keys</comment>
+            <comment>F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random</comment>
             <translation>Dominoes lie hidden under the numbers: every pair of numbers from 1 to the number of rows, each exactly once. Place all the dominoes on the board so that each one covers two neighbouring cells with its two numbers.
 
 Mouse: drag from a free cell to a free neighbour to place a domino; click a domino, or its entry in the list of used dominoes, to remove it. Right-click close to the edge between two free cells to set a divider there (no domino across these two cells), or to remove it.
 
-Difficulty: "Random" deals the numbers as always; the puzzle may have several solutions, and any of them counts. The levels deal a puzzle with exactly one solution, which the rules of that level find without guessing and those of the level below do not. Each level adds its rules to those of the easier ones:
-Easy: if a free cell has only one neighbour left that it can form a domino with, that domino lies there; if a domino fits in only one place, it lies there.
-Medium: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one and the same domino still fits a cell, it lies on that cell and nowhere else.
-Hard: a domino that would close off a group of an odd number of free cells does not lie there. If two or three cells, no two of them neighbours, can together take only as many different dominoes as there are cells, those dominoes belong to them.
-Very hard: one assumption: if a domino in one place, followed through with the rules below, leaves a cell or a domino with no place, it does not lie there.
-"This puzzle:" names the level of the puzzle on the board; for "Random" also "several solutions".
+Difficulty: "%1" deals the numbers as always; the puzzle may have several solutions, and any of them counts. The levels deal a puzzle with exactly one solution, which the rules of that level find without guessing and those of the level below do not. Each level adds its rules to those of the easier ones:
+%2: if a free cell has only one neighbour left that it can form a domino with, that domino lies there; if a domino fits in only one place, it lies there.
+%3: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one and the same domino still fits a cell, it lies on that cell and nowhere else.
+%4: a domino that would close off a group of an odd number of free cells does not lie there. If two or three cells, no two of them neighbours, can together take only as many different dominoes as there are cells, those dominoes belong to them.
+%5: one assumption: if a domino in one place, followed through with the rules below, leaves a cell or a domino with no place, it does not lie there.
+"This puzzle:" names the level of the puzzle on the board; for "%1" also "several solutions".
 
 Hint: one step of reasoning about the board as it lies, with your dividers: a wrong divider, a dead end and which domino has to go, a domino that fits in only one place, or places that a rule rules out, as proposed dividers (dashed). The sentence names the rule; the cells it rests on get a fine dotted frame, the domino or divider in question a dashed one. A hint changes nothing in the game.
 
@@ -252,11 +252,6 @@ With a screen reader, each action is followed by a sentence saying what it did. 
     <context>
         <name>Level</name>
         <message>
-            <source>Zufall</source>
-            <comment>a level: numbers dealt at random</comment>
-            <translation>Random</translation>
-        </message>
-        <message>
             <source>Leicht</source>
             <translation>Easy</translation>
         </message>
@@ -281,6 +276,10 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <source>eine Lösung</source>
             <comment>what a puzzle is whose one covering no level finds</comment>
             <translation>one solution</translation>
+        </message>
+        <message>
+            <source>Zufall</source>
+            <translation>Random</translation>
         </message>
     </context>
     <context>

@@ -113,17 +113,45 @@ TCellBits TCandidateGrid::Grow(TCellBits cells) const
            all_;
 }
 
-TCandidates::TCandidates(const TCandidateGrid& grid, const TPosition& position, bool countMarks) : grid_(&grid)
+TEdgeBits TCandidateGrid::Adjacent(TCellBits cells) const
+{
+    return {cells & (cells >> 1) & ~lastColumn_, cells & (cells >> cols_)};
+}
+
+TCellBits TCandidateGrid::OddGroup(const TEdgeBits& joins, TCellBits seeds) const
+{
+    while (seeds != 0) {
+        TCellBits group = CellBit(LowestCell(seeds));
+        for (;;) {
+            const TCellBits next = group | CellsOf(joins & Touching(group));
+            if (next == group)
+                break;
+            group = next;
+        }
+        if (CountCells(group) % 2 != 0)
+            return group;
+        seeds &= ~group;
+    }
+    return 0;
+}
+
+TCandidates::TCandidates(const TCandidateGrid& grid, const TPosition& position, bool countMarks, int lifted)
+    : grid_(&grid)
 {
     const int n = grid.CellCount();
     for (int cell = 0; cell < n; ++cell) {
         const auto at = static_cast<std::size_t>(cell);
-        if (at < position.Cover.size() && position.Cover[at] < 0)
+        if (at < position.Cover.size() && (position.Cover[at] < 0 || position.Cover[at] == lifted))
             free_ |= CellBit(cell);
     }
-    for (const TDomino& pair : position.Available)
+    const auto open = [this](TDomino pair) {
         if (pair.A >= 1 && pair.A <= MaxGridValue && pair.B >= 1 && pair.B <= MaxGridValue)
             open_ |= PairBit(PairIndex(pair.A, pair.B));
+    };
+    for (const TDomino& pair : position.Available)
+        open(pair);
+    if (lifted >= 0 && static_cast<std::size_t>(lifted) < position.Laid.size())
+        open(position.Laid[static_cast<std::size_t>(lifted)].Pair());
     TEdgeBits withOpenPair;
     for (std::uint64_t pairs = open_; pairs != 0; pairs &= pairs - 1)
         withOpenPair |= grid.PairEdges(std::countr_zero(pairs));

@@ -14,7 +14,6 @@
 
 #include "model/Cells.h"
 #include "model/Position.h"
-#include "model/Solver.h"
 #include "model/Types.h"
 
 // One bit per cell: up to 128 cells, the largest board has 90.
@@ -44,12 +43,11 @@ struct TEdgeBits {
     friend bool operator==(const TEdgeBits&, const TEdgeBits&) = default;
 };
 
-// Index of the unordered pair {a, b} of values 1..MaxGridValue.
+// The bit of the unordered pair {a, b} of values 1..MaxGridValue.
 inline constexpr int PairIndex(std::int32_t a, std::int32_t b)
 {
-    const std::int32_t high = a > b ? a : b;
-    const std::int32_t low = a > b ? b : a;
-    return high * (high - 1) / 2 + (low - 1);
+    const TDomino pair = PairKey(a, b);
+    return pair.A * (pair.A - 1) / 2 + (pair.B - 1);
 }
 // The pair of an index, larger value first.
 TDomino PairOfIndex(int index);
@@ -93,6 +91,13 @@ public:
     TCellBits CellsOf(const TEdgeBits& edges) const;
     // The cells edge-adjacent to any cell of cells (cells included).
     TCellBits Grow(TCellBits cells) const;
+    // The placements on two neighbouring cells of cells, whatever their numbers.
+    TEdgeBits Adjacent(TCellBits cells) const;
+    // The first group, lowest cell first, with an odd number of cells among
+    // the groups that joins makes of the cells of seeds: a cell is in the group
+    // of another when a chain of joins leads from one to the other. No
+    // dominoes can fill such a group. 0 when every group is even.
+    TCellBits OddGroup(const TEdgeBits& joins, TCellBits seeds) const;
 
 private:
     void Build();
@@ -114,8 +119,9 @@ class TCandidates {
 public:
     // The laid dominoes' cells and the pairs no longer listed are decided
     // from the start; with countMarks, a placement across one of the player's
-    // edge marks is no candidate.
-    TCandidates(const TCandidateGrid& grid, const TPosition& position, bool countMarks);
+    // edge marks is no candidate; lifted names a laid domino (its index in
+    // position.Laid) to take back off first, -1 for none.
+    TCandidates(const TCandidateGrid& grid, const TPosition& position, bool countMarks, int lifted = -1);
     // Every cell undecided, every pair of the set for the grid's size (values
     // 1..Rows, as the game deals them) available.
     explicit TCandidates(const TCandidateGrid& grid);

@@ -54,7 +54,7 @@ TPosition TGame::Build() const
     const auto listed = std::min(static_cast<std::size_t>(Available.Count()), Dominoes.size());
     for (std::size_t i = 0; i < listed; ++i)
         if (!Available.Entries()[i].first.empty() && Available.Entries()[i].first != BlankEntry)
-            available.push_back({std::max(Dominoes[i].A, Dominoes[i].B), std::min(Dominoes[i].A, Dominoes[i].B)});
+            available.push_back(PairKey(Dominoes[i].A, Dominoes[i].B));
     return BuildPosition(Board, Cols, Rows, CellSize, std::move(available), EdgeMarks);
 }
 
@@ -148,11 +148,12 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
         return change;
     }
 
-    const TCellAt anchor = AnchorOfPair({c1, r1}, {c2, r2});
-    const TCellAt partner = anchor == TCellAt{c1, r1} ? TCellAt{c2, r2} : TCellAt{c1, r1};
-    const char dir = r1 == r2 ? 'H' : 'V';
-    const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
-    const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
+    const TLaidDomino laid = MakeLaidDomino({from, to}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i);
+    const TCellAt anchor = laid.Anchor;
+    const TCellAt partner = laid.Partner;
+    const char dir = laid.Dir;
+    const auto half1 = static_cast<std::uint8_t>(laid.AnchorValue);
+    const auto half2 = static_cast<std::uint8_t>(laid.PartnerValue);
     SetCell(anchor, half1, half2, dir, i + 1);
     SetCell(partner, half1, half2, dir, 0);
     ColourNew();
@@ -166,14 +167,6 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
 
     change.Kind = TChange::Laid;
     change.MarksRemoved = MissingMarks(before, EdgeMarks);
-    TLaidDomino laid;
-    laid.Anchor = anchor;
-    laid.Partner = partner;
-    laid.Dir = dir;
-    laid.AnchorValue = half1;
-    laid.PartnerValue = half2;
-    laid.Label = label;
-    laid.AvailableIndex = i;
     change.Laid.push_back(laid);
     return Tell(std::move(change));
 }

@@ -8,56 +8,6 @@
 
 namespace {
 
-// Depth first over copies of the state: the singles decide what they can,
-// then the item with the fewest candidates splits the coverings among its
-// candidates, each covering in exactly one branch.
-int Count(const TCandidates& start, int limit, std::int64_t& nodes)
-{
-    TCandidates state = start;
-    if (!Reason(state, TLevel::Leicht))
-        return 0;
-    if (state.IsSolved())
-        return 1;
-    if (--nodes < 0)
-        return -1;
-    TEdgeBits branch;
-    int fewest = std::numeric_limits<int>::max();
-    for (TCellBits cells = state.FreeCells(); cells != 0 && fewest > 2; cells &= cells - 1) {
-        const int cell = LowestCell(cells);
-        const int count = state.CellCount(cell);
-        if (count < fewest) {
-            fewest = count;
-            branch = state.OfCell(cell);
-        }
-    }
-    if (state.PairsMustAllBeLaid())
-        for (std::uint64_t pairs = state.OpenPairs(); pairs != 0 && fewest > 2; pairs &= pairs - 1) {
-            const TEdgeBits edges = state.OfPair(std::countr_zero(pairs));
-            const int count = edges.Count();
-            if (count < fewest) {
-                fewest = count;
-                branch = edges;
-            }
-        }
-    int total = 0;
-    for (TCellBits all = branch.Across | branch.Down; all != 0; all &= all - 1) {
-        const int anchor = LowestCell(all);
-        for (const bool across : {true, false}) {
-            if (!HasCell(across ? branch.Across : branch.Down, anchor))
-                continue;
-            TCandidates next = state;
-            next.Decide(anchor, across);
-            const int found = Count(next, limit - total, nodes);
-            if (found < 0)
-                return -1;
-            total += found;
-            if (total >= limit)
-                return limit;
-        }
-    }
-    return total;
-}
-
 std::vector<std::int32_t> NumbersOf(const TBoard& board, std::int32_t cols, std::int32_t rows)
 {
     std::vector<std::int32_t> numbers(static_cast<std::size_t>(cols * rows));
@@ -71,8 +21,8 @@ std::vector<std::int32_t> NumbersOf(const TBoard& board, std::int32_t cols, std:
 bool RatesExactly(const TCandidates& start, TLevel level)
 {
     TCandidates state = start;
-    if (level != TLevel::Leicht) {
-        if (!Reason(state, static_cast<TLevel>(static_cast<int>(level) - 1)) || state.IsSolved())
+    if (const TLevel below = LevelBelow(level); below != TLevel::None) {
+        if (!Reason(state, below) || state.IsSolved())
             return false;
     }
     return Reason(state, level) && state.IsSolved();
@@ -95,13 +45,6 @@ void Untile(TPuzzle& puzzle)
 }
 
 } // namespace
-
-int CountCoverings(const TCandidates& state, int limit, std::int64_t maxNodes)
-{
-    assert(limit >= 1);
-    std::int64_t nodes = maxNodes;
-    return Count(state, limit, nodes);
-}
 
 TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget& budget)
 {

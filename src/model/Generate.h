@@ -10,12 +10,8 @@
 #include "model/Candidates.h"
 #include "model/Puzzle.h"
 #include "model/Rules.h"
+#include "model/Solver.h"
 #include "model/Types.h"
-
-// The coverings the candidates allow, counted up to limit (at least 1);
-// -1 when the search gave up after maxNodes branchings. Branches on the cell
-// or pair with the fewest candidates, after the singles.
-int CountCoverings(const TCandidates& state, int limit, std::int64_t maxNodes = 200000);
 
 struct TDealBudget {
     int MaxDeals = 100000;        // deals in all before giving up

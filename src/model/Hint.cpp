@@ -22,12 +22,13 @@ THint SolvedHint()
 // one that a completion needs gone: first one on a domino of every
 // completion, else one whose removal alone gives a completion back, else
 // one in the way of some completion.
-THint WrongMarkHint(const TPosition& position)
+THint WrongMarkHint(const TPosition& position, const TCandidates& unmarked)
 {
-    TCompletions plain(position, false);
+    TCompletions plain(unmarked);
+    const auto marks = position.EdgeMarks.All();
     enum { Every, Alone, Some, None } best = None;
     TPlacement chosen;
-    for (const auto& [a, b] : position.EdgeMarks.All()) {
+    for (const auto& [a, b] : marks) {
         const TPlacement mark{a, b};
         if (!plain.With(mark))
             continue;
@@ -38,9 +39,12 @@ THint WrongMarkHint(const TPosition& position)
         }
         if (best <= Alone)
             continue;
-        TPosition fewer = position;
-        fewer.EdgeMarks.Toggle(a, b);
-        if (IsCompletable(fewer, true)) {
+        // Every mark but this one.
+        TCandidates fewer = unmarked;
+        for (const auto& [c, d] : marks)
+            if (!(TPlacement{c, d} == mark))
+                fewer.Remove(TPlacement{c, d});
+        if (TCompletions(fewer).Any()) {
             best = Alone;
             chosen = mark;
         } else if (best == None) {
@@ -58,11 +62,12 @@ THint WrongMarkHint(const TPosition& position)
     return hint;
 }
 
-THint DeadEndHint(const TPosition& position, const THintContext& context)
+THint DeadEndHint(const TPosition& position, const TCandidates& unmarked, const THintContext& context)
 {
+    const TCandidateGrid& grid = unmarked.Grid();
     THint hint;
     hint.Kind = THintKind::DeadEnd;
-    hint.DeadEnd = FindDeadEnd(position, context.RecentFirst);
+    hint.DeadEnd = FindDeadEnd(grid, position, context.RecentFirst);
     const TDeadEnd& dead = hint.DeadEnd;
     switch (dead.Reason) {
     case TDeadEndReason::CellBlocked:
@@ -73,8 +78,7 @@ THint DeadEndHint(const TPosition& position, const THintContext& context)
         break;
     case TDeadEndReason::NoCovering: {
         // Where the rules run into the wall, they name what they leave empty.
-        const TCandidateGrid grid(position);
-        TCandidates state(grid, position, false);
+        TCandidates state = unmarked;
         const bool stuck = !Reason(state, TLevel::SehrSchwer);
         const int empty = stuck ? state.EmptyCell() : -1;
         const int emptyPair = stuck && empty < 0 ? state.EmptyPair() : -1;
@@ -173,16 +177,17 @@ THint FindHint(const TPosition& position, const THintContext& context)
 {
     if (position.FreeCells() == 0)
         return SolvedHint();
-    // The rules reason only about a position that can still be finished with
-    // the marks: on any other they would deduce from what cannot be.
-    TCompletions completions(position, true);
-    if (!completions.Any()) {
-        if (position.EdgeMarks.Any() && IsCompletable(position, false))
-            return WrongMarkHint(position);
-        return DeadEndHint(position, context);
-    }
     const TCandidateGrid grid(position);
     const TCandidates state(grid, position, true);
+    // The rules reason only about a position that can still be finished with
+    // the marks: on any other they would deduce from what cannot be.
+    TCompletions completions(state);
+    if (!completions.Any()) {
+        const TCandidates unmarked(grid, position, false);
+        if (position.EdgeMarks.Any() && TCompletions(unmarked).Any())
+            return WrongMarkHint(position, unmarked);
+        return DeadEndHint(position, unmarked, context);
+    }
     const TStep step = FindStep(state, TLevel::SehrSchwer);
     if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle)
         return LayHint(step);

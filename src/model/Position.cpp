@@ -12,8 +12,7 @@ const TLaidDomino* TPosition::DominoOn(TCellAt cell) const
 
 bool TPosition::IsAvailable(std::int32_t a, std::int32_t b) const
 {
-    const TDomino pair{std::max(a, b), std::min(a, b)};
-    return std::find(Available.begin(), Available.end(), pair) != Available.end();
+    return std::find(Available.begin(), Available.end(), PairKey(a, b)) != Available.end();
 }
 
 int TPosition::FreeCells() const
@@ -51,21 +50,17 @@ TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t row
             const TCell& cell = board[c][r];
             if (!cell.Occupied || cell.DominoNo <= 0)
                 continue;
-            TLaidDomino domino;
-            domino.Anchor = {c, r};
-            domino.Partner = PartnerOfAnchor(domino.Anchor, cell.Dir);
+            const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
             // A partner beyond the playing cells would be a broken board; it is left out.
-            if (!position.IsPlayingCell(domino.Partner))
+            if (!position.IsPlayingCell(partner))
                 continue;
-            domino.Dir = cell.Dir;
-            domino.AnchorValue = cell.Half1;
-            domino.PartnerValue = cell.Half2;
-            domino.Label = DominoLabel(cell.Half1, cell.Half2);
-            domino.AvailableIndex = cell.DominoNo - 1;
+            const TLaidDomino domino = MakeLaidDomino(
+                {{c, r}, partner}, [&](TCellAt at) { return at == TCellAt{c, r} ? cell.Half1 : cell.Half2; },
+                cell.DominoNo - 1);
             const int index = static_cast<int>(position.Laid.size());
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Anchor))] = index;
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Partner))] = index;
-            position.Laid.push_back(std::move(domino));
+            position.Laid.push_back(domino);
         }
     position.Available = std::move(available);
     return position;

@@ -23,9 +23,27 @@ struct TLaidDomino {
     std::string Label;           // as the lists show it
     int AvailableIndex = -1;     // its blanked entry in the available list
     bool Horizontal() const { return Dir == 'H'; }
-    std::int32_t High() const { return AnchorValue > PartnerValue ? AnchorValue : PartnerValue; }
-    std::int32_t Low() const { return AnchorValue > PartnerValue ? PartnerValue : AnchorValue; }
+    TDomino Pair() const { return PairKey(AnchorValue, PartnerValue); }
+    std::int32_t High() const { return Pair().A; }
+    std::int32_t Low() const { return Pair().B; }
 };
+
+// The one place a laid domino is made: on two neighbouring cells named in
+// either order, the anchor its left or upper cell, with the numbers valueOf
+// gives the cells, and its entry in the available list.
+template <class ValueOf>
+TLaidDomino MakeLaidDomino(TPlacement placement, ValueOf valueOf, int availableIndex = -1)
+{
+    TLaidDomino domino;
+    domino.Anchor = AnchorOfPair(placement.Anchor, placement.Partner);
+    domino.Partner = domino.Anchor == placement.Anchor ? placement.Partner : placement.Anchor;
+    domino.Dir = domino.Anchor.Row == domino.Partner.Row ? 'H' : 'V';
+    domino.AnchorValue = valueOf(domino.Anchor);
+    domino.PartnerValue = valueOf(domino.Partner);
+    domino.Label = DominoLabel(domino.AnchorValue, domino.PartnerValue);
+    domino.AvailableIndex = availableIndex;
+    return domino;
+}
 
 struct TPosition {
     std::int32_t Cols = 0;

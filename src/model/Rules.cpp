@@ -157,18 +157,6 @@ bool CellUsesPair(const TCandidates& state, TFound& found)
     return false;
 }
 
-// The cells reachable from seed over the candidates of live.
-TCellBits Flood(const TCandidateGrid& grid, const TEdgeBits& live, TCellBits seed)
-{
-    TCellBits reach = seed;
-    for (;;) {
-        const TCellBits next = reach | grid.CellsOf(live & grid.Touching(reach));
-        if (next == reach)
-            return reach;
-        reach = next;
-    }
-}
-
 // A domino whose lay would close in an odd number of free cells, which no
 // dominoes can fill, cannot lie there. The lay takes its pair with it, so
 // the other places of that pair no longer join cells either.
@@ -186,12 +174,7 @@ bool Parity(const TCandidates& state, TFound& found)
             const TEdgeBits gone = (grid.Touching(laid) | grid.PairEdges(pair)) & live;
             const TEdgeBits left = live & ~gone;
             // Only the groups that lose a candidate change; each is walked once.
-            TCellBits seeds = grid.CellsOf(gone) & ~laid;
-            while (seeds != 0) {
-                const TCellBits group = Flood(grid, left, CellBit(LowestCell(seeds)));
-                seeds &= ~group;
-                if (CountCells(group) % 2 == 0)
-                    continue;
+            if (const TCellBits group = grid.OddGroup(left, grid.CellsOf(gone) & ~laid)) {
                 found.Rule = TRule::Parity;
                 found.Anchor = anchor;
                 found.Across = across;
@@ -275,7 +258,7 @@ bool Assumption(const TCandidates& state, TFound& found)
                 continue;
             TCandidates trial = state;
             trial.Decide(anchor, across);
-            if (Reason(trial, TLevel::Schwer))
+            if (Reason(trial, LevelBelow(LevelOf(TRule::Assumption))))
                 continue;
             found.Rule = TRule::Assumption;
             found.Anchor = anchor;
@@ -292,19 +275,56 @@ bool Assumption(const TCandidates& state, TFound& found)
     return false;
 }
 
+bool Try(TRule rule, const TCandidates& state, TFound& found)
+{
+    switch (rule) {
+    case TRule::CellSingle:
+        return CellSingle(state, found);
+    case TRule::PairSingle:
+        return PairSingle(state, found);
+    case TRule::PairCoversCell:
+        return PairCoversCell(state, found);
+    case TRule::CellUsesPair:
+        return CellUsesPair(state, found);
+    case TRule::Parity:
+        return Parity(state, found);
+    case TRule::Set:
+        return Set(state, found);
+    case TRule::Assumption:
+        return Assumption(state, found);
+    case TRule::None:
+        break;
+    }
+    return false;
+}
+
+// The first rule of a level that applies.
+bool TryLevel(const TLevelInfo& level, const TCandidates& state, TFound& found)
+{
+    for (const TRule rule : level.Rules)
+        if (Try(rule, state, found))
+            return true;
+    return false;
+}
+
+// The singles are the rules of the easiest level.
 bool Singles(const TCandidates& state, TFound& found)
 {
-    return CellSingle(state, found) || PairSingle(state, found);
+    return TryLevel(RuledLevels.front(), state, found);
 }
 
 // The first higher rule up to highest that applies; singles excluded.
 bool Higher(const TCandidates& state, TLevel highest, TFound& found)
 {
-    if (highest >= TLevel::Mittel && (PairCoversCell(state, found) || CellUsesPair(state, found)))
-        return true;
-    if (highest >= TLevel::Schwer && (Parity(state, found) || Set(state, found)))
-        return true;
-    return highest >= TLevel::SehrSchwer && Assumption(state, found);
+    if (highest == TLevel::None || highest == RuledLevels.front().Id)
+        return false;
+    for (const TLevelInfo& level : RuledLevels.subspan(1)) {
+        if (TryLevel(level, state, found))
+            return true;
+        if (level.Id == highest)
+            break;
+    }
+    return false;
 }
 
 void Apply(TCandidates& state, const TFound& found)
@@ -324,26 +344,6 @@ std::vector<TCellAt> CellList(const TCandidateGrid& grid, TCellBits cells)
 }
 
 } // namespace
-
-TLevel LevelOf(TRule rule)
-{
-    switch (rule) {
-    case TRule::CellSingle:
-    case TRule::PairSingle:
-        return TLevel::Leicht;
-    case TRule::PairCoversCell:
-    case TRule::CellUsesPair:
-        return TLevel::Mittel;
-    case TRule::Parity:
-    case TRule::Set:
-        return TLevel::Schwer;
-    case TRule::Assumption:
-        return TLevel::SehrSchwer;
-    case TRule::None:
-        break;
-    }
-    return TLevel::None;
-}
 
 bool Reason(TCandidates& state, TLevel highest)
 {
@@ -409,11 +409,11 @@ TLevel Rate(const TCandidates& start)
     TCandidates state = start;
     // Each level goes on from where the one below stopped: its rules are
     // among the higher level's, so the fixpoint is the same.
-    for (const TLevel level : {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer}) {
-        if (!Reason(state, level))
+    for (const TLevelInfo& level : RuledLevels) {
+        if (!Reason(state, level.Id))
             return TLevel::None;
         if (state.IsSolved())
-            return level;
+            return level.Id;
     }
     return TLevel::None;
 }

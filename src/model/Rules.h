@@ -1,6 +1,6 @@
 #pragma once
-// The four levels of rules a player reasons with, over the candidate
-// placements of a position (Candidates.h). Every rule only removes
+// The rules a player reasons with, over the candidate placements of a
+// position (Candidates.h); which level each belongs to is in Levels.h. Every rule only removes
 // candidates; a single decides a domino. The hint takes one step of them,
 // the generator rates its deals with them. No Qt here.
 
@@ -9,26 +9,9 @@
 
 #include "model/Candidates.h"
 #include "model/Cells.h"
+#include "model/Levels.h"
 #include "model/Position.h"
-#include "model/Solver.h"
 #include "model/Types.h"
-
-// The levels in the order of their difficulty; each has the rules of the
-// ones below. None: no level's rules lay every domino.
-enum class TLevel { None, Leicht, Mittel, Schwer, SehrSchwer };
-
-enum class TRule {
-    None,
-    CellSingle,      // Leicht
-    PairSingle,      // Leicht
-    PairCoversCell,  // Mittel
-    CellUsesPair,    // Mittel
-    Parity,          // Schwer
-    Set,             // Schwer
-    Assumption,      // Sehr schwer
-};
-
-TLevel LevelOf(TRule rule);
 
 // One deduction, as plain data for a reader that explains it. Cells are
 // board cells (column, row from 1); pairs are larger value first.
@@ -67,7 +50,7 @@ struct TStep {
 };
 
 // The first deduction of the rules up to highest, cheapest first: the
-// singles, then the rules of each level in the order of TRule. Rule None
+// singles, then the rules of each level in the order of the level table. Rule None
 // when nothing applies, and on a solved or contradictory state. A hint on
 // the board as the player sees it:
 //     const TCandidateGrid grid(position);

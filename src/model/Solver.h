@@ -1,17 +1,25 @@
 #pragma once
-// The search over the completions of a position: can the free cells still be
-// covered with the available pairs, by how many coverings, and why not. It
-// reads nothing but what the board shows (TPosition). The hint (Hint.h) asks
-// it only what the rules cannot tell. No Qt here.
+// The one exact search, over the candidate placements (Candidates.h): can
+// the free cells still be covered with the available pairs, by how many
+// coverings, and why not. The hint (Hint.h) asks it only what the rules
+// cannot tell; the generator counts its deals' coverings with it. No Qt here.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/Candidates.h"
 #include "model/Cells.h"
 #include "model/Position.h"
 #include "model/Types.h"
+
+// The coverings the candidates allow, counted up to limit (at least 1);
+// -1 when the search gave up after maxNodes branchings. With first, the
+// placements of the first covering found (those the state had decided
+// already among them). The singles decide what they can, then the cell or
+// pair with the fewest candidates splits the coverings among its candidates.
+int CountCoverings(const TCandidates& state, int limit, std::int64_t maxNodes = 200000, TEdgeBits* first = nullptr);
 
 // Why the free cells can no longer be covered, the simplest reason first.
 enum class TDeadEndReason {
@@ -35,11 +43,14 @@ struct TDeadEnd {
 // is stuck, and which laid domino to take off: among those in recentFirst
 // (anchors, most recently laid first) first, then in board order.
 TDeadEnd FindDeadEnd(const TPosition& position, const std::vector<TCellAt>& recentFirst = {});
+TDeadEnd FindDeadEnd(const TCandidateGrid& grid, const TPosition& position, const std::vector<TCellAt>& recentFirst);
 
-// The completions of a position, searched once and asked about: with
-// countMarks, no domino lies across one of the player's edge marks.
+// The completions of a state, searched once and asked about.
 class TCompletions {
 public:
+    explicit TCompletions(const TCandidates& state);
+    // Of a position as the board shows it: with countMarks, no domino lies
+    // across one of the player's edge marks.
     TCompletions(const TPosition& position, bool countMarks);
     ~TCompletions();
     TCompletions(const TCompletions&) = delete;
@@ -55,9 +66,12 @@ public:
     bool With(TPlacement placement);
 
 private:
-    struct TData;
-    std::unique_ptr<TData> data_;
+    void Search();
+
+    std::unique_ptr<TCandidateGrid> grid_;  // when made from a position
+    TCandidates state_;
     int count_ = 0;
+    TEdgeBits firstEdges_;
     std::vector<TPlacement> first_;
 };
 

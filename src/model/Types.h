@@ -34,3 +34,9 @@ struct TDomino {
     std::int32_t B = 0;
     friend bool operator==(const TDomino&, const TDomino&) = default;
 };
+
+// The pair of two halves, larger value first: the one key a pair is known by.
+inline constexpr TDomino PairKey(std::int32_t a, std::int32_t b)
+{
+    return a > b ? TDomino{a, b} : TDomino{b, a};
+}

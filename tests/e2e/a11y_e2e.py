@@ -46,11 +46,13 @@ FREE_CELL = r"(\d+), frei"
 ADDED_NAME = "Verwendete Domino-Steine"
 # The tab chain from "Neues Puzzle" on, as a screen reader names its stops;
 # each radio group is one stop, at its checked button, named by any of its items.
+# "Menü" comes after the board, before the chain wraps.
 SIZES = ("5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9")
 LEVELS = ("Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer")
 CHAIN = [("push button", "Neues Puzzle"), ("push button", "Lösung"), ("radio button", SIZES),
          ("push button", "Zurücksetzen"), ("push button", "Tipp"), ("radio button", LEVELS), ("list", AVAIL_NAME),
          ("list", ADDED_NAME), ("table", "Spielfeld"), ("push button", "Menü")]
+BOARD_STOP = CHAIN.index(("table", "Spielfeld"))
 
 
 def names_stop(nm, name):
@@ -567,9 +569,8 @@ class Inside:
         print("e2e: F1 shows the help in the tree, Return closes it")
 
         stops = self.tab_to("table", "Spielfeld")
-        board = CHAIN.index(("table", "Spielfeld"))
-        if stops != board:
-            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, board))
+        if stops != BOARD_STOP:
+            raise Failure("the board is %d Tabs from 'Neues Puzzle', not %d" % (stops, BOARD_STOP))
         print("e2e: %d Tabs from 'Neues Puzzle' to the board, every stop in the chain's order" % stops)
         self.finish(self.play("space", retake=2), "Return")
         self.save_tree("tree-6x5-solved.txt")

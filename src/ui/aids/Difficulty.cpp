@@ -1,5 +1,6 @@
 #include "ui/aids/Difficulty.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,33 +8,33 @@
 
 #include "ui/text/LevelText.h"
 
+QString LevelName(TLevel level)
+{
+    return QCoreApplication::translate("Level", LevelInfo(level).Name);
+}
+
 QStringList LevelItems()
 {
-    return {LevelText::Random(), LevelText::Name(TLevel::Leicht), LevelText::Name(TLevel::Mittel),
-            LevelText::Name(TLevel::Schwer), LevelText::Name(TLevel::SehrSchwer)};
+    QStringList names;
+    for (const TLevelInfo& level : LevelTable)
+        names << QCoreApplication::translate("Level", level.Name);
+    return names;
 }
 
 TLevel LevelOfItem(int itemIndex)
 {
-    switch (itemIndex) {
-    case 1:
-        return TLevel::Leicht;
-    case 2:
-        return TLevel::Mittel;
-    case 3:
-        return TLevel::Schwer;
-    case 4:
-        return TLevel::SehrSchwer;
-    default:
+    if (itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= LevelTable.size())
         return TLevel::None;
-    }
+    return LevelTable[static_cast<std::size_t>(itemIndex)].Id;
 }
 
 QString RatingText(const TRating& rating)
 {
     if (rating.Coverings != 1)
         return LevelText::SeveralSolutions();
-    return rating.Level == TLevel::None ? LevelText::OneSolution() : LevelText::Name(rating.Level);
+    if (rating.Level == TLevel::None)
+        return LevelText::OneSolution();
+    return LevelName(rating.Level);
 }
 
 void ShowRating(QLabel& label, const TRating& rating)

@@ -11,11 +11,15 @@
 class QLabel;
 
 #include "model/Generate.h"
+#include "model/Levels.h"
 #include "model/Puzzle.h"
 #include "model/Rules.h"
 
-// The items of "Schwierigkeit", in their order.
-inline constexpr int LevelItemCount = 5;
+// A level's name as the player reads it.
+QString LevelName(TLevel level);
+
+// The items of "Schwierigkeit": the levels of the table, in its order.
+inline constexpr int LevelItemCount = static_cast<int>(LevelTable.size());
 QStringList LevelItems();
 
 // The level an item of the group asks for; None for "Zufall".

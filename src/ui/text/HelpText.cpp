@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/aids/Difficulty.h"
+
 QString HelpText()
 {
     return QCoreApplication::translate(
@@ -15,21 +17,21 @@ QString HelpText()
         "Ein Rechtsklick nah an der Kante zwischen zwei freien Zellen setzt dort einen Trennstrich "
         "(kein Stein über diese beiden Zellen) oder nimmt ihn weg.\n"
         "\n"
-        "Schwierigkeit: \"Zufall\" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösungen "
+        "Schwierigkeit: \"%1\" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösungen "
         "haben, jede zählt. Die Stufen geben ein Puzzle mit genau einer Lösung, die sich mit den Regeln "
         "der Stufe ohne Raten finden lässt, mit denen der Stufe darunter aber nicht. Jede Stufe nimmt "
         "die Regeln der leichteren dazu:\n"
-        "Leicht: Hat eine freie Zelle nur noch einen Nachbarn, mit dem sie einen Stein bilden kann, "
+        "%2: Hat eine freie Zelle nur noch einen Nachbarn, mit dem sie einen Stein bilden kann, "
         "liegt dieser Stein dort; passt ein Stein nur noch an eine Stelle, liegt er dort.\n"
-        "Mittel: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer "
+        "%3: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer "
         "Stein auf diese Zelle. Passt auf eine Zelle nur noch ein und derselbe Stein, liegt er auf ihr "
         "und nirgends sonst.\n"
-        "Schwer: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen "
+        "%4: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen "
         "übrig ließe, liegt dort nicht. Können zwei oder drei nicht benachbarte Zellen zusammen nur so "
         "viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.\n"
-        "Sehr schwer: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter "
+        "%5: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter "
         "weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.\n"
-        "\"Dieses Puzzle:\" nennt die Stufe des Puzzles auf dem Spielfeld, bei \"Zufall\" auch "
+        "\"Dieses Puzzle:\" nennt die Stufe des Puzzles auf dem Spielfeld, bei \"%1\" auch "
         "\"mehrere Lösungen\".\n"
         "\n"
         "Tipp: ein Schritt des Nachdenkens über das Spielfeld, wie es liegt, mit deinen Trennstrichen: "
@@ -57,5 +59,7 @@ QString HelpText()
         "\n"
         "Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim "
         "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",
-        "F1's help: the rules and the keys");
+        "F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random")
+        .arg(LevelName(TLevel::None), LevelName(TLevel::Leicht), LevelName(TLevel::Mittel), LevelName(TLevel::Schwer),
+             LevelName(TLevel::SehrSchwer));
 }

@@ -3,25 +3,6 @@
 #include <QCoreApplication>
 
 namespace LevelText {
-QString Random() { return QCoreApplication::translate("Level", "Zufall", "a level: numbers dealt at random"); }
-
-QString Name(TLevel level)
-{
-    switch (level) {
-    case TLevel::Leicht:
-        return QCoreApplication::translate("Level", "Leicht");
-    case TLevel::Mittel:
-        return QCoreApplication::translate("Level", "Mittel");
-    case TLevel::Schwer:
-        return QCoreApplication::translate("Level", "Schwer");
-    case TLevel::SehrSchwer:
-        return QCoreApplication::translate("Level", "Sehr schwer");
-    case TLevel::None:
-        break;
-    }
-    return {};
-}
-
 QString SeveralSolutions()
 {
     return QCoreApplication::translate("Level", "mehrere Lösungen", "what a puzzle with more than one covering is");

@@ -1,16 +1,10 @@
 #pragma once
-// The names of the levels and of what a puzzle is, as "Schwierigkeit" and
-// "Dieses Puzzle:" show them.
+// What "Dieses Puzzle:" says of a puzzle that no level names. The levels' own
+// names are the table's (model/Levels.h), translated in the context "Level".
 
 #include <QString>
 
-#include "model/Rules.h"
-
 namespace LevelText {
-// "Zufall": the deal as it always was.
-QString Random();
-// The level's name; empty for None.
-QString Name(TLevel level);
 QString SeveralSolutions();
 QString OneSolution();
 } // namespace LevelText
