@@ -91,7 +91,7 @@ void LayByMouse(benchmark::State& state)
         laying += CpuSeconds() - start;
         if (probe.Placed() != 1)
             state.SkipWithError("the lay was refused");
-        window->TakeOff(anchor.Col, anchor.Row);
+        probe.Game().TakeOff(anchor);
     }
     const double lay = laying / static_cast<double>(state.iterations());
     constexpr int Draws = 200;

@@ -18,6 +18,19 @@ std::vector<TLaidDomino> Missing(const TPosition& from, const TPosition& in)
     return missing;
 }
 
+// The dominoes a board holds, by their anchors in board order.
+std::vector<TPlacement> DominoesOf(const TBoard& board, std::int32_t cols, std::int32_t rows)
+{
+    std::vector<TPlacement> tiling;
+    for (std::int32_t c = 1; c <= cols; ++c)
+        for (std::int32_t r = 1; r <= rows; ++r) {
+            const TCell& cell = board[c][r];
+            if (cell.Occupied && cell.DominoNo > 0 && (cell.Dir == 'H' || cell.Dir == 'V'))
+                tiling.push_back({{c, r}, PartnerOfAnchor({c, r}, cell.Dir)});
+        }
+    return tiling;
+}
+
 std::vector<TEdge> MissingMarks(const TEdgeMarks& from, const TEdgeMarks& in)
 {
     std::vector<TEdge> missing;
@@ -40,6 +53,11 @@ int TEntryList::AddTagged(const std::string& text, std::int32_t tag)
 }
 
 TGame::TGame(Random& random) : TPuzzle(random), position_(std::make_shared<TPosition>()) {}
+
+void TGame::Listen(Listener listener, bool refusals)
+{
+    listeners_.emplace_back(std::move(listener), refusals);
+}
 
 TGameState TGame::State() const
 {
@@ -70,9 +88,25 @@ TGameChange TGame::Tell(TGameChange change, bool compare)
     }
     change.Complete = Complete();
     Forget(change);
-    for (const Listener& listener : listeners_)
+    for (const auto& [listener, refusals] : listeners_)
         listener(change);
+    Recorded();
     return change;
+}
+
+TGameChange TGame::Refuse(TGameChange change)
+{
+    change.Before = change.After = position_;
+    for (const auto& [listener, refusals] : listeners_)
+        if (refusals)
+            listener(change);
+    return change;
+}
+
+void TGame::Recorded()
+{
+    for (const auto& recorded : recorded_)
+        recorded();
 }
 
 void TGame::Forget(const TGameChange& change)
@@ -86,100 +120,80 @@ void TGame::Forget(const TGameChange& change)
         laidOrder_.push_back({laid.Anchor, laid.Partner});
 }
 
-void TGame::ColourNew()
+std::vector<TOnBoard> TGame::OnBoard() const
 {
+    std::vector<TOnBoard> dominoes;
     for (std::int32_t c = 1; c <= Cols; ++c)
         for (std::int32_t r = 1; r <= Rows; ++r) {
-            TCell& cell = Board[c][r];
-            if (cell.DominoNo <= 0 || cell.Color != BackColor)
+            const TCell& cell = Board[c][r];
+            if (!cell.Occupied || cell.DominoNo <= 0)
                 continue;
-            cell.Color = DominoColor(Rand());
-            const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
-            Board[partner.Col][partner.Row].Color = cell.Color;
+            const bool shown = Available.Text(cell.DominoNo - 1).empty();
+            dominoes.push_back({{c, r}, cell.Dir, cell.Color, shown});
         }
+    return dominoes;
 }
 
-TGameChange TGame::Start()
+int TGame::SetIndex(std::int32_t a, std::int32_t b) const
 {
-    TGameChange change;
-    change.Kind = TChange::Dealt;
-    Placed = 0;
-    EdgeMarks.Reset(Cols, Rows);
-    // The numbers only: the renderer shows every cell in the background colour.
-    for (std::int32_t c = 1; c <= Cols; ++c)
-        for (std::int32_t r = 1; r <= Rows; ++r)
-            Board[c][r].Color = BackColor;
-    FillDominoList(Available);
-    Used.Clear();
-    laidOrder_.clear();
-    return Tell(std::move(change));
+    const TDomino pair = PairKey(a, b);
+    const auto at = std::find(Dominoes.begin(), Dominoes.end(), pair);
+    return at == Dominoes.end() ? -1 : static_cast<int>(at - Dominoes.begin());
 }
 
-TGameChange TGame::Lay(TCellAt from, TCellAt to)
+bool TGame::Put(const TOnBoard& domino)
 {
-    const auto CanPlace = [this](std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2) {
-        if (Board[c1][r1].Occupied || Board[c2][r2].Occupied)
-            return false;
-        return AreNeighbours({c1, r1}, {c2, r2});
-    };
+    if ((domino.Dir != 'H' && domino.Dir != 'V') || domino.Color > 0xFFFFFF)
+        return false;
+    const TCellAt anchor = domino.Anchor;
+    const TCellAt partner = PartnerOfAnchor(anchor, domino.Dir);
+    if (!IsPlayingCell(anchor.Col, anchor.Row) || !IsPlayingCell(partner.Col, partner.Row) ||
+        Board[anchor.Col][anchor.Row].Occupied || Board[partner.Col][partner.Row].Occupied)
+        return false;
+    const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
+    const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
+    const int i = SetIndex(half1, half2);
+    const std::string label = DominoLabel(half1, half2);
+    if (i < 0 || i >= Available.Count() || Available.Text(i) != label)
+        return false;
+    // A domino of the shown solution lies where the hidden tiling has it.
+    const TCell& hidden = Solution[anchor.Col][anchor.Row];
+    if (domino.Shown && (hidden.DominoNo <= 0 || hidden.Dir != domino.Dir))
+        return false;
     // The anchor takes the number pair in board order and the list position.
-    const auto SetCell = [this](TCellAt at, std::uint8_t h1, std::uint8_t h2, char d, std::int32_t n) {
+    const auto SetCell = [this, &domino, half1, half2](TCellAt at, std::int32_t n) {
         TCell& cell = Board[at.Col][at.Row];
-        cell.Half1 = h1;
-        cell.Half2 = h2;
-        cell.Dir = d;
+        cell.Half1 = half1;
+        cell.Half2 = half2;
+        cell.Dir = domino.Dir;
         cell.DominoNo = n;
         cell.Occupied = true;
-        cell.Value = n > 0 ? h1 : h2;
+        cell.Value = n > 0 ? half1 : half2;
+        cell.Color = domino.Color;
     };
-
-    const auto [c1, r1] = from;
-    const auto [c2, r2] = to;
-    TGameChange change;
-    if (!IsPlayingCell(c1, r1) || !IsOnBoard(c2, r2) || !CanPlace(c1, r1, c2, r2))
-        return change;
-
-    const std::int32_t s = Board[c1][r1].Value;
-    const std::int32_t t = Board[c2][r2].Value;
-    const std::string label = DominoLabel(s, t);
-    int i = -1;
-    if (!FindLabel(Available, label, i)) {
-        change.NotAvailable = true;
-        return change;
+    SetCell(anchor, i + 1);
+    SetCell(partner, 0);
+    // The solution's cells are the hidden tiling's, halves and all.
+    if (domino.Shown) {
+        Board[partner.Col][partner.Row].Half1 = Solution[partner.Col][partner.Row].Half1;
+        Board[partner.Col][partner.Row].Half2 = Solution[partner.Col][partner.Row].Half2;
     }
-
-    const TLaidDomino laid = MakeLaidDomino({from, to}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i);
-    const TCellAt anchor = laid.Anchor;
-    const TCellAt partner = laid.Partner;
-    const char dir = laid.Dir;
-    const auto half1 = static_cast<std::uint8_t>(laid.AnchorValue);
-    const auto half2 = static_cast<std::uint8_t>(laid.PartnerValue);
-    SetCell(anchor, half1, half2, dir, i + 1);
-    SetCell(partner, half1, half2, dir, 0);
-    ColourNew();
-    const TEdgeMarks before = EdgeMarks;
-    EdgeMarks.ClearAround(anchor);
-    EdgeMarks.ClearAround(partner);
-    const std::int32_t tag = ListTag(Rows, anchor.Col, anchor.Row);
-    Available.SetText(i, BlankEntry);
-    Used.AddTagged(label, tag);
+    // The shown solution leaves the available list empty, a lay blank.
+    Available.SetText(i, domino.Shown ? std::string() : BlankEntry);
+    Used.AddTagged(label, ListTag(Rows, anchor.Col, anchor.Row));
     Placed = Placed + 1;
-
-    change.Kind = TChange::Laid;
-    change.MarksRemoved = MissingMarks(before, EdgeMarks);
-    change.Laid.push_back(laid);
-    return Tell(std::move(change));
+    return true;
 }
 
-TGameChange TGame::TakeOff(TCellAt cell)
+bool TGame::Remove(const TOnBoard& domino)
 {
-    TGameChange change;
-    if (!IsPlayingCell(cell.Col, cell.Row) || !Board[cell.Col][cell.Row].Occupied)
-        return change;
-    const TCellAt at = AnchorOf(Board, cell);
-    if (const TLaidDomino* domino = position_->DominoOn(at))
-        change.TakenOff.push_back(*domino);
+    const TCellAt at = domino.Anchor;
+    if (!IsPlayingCell(at.Col, at.Row))
+        return false;
     TCell& anchor = Board[at.Col][at.Row];
+    if (!anchor.Occupied || anchor.DominoNo <= 0 || anchor.DominoNo > Available.Count() || anchor.Dir != domino.Dir ||
+        anchor.Color != domino.Color || Available.Text(anchor.DominoNo - 1).empty() != domino.Shown)
+        return false;
     const TCellAt to = PartnerOfAnchor(at, anchor.Dir);
     TCell& partner = Board[to.Col][to.Row];
     const std::int32_t n = anchor.DominoNo;
@@ -198,6 +212,269 @@ TGameChange TGame::TakeOff(TCellAt cell)
     FindLabel(Used, label, p);
     if (p >= 0)
         Used.Delete(p);
+    return true;
+}
+
+bool TGame::SetMark(const TEdge& mark, bool set)
+{
+    const auto& [a, b] = mark;
+    if (!IsPlayingCell(a.Col, a.Row) || !IsPlayingCell(b.Col, b.Row) || !AreNeighbours(a, b) ||
+        AnchorOfPair(a, b) != a || Board[a.Col][a.Row].Occupied || Board[b.Col][b.Row].Occupied ||
+        EdgeMarks.Has(a, b) == set)
+        return false;
+    return EdgeMarks.Toggle(a, b);
+}
+
+void TGame::Remember(TGameStep& step, bool everyCell) const
+{
+    const auto keep = [this, &step](TCellAt at) { step.Before.emplace_back(at, Board[at.Col][at.Row]); };
+    if (everyCell) {
+        for (std::int32_t c = 1; c <= Cols; ++c)
+            for (std::int32_t r = 1; r <= Rows; ++r)
+                keep({c, r});
+        return;
+    }
+    for (const auto* dominoes : {&step.TakenOff, &step.Laid})
+        for (const TOnBoard& domino : *dominoes) {
+            keep(domino.Anchor);
+            keep(PartnerOfAnchor(domino.Anchor, domino.Dir));
+        }
+}
+
+bool TGame::Apply(const TGameStep& step, bool forward)
+{
+    const std::vector<TOnBoard>& leaving = forward ? step.TakenOff : step.Laid;
+    const std::vector<TOnBoard>& coming = forward ? step.Laid : step.TakenOff;
+    const std::vector<TEdge>& marksGoing = forward ? step.MarksRemoved : step.MarksSet;
+    const std::vector<TEdge>& marksComing = forward ? step.MarksSet : step.MarksRemoved;
+    // Dominoes and marks go first, so that what comes finds its cells free.
+    for (const TOnBoard& domino : leaving)
+        if (!Remove(domino))
+            return false;
+    for (const TEdge& mark : marksGoing)
+        if (!SetMark(mark, false))
+            return false;
+    for (const TOnBoard& domino : coming)
+        if (!Put(domino))
+            return false;
+    for (const TEdge& mark : marksComing)
+        if (!SetMark(mark, true))
+            return false;
+    if (!forward)
+        for (const auto& [at, cell] : step.Before)
+            Board[at.Col][at.Row] = cell;
+    else if (step.Kind == TChange::Reset) {
+        // The board as it was dealt, nothing on it, whatever the count said.
+        for (std::int32_t c = 1; c <= Cols; ++c)
+            for (std::int32_t r = 1; r <= Rows; ++r) {
+                TCell& cell = Board[c][r];
+                cell = Solution[c][r];
+                cell.Occupied = false;
+                cell.DominoNo = 0;
+                cell.Color = BackColor;
+            }
+        Placed = 0;
+    } else if (step.Kind == TChange::Solution)
+        Placed = static_cast<std::int32_t>(Dominoes.size());
+    return true;
+}
+
+bool CheckPuzzle(const TPuzzleData& puzzle)
+{
+    const std::int32_t rows = puzzle.Rows;
+    const std::int32_t cols = rows + 1;
+    if (!IsGameSize(cols, rows) || puzzle.Numbers.size() != static_cast<std::size_t>(cols * rows) ||
+        puzzle.Tiling.size() != static_cast<std::size_t>(cols * rows / 2))
+        return false;
+    if (std::any_of(puzzle.Numbers.begin(), puzzle.Numbers.end(), [rows](std::int32_t n) { return n < 1 || n > rows; }))
+        return false;
+    if (puzzle.Rating.Coverings < 0 || puzzle.Rating.Coverings > 2 || puzzle.Rating.Level < TLevel::None ||
+        puzzle.Rating.Level > TLevel::SehrSchwer || puzzle.Level < TLevel::None || puzzle.Level > TLevel::SehrSchwer)
+        return false;
+    const auto inside = [&](TCellAt cell) { return cell.Col >= 1 && cell.Col <= cols && cell.Row >= 1 && cell.Row <= rows; };
+    const auto index = [&](TCellAt cell) { return static_cast<std::size_t>((cell.Row - 1) * cols + cell.Col - 1); };
+    std::vector<bool> covered(static_cast<std::size_t>(cols * rows), false);
+    std::vector<bool> pairSeen(static_cast<std::size_t>((rows + 1) * (rows + 1)), false);
+    for (const TPlacement& placement : puzzle.Tiling) {
+        if (!inside(placement.Anchor) || !inside(placement.Partner) || !AreNeighbours(placement.Anchor, placement.Partner))
+            return false;
+        for (const TCellAt cell : {placement.Anchor, placement.Partner}) {
+            if (covered[index(cell)])
+                return false;
+            covered[index(cell)] = true;
+        }
+        const std::int32_t a = puzzle.Numbers[index(placement.Anchor)];
+        const std::int32_t b = puzzle.Numbers[index(placement.Partner)];
+        const TDomino key = PairKey(a, b);
+        const auto pair = static_cast<std::size_t>(key.A * (rows + 1) + key.B);
+        if (pairSeen[pair])
+            return false;
+        pairSeen[pair] = true;
+    }
+    // As many placements as dominoes, each on cells of its own with a pair of
+    // its own: the tiling covers the board and the numbers make the set.
+    return true;
+}
+
+bool TGame::Shape(const TPuzzleData& puzzle)
+{
+    if (!CheckPuzzle(puzzle))
+        return false;
+    Rows = puzzle.Rows;
+    Cols = puzzle.Rows + 1;
+    InitBoard(PictureSize);
+    for (std::int32_t r = 1; r <= Rows; ++r)
+        for (std::int32_t c = 1; c <= Cols; ++c)
+            Board[c][r].Value = puzzle.Numbers[static_cast<std::size_t>((r - 1) * Cols + c - 1)];
+    // Laid out as a deal leaves the hidden tiling: anchors numbered in board order.
+    std::vector<TPlacement> tiling;
+    for (const TPlacement& placement : puzzle.Tiling) {
+        const TCellAt anchor = AnchorOfPair(placement.Anchor, placement.Partner);
+        tiling.push_back({anchor, anchor == placement.Anchor ? placement.Partner : placement.Anchor});
+    }
+    std::sort(tiling.begin(), tiling.end(), [](const TPlacement& x, const TPlacement& y) {
+        return x.Anchor.Col != y.Anchor.Col ? x.Anchor.Col < y.Anchor.Col : x.Anchor.Row < y.Anchor.Row;
+    });
+    Dominoes.clear();
+    for (const TPlacement& placement : tiling) {
+        TCell& anchor = Board[placement.Anchor.Col][placement.Anchor.Row];
+        TCell& partner = Board[placement.Partner.Col][placement.Partner.Row];
+        const char dir = placement.Anchor.Row == placement.Partner.Row ? 'H' : 'V';
+        anchor.Occupied = partner.Occupied = true;
+        anchor.Dir = partner.Dir = dir;
+        anchor.DominoNo = static_cast<std::int32_t>(Dominoes.size()) + 1;
+        partner.DominoNo = 0;
+        anchor.Half1 = static_cast<std::uint8_t>(anchor.Value);
+        anchor.Half2 = static_cast<std::uint8_t>(partner.Value);
+        Dominoes.push_back({anchor.Value, partner.Value});
+    }
+    CopyBoard(Board, Solution);
+    ClearBoard();
+    rating_ = puzzle.Rating;
+    level_ = puzzle.Level;
+    return true;
+}
+
+TPuzzleData TGame::Puzzle() const
+{
+    TPuzzleData puzzle;
+    puzzle.Rows = Rows;
+    for (std::int32_t r = 1; r <= Rows; ++r)
+        for (std::int32_t c = 1; c <= Cols; ++c)
+            puzzle.Numbers.push_back(Board[c][r].Value);
+    puzzle.Tiling = DominoesOf(Solution, Cols, Rows);
+    puzzle.Rating = rating_;
+    puzzle.Level = level_;
+    return puzzle;
+}
+
+TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
+{
+    if (!IsGameSize(rows + 1, rows))
+        return {};
+    Cols = rows + 1;
+    Rows = rows;
+    InitBoard(PictureSize);
+    if (!PlaceDominoes(1, 0, 1))
+        return {};
+    // "Zufall" deals as ever. A level deals until the puzzle has one covering
+    // of that level; should none turn up in time, the last deal stays, and its
+    // rating says what it is.
+    if (level == TLevel::None)
+        DealNumbers();
+    else if (dealer_)
+        dealer_(*this, level);
+    else
+        DealNumbersAtLevel(*this, level);
+    rating_ = RateDeal(Board, Cols, Rows);
+    level_ = level;
+    CopyBoard(Board, Solution);
+    ClearBoard();
+    return Start();
+}
+
+TGameChange TGame::StartPuzzle(const TPuzzleData& puzzle)
+{
+    if (!Shape(puzzle))
+        return {};
+    return Start();
+}
+
+void TGame::Begin()
+{
+    Placed = 0;
+    EdgeMarks.Reset(Cols, Rows);
+    // The numbers only: the renderer shows every cell in the background colour.
+    for (std::int32_t c = 1; c <= Cols; ++c)
+        for (std::int32_t r = 1; r <= Rows; ++r)
+            Board[c][r].Color = BackColor;
+    FillDominoList(Available);
+    Used.Clear();
+    laidOrder_.clear();
+    history_.Start();
+    facts_ = {};
+}
+
+TGameChange TGame::Start()
+{
+    Begin();
+    TGameChange change;
+    change.Kind = TChange::Dealt;
+    return Tell(std::move(change));
+}
+
+TGameChange TGame::Lay(TCellAt from, TCellAt to)
+{
+    const auto [c1, r1] = from;
+    const auto [c2, r2] = to;
+    TGameChange change;
+    if (!IsPlayingCell(c1, r1) || !IsOnBoard(c2, r2) || Board[c1][r1].Occupied || Board[c2][r2].Occupied ||
+        !AreNeighbours(from, to))
+        return change;
+
+    const std::string label = DominoLabel(Board[c1][r1].Value, Board[c2][r2].Value);
+    int i = -1;
+    if (!FindLabel(Available, label, i)) {
+        change.NotAvailable = true;
+        return Refuse(std::move(change));
+    }
+
+    const TCellAt anchor = AnchorOfPair(from, to);
+    const TCellAt partner = anchor == from ? to : from;
+    TGameStep step;
+    step.Kind = TChange::Laid;
+    step.Laid.push_back({anchor, r1 == r2 ? 'H' : 'V', NewColour(), false});
+    const TEdgeMarks before = EdgeMarks;
+    EdgeMarks.ClearAround(anchor);
+    EdgeMarks.ClearAround(partner);
+    step.MarksRemoved = MissingMarks(before, EdgeMarks);
+    Remember(step);
+    Put(step.Laid.front());
+    step.Finished = Complete();
+
+    change.Kind = TChange::Laid;
+    change.MarksRemoved = step.MarksRemoved;
+    change.Laid.push_back(
+        MakeLaidDomino({anchor, partner}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i));
+    history_.Record(std::move(step));
+    return Tell(std::move(change));
+}
+
+TGameChange TGame::TakeOff(TCellAt cell)
+{
+    TGameChange change;
+    if (!IsPlayingCell(cell.Col, cell.Row) || !Board[cell.Col][cell.Row].Occupied)
+        return change;
+    const TCellAt at = AnchorOf(Board, cell);
+    if (const TLaidDomino* domino = position_->DominoOn(at))
+        change.TakenOff.push_back(*domino);
+    const TCell& anchor = Board[at.Col][at.Row];
+    TGameStep step;
+    step.Kind = TChange::TakenOff;
+    step.TakenOff.push_back({at, anchor.Dir, anchor.Color, Available.Text(anchor.DominoNo - 1).empty()});
+    Remember(step);
+    Remove(step.TakenOff.front());
+    history_.Record(std::move(step));
     change.Kind = TChange::TakenOff;
     return Tell(std::move(change));
 }
@@ -215,6 +492,11 @@ TGameChange TGame::ToggleMark(TCellAt a, TCellAt b)
     const TEdge edge = AnchorOfPair(a, b) == a ? TEdge{a, b} : TEdge{b, a};
     (had ? change.MarksRemoved : change.MarksSet).push_back(edge);
     change.Kind = TChange::EdgeMark;
+    TGameStep step;
+    step.Kind = TChange::EdgeMark;
+    step.MarksSet = change.MarksSet;
+    step.MarksRemoved = change.MarksRemoved;
+    history_.Record(std::move(step));
     return Tell(std::move(change));
 }
 
@@ -231,6 +513,10 @@ TGameChange TGame::SetMarks(const std::vector<TPlacement>& marks)
         return change;
     // One change for all of them, so undo takes them back together.
     change.Kind = TChange::EdgeMark;
+    TGameStep step;
+    step.Kind = TChange::EdgeMark;
+    step.MarksSet = change.MarksSet;
+    history_.Record(std::move(step));
     return Tell(std::move(change));
 }
 
@@ -240,15 +526,13 @@ TGameChange TGame::Reset()
     change.Kind = TChange::Reset;
     change.TakenOff = position_->Laid;
     change.MarksRemoved = EdgeMarks.All();
-    CopyBoard(Solution, Board);
-    ClearBoard();
-    for (std::int32_t c = 1; c <= Cols; ++c)
-        for (std::int32_t r = 1; r <= Rows; ++r)
-            Board[c][r].Color = BackColor;
-    FillDominoList(Available);
-    Placed = 0;
-    EdgeMarks.Clear();
-    Used.Clear();
+    TGameStep step;
+    step.Kind = TChange::Reset;
+    step.TakenOff = OnBoard();
+    step.MarksRemoved = change.MarksRemoved;
+    Remember(step, true);
+    Apply(step, true);
+    history_.Record(std::move(step));
     return Tell(std::move(change));
 }
 
@@ -257,46 +541,121 @@ TGameChange TGame::ShowSolution()
     TGameChange change;
     change.Kind = TChange::Solution;
     change.MarksRemoved = EdgeMarks.All();
-    CopyBoard(Solution, Board);
-    ColourNew();
-    Available.Clear();
-    for (int k = 0; k < Cols * Rows / 2; ++k)
-        Available.Append(std::string());
-    FillDominoList(Used);
-    for (std::int32_t c = 1; c <= Cols; ++c) {
-        for (std::int32_t r = 1; r <= Rows; ++r) {
-            TCell& cell = Board[c][r];
-            if (!cell.Occupied || cell.DominoNo <= 0)
-                continue;
-            const std::string label = DominoLabel(cell.Half1, cell.Half2);
-            int k = -1;
-            if (FindLabel(Used, label, k)) {
-                Used.SetTag(k, ListTag(Rows, c, r));
-                cell.DominoNo = k + 1;
-            }
-        }
-    }
-    // Every domino of the set lies on the board now: taking one off and laying
-    // it back finishes the game again.
-    Placed = static_cast<std::int32_t>(Dominoes.size());
-    // No cell is free for a mark to lie between.
-    EdgeMarks.Clear();
+    TGameStep step;
+    step.Kind = TChange::Solution;
+    step.TakenOff = OnBoard();
+    step.MarksRemoved = change.MarksRemoved;
+    // Every domino of the set lies on the board now, each in a colour of its
+    // own: taking one off and laying it back finishes the game again.
+    for (const TPlacement& placement : DominoesOf(Solution, Cols, Rows))
+        step.Laid.push_back({placement.Anchor, Solution[placement.Anchor.Col][placement.Anchor.Row].Dir, NewColour(), true});
+    Remember(step, true);
+    Apply(step, true);
+    history_.Record(std::move(step));
+    facts_.SolutionShown = true;
     return Tell(std::move(change), true);
 }
 
-TGameChange TGame::Restore(const TGameState& state, bool back, TChange step)
+TGameChange TGame::Undo()
 {
     TGameChange change;
-    change.Kind = TChange::Restored;
-    change.StepBack = back;
-    change.Step = step;
+    change.StepBack = true;
+    if (!history_.CanUndo()) {
+        change.NoStep = true;
+        return Refuse(std::move(change));
+    }
     const TEdgeMarks marksBefore = EdgeMarks;
-    Board = state.Board;
-    Available.SetEntries(state.Available);
-    Used.SetEntries(state.Used);
-    Placed = state.Placed;
-    EdgeMarks = state.EdgeMarks;
+    const TGameStep& step = history_.Undo();
+    Apply(step, false);
+    ++facts_.Undos;
+    change.Kind = TChange::Restored;
+    change.Step = step.Kind;
+    change.Finished = history_.Finished();
     change.MarksSet = MissingMarks(EdgeMarks, marksBefore);
     change.MarksRemoved = MissingMarks(marksBefore, EdgeMarks);
     return Tell(std::move(change), true);
+}
+
+TGameChange TGame::Redo()
+{
+    TGameChange change;
+    if (!history_.CanRedo()) {
+        change.NoStep = true;
+        return Refuse(std::move(change));
+    }
+    const TEdgeMarks marksBefore = EdgeMarks;
+    const TGameStep& step = history_.Redo();
+    Apply(step, true);
+    change.Kind = TChange::Restored;
+    change.Step = step.Kind;
+    change.Finished = history_.Finished();
+    change.MarksSet = MissingMarks(EdgeMarks, marksBefore);
+    change.MarksRemoved = MissingMarks(marksBefore, EdgeMarks);
+    return Tell(std::move(change), true);
+}
+
+void TGame::UseHint()
+{
+    facts_.HintUsed = true;
+    Recorded();
+}
+
+void TGame::AddPlayTime(std::int64_t milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    facts_.ElapsedMs += milliseconds;
+    Recorded();
+}
+
+TGameRecord TGame::Record() const
+{
+    return {Puzzle(), history_.Base(), history_.Steps(), history_.Present(), facts_};
+}
+
+bool TGame::Replay(const TGameRecord& record)
+{
+    if (record.Steps.size() > THistory::MaxSteps || record.Present > record.Steps.size() ||
+        record.Facts.ElapsedMs < 0 || record.Facts.Undos < 0 || !Shape(record.Puzzle))
+        return false;
+    Begin();
+    for (const TOnBoard& domino : record.Base.Dominoes)
+        if (!Put(domino))
+            return false;
+    for (const TEdge& mark : record.Base.Marks)
+        if (!SetMark(mark, true))
+            return false;
+    // Every step forward to the end and back to the present: the whole record
+    // must replay, its redo steps too.
+    for (const TGameStep& step : record.Steps) {
+        if (step.Kind != TChange::Laid && step.Kind != TChange::TakenOff && step.Kind != TChange::Reset &&
+            step.Kind != TChange::Solution && step.Kind != TChange::EdgeMark)
+            return false;
+        if (step.Empty() || !Apply(step, true))
+            return false;
+    }
+    for (std::size_t i = record.Steps.size(); i > record.Present; --i)
+        if (!Apply(record.Steps[i - 1], false))
+            return false;
+    history_.Assign(record.Base, record.Steps, record.Present);
+    facts_ = record.Facts;
+    return true;
+}
+
+bool TGame::Resume(const TGameRecord& record)
+{
+    // Tried on a game of its own first: a record that fails leaves this one as it was.
+    TGame trial(Rand());
+    trial.PictureSize = PictureSize;
+    trial.BackColor = BackColor;
+    if (!trial.Replay(record))
+        return false;
+    Replay(record);
+    // The dominoes on the board count as laid in board order.
+    laidOrder_ = DominoesOf(Board, Cols, Rows);
+    TGameChange change;
+    change.Kind = TChange::Dealt;
+    change.Resumed = true;
+    Tell(std::move(change));
+    return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The whole state of one game as data, and the game's steps: lay, take off,
-// toggle a "no domino here" mark, set several at once, reset, show the solution, start a dealt
-// puzzle, restore an earlier state. Each step returns, and tells everyone who
-// listens, one change: what it changed, the position before and after, and
-// whether the game is complete now. The position is built once per change,
-// from this data; no part beside the game rebuilds or compares it. No Qt here.
+// The whole game as data, and the game's steps: a new game for a size and a
+// level, a given puzzle, lay, take off, toggle a "no domino here" mark, set
+// several at once, reset, show the solution, undo and redo. Each step returns,
+// and tells everyone who listens, one change: what it changed, the position
+// before and after, and whether the game is complete now. The position is
+// built once per change, from this data; no part beside the game rebuilds or
+// compares it. Every step goes into the game's own record, which is what the
+// game file keeps and what a resumed game is replayed from. No Qt here.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@
 
 #include "model/Cells.h"
 #include "model/EdgeMarks.h"
+#include "model/Generate.h"
 #include "model/History.h"
 #include "model/Labels.h"
 #include "model/Position.h"
@@ -48,10 +52,50 @@ private:
     TEntries entries_;
 };
 
-using TEdge = std::pair<TCellAt, TCellAt>;
+// Everything a change can touch, as the board and the lists hold it: what a
+// test compares before and after a step.
+struct TGameState {
+    TBoard Board;
+    TEntries Available;
+    TEntries Used;
+    std::int32_t Placed = 0;
+    TEdgeMarks EdgeMarks;
+    friend bool operator==(const TGameState&, const TGameState&) = default;
+};
 
-// What one step did. Room is left for more kinds of step: a later one may
-// deal a puzzle of a chosen difficulty.
+inline bool operator==(const TRating& a, const TRating& b) { return a.Coverings == b.Coverings && a.Level == b.Level; }
+
+// A puzzle as a code or the game file gives it.
+struct TPuzzleData {
+    std::int32_t Rows = 0;                // the board has Rows + 1 columns
+    std::vector<std::int32_t> Numbers;    // row by row
+    std::vector<TPlacement> Tiling;       // the hidden tiling the numbers were dealt on
+    TRating Rating;                       // what "Dieses Puzzle:" says of it
+    TLevel Level = TLevel::None;          // the level it was dealt for
+    friend bool operator==(const TPuzzleData&, const TPuzzleData&) = default;
+};
+
+// What a clock and the results need of a game; kept in the record and the file.
+struct TPlayFacts {
+    std::int64_t ElapsedMs = 0;   // play time; driven by a clock, 0 until one runs
+    bool HintUsed = false;        // the hint was asked for in this game
+    std::int32_t Undos = 0;       // undo steps taken in this game
+    bool SolutionShown = false;   // "Lösung" was pressed in this game
+    friend bool operator==(const TPlayFacts&, const TPlayFacts&) = default;
+};
+
+// The whole game as the file keeps it: the puzzle, the record of steps with
+// the present in it, and the facts above. The board is replayed from it.
+struct TGameRecord {
+    TPuzzleData Puzzle;
+    TBase Base;
+    std::deque<TGameStep> Steps;
+    std::size_t Present = 0;
+    TPlayFacts Facts;
+    friend bool operator==(const TGameRecord&, const TGameRecord&) = default;
+};
+
+// What one step did.
 struct TGameChange {
     TChange Kind = TChange::None;
     std::vector<TLaidDomino> Laid;     // dominoes that came onto the board
@@ -63,12 +107,17 @@ struct TGameChange {
     std::shared_ptr<const TPosition> After;
     // Every domino of the set lies on the board.
     bool Complete = false;
-    // A restored state: whether it was a step back (undo) or forward (redo),
-    // and the change that step takes back or makes again.
+    // An undo (StepBack) or redo, and the change that step takes back or makes
+    // again; Finished: it came back to a board the player's own lay finished.
     bool StepBack = false;
     TChange Step = TChange::None;
+    bool Finished = false;
     // A lay refused because its pair lies on the board already.
     bool NotAvailable = false;
+    // An undo or redo with no step to take.
+    bool NoStep = false;
+    // A new game that is a saved one resumed, dominoes and marks on the board.
+    bool Resumed = false;
 
     bool Changed() const { return Kind != TChange::None; }
 };
@@ -76,12 +125,31 @@ struct TGameChange {
 class TGame : public TPuzzle {
 public:
     using Listener = std::function<void(const TGameChange&)>;
+    // Deals the tiled board at a level (not None), as DealNumbersAtLevel does.
+    using Dealer = std::function<TDealResult(TPuzzle&, TLevel)>;
 
     explicit TGame(Random& random);
 
-    // Listeners hear every change in the order they subscribed.
-    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Listeners hear every change in the order they subscribed; with refusals,
+    // also a lay refused and an undo or redo with no step (changes that
+    // changed nothing, told for the message they call for).
+    void Listen(Listener listener, bool refusals = false);
+    // Told after every change of the record and of the play facts, once all
+    // listeners have heard: where the game is saved.
+    void WhenRecorded(std::function<void()> recorded) { recorded_.push_back(std::move(recorded)); }
 
+    // The picture the cells are laid out in, in pixels (the view's, until the
+    // cells' places leave the model).
+    TPoint PictureSize{613, 529};
+    // How a level's deal is made; by default DealNumbersAtLevel within a budget.
+    void SetDealer(Dealer dealer) { dealer_ = std::move(dealer); }
+
+    // A new game: a random puzzle of rows x (rows + 1) dealt at the level, or
+    // as it comes for None, rated, started and told as one change. Nothing
+    // changes (and the change tells nothing) when no tiling could be laid.
+    TGameChange NewGame(std::int32_t rows, TLevel level);
+    // A new game on a given puzzle, which must fit (CheckPuzzle).
+    TGameChange StartPuzzle(const TPuzzleData& puzzle);
     // A dealt puzzle (InitBoard, PlaceDominoes, DealNumbers, CopyBoard and
     // ClearBoard done) starts: nothing laid, no marks, the set available.
     TGameChange Start();
@@ -99,16 +167,34 @@ public:
     TGameChange Reset();
     // Every domino of the set on the board, as it was dealt.
     TGameChange ShowSolution();
-    // An earlier state back, by undo (back) or redo, retaking or remaking step.
-    TGameChange Restore(const TGameState& state, bool back = true, TChange step = TChange::Restored);
+    // One step back or forward through the record.
+    TGameChange Undo();
+    TGameChange Redo();
+    // The hint was asked for: no change of the game, a fact of the record.
+    void UseHint();
+    // Play time passed (a clock's tick).
+    void AddPlayTime(std::int64_t milliseconds);
 
-    // Everything a change can touch: what undo keeps.
+    // The game as the file keeps it, and back: a record that does not fit its
+    // puzzle or does not replay leaves the game as it was and gives false.
+    TGameRecord Record() const;
+    bool Resume(const TGameRecord& record);
+
+    std::size_t UndoSteps() const { return history_.UndoSteps(); }
+    std::size_t RedoSteps() const { return history_.RedoSteps(); }
+    const TPlayFacts& Facts() const { return facts_; }
+    // The puzzle on the board, its rating and the level it was dealt for.
+    TPuzzleData Puzzle() const;
+    const TRating& Rating() const { return rating_; }
+    TLevel Level() const { return level_; }
+
+    // Everything a change can touch.
     TGameState State() const;
     // The game as it stands, built with the last change.
     const TPosition& Position() const { return *position_; }
     std::shared_ptr<const TPosition> SharedPosition() const { return position_; }
     // Laid dominoes in the order they came, oldest first; dominoes that came
-    // together (a solution, a restored state) in board order.
+    // together (a solution, an undo or redo) in board order.
     const std::vector<TPlacement>& LaidOrder() const { return laidOrder_; }
     bool Complete() const { return Placed == static_cast<std::int32_t>(Dominoes.size()); }
 
@@ -125,13 +211,45 @@ private:
     // Builds the position after a step and tells of it; compare: the step
     // moved dominoes that the two positions tell.
     TGameChange Tell(TGameChange change, bool compare = false);
+    // Tells the listeners of refusals of a change that changed nothing.
+    TGameChange Refuse(TGameChange change);
+    void Recorded();
     TPosition Build() const;
     void Forget(const TGameChange& change);
-    // Gives a domino the colour of its own the renderer would give it, so a
-    // state kept for undo shows the same colours when it comes back.
-    void ColourNew();
+
+    // The dominoes on the board as the record keeps them, in board order.
+    std::vector<TOnBoard> OnBoard() const;
+    // The set's index of a domino's pair, or -1.
+    int SetIndex(std::int32_t a, std::int32_t b) const;
+    // The single changes a step is made of; checked: false, and nothing
+    // changed, where the board does not allow it.
+    bool Put(const TOnBoard& domino);
+    bool Remove(const TOnBoard& domino);
+    bool SetMark(const TEdge& mark, bool set);
+    bool Apply(const TGameStep& step, bool forward);
+    // Keeps the cells a step is about to write in it: its dominoes' cells, or every cell.
+    void Remember(TGameStep& step, bool everyCell = false) const;
+    // The state a new puzzle starts in, told to nobody.
+    void Begin();
+    // The record played onto this game, checked at every step; told to nobody.
+    bool Replay(const TGameRecord& record);
+    // Lays the puzzle out on the boards, nothing on them; false if it does not fit.
+    bool Shape(const TPuzzleData& puzzle);
+    // The colour a new domino is drawn in.
+    TColor NewColour() const { return DominoColor(Rand()); }
 
     std::shared_ptr<const TPosition> position_;
     std::vector<TPlacement> laidOrder_;
-    std::vector<Listener> listeners_;
+    std::vector<std::pair<Listener, bool>> listeners_;
+    std::vector<std::function<void()>> recorded_;
+    Dealer dealer_;
+    TRating rating_;
+    TLevel level_ = TLevel::None;
+    THistory history_;
+    TPlayFacts facts_;
 };
+
+// Whether a puzzle fits the game: a size the game offers, every number in
+// 1..Rows, a tiling that covers every cell once with dominoes of two
+// neighbouring cells, and the numbers on it the whole set once.
+bool CheckPuzzle(const TPuzzleData& puzzle);

@@ -1,46 +1,58 @@
 #include "model/History.h"
 
+#include <algorithm>
 #include <cassert>
 
-void THistory::Start(TGameState state)
+void THistory::Start()
 {
-    states_.clear();
-    states_.push_back(std::move(state));
-    finished_.assign(1, false);
-    changes_.assign(1, TChange::Reset);
+    base_ = {};
+    steps_.clear();
     present_ = 0;
 }
 
-void THistory::Record(TGameState state, bool finished, TChange change)
+void THistory::Record(TGameStep step)
 {
-    if (states_.empty()) {
-        Start(std::move(state));
+    if (step.Empty())
         return;
+    steps_.resize(present_);
+    steps_.push_back(std::move(step));
+    // Once the record is full, each step drops the oldest into the base.
+    if (steps_.size() > MaxSteps) {
+        ApplyStep(base_, steps_.front());
+        steps_.pop_front();
     }
-    if (state == states_[present_])
-        return;
-    states_.resize(present_ + 1);
-    finished_.resize(present_ + 1);
-    changes_.resize(present_ + 1);
-    states_.push_back(std::move(state));
-    finished_.push_back(finished);
-    changes_.push_back(change);
-    if (states_.size() > MaxSteps + 1) {
-        states_.erase(states_.begin());
-        finished_.erase(finished_.begin());
-        changes_.erase(changes_.begin());
-    }
-    present_ = states_.size() - 1;
+    present_ = steps_.size();
 }
 
-const TGameState& THistory::Undo()
+const TGameStep& THistory::Undo()
 {
     assert(CanUndo());
-    return states_[--present_];
+    return steps_[--present_];
 }
 
-const TGameState& THistory::Redo()
+const TGameStep& THistory::Redo()
 {
     assert(CanRedo());
-    return states_[++present_];
+    return steps_[present_++];
+}
+
+void THistory::Assign(TBase base, std::deque<TGameStep> steps, std::size_t present)
+{
+    assert(present <= steps.size());
+    base_ = std::move(base);
+    steps_ = std::move(steps);
+    present_ = present;
+}
+
+void ApplyStep(TBase& base, const TGameStep& step)
+{
+    std::erase_if(base.Dominoes, [&step](const TOnBoard& on) {
+        return std::any_of(step.TakenOff.begin(), step.TakenOff.end(),
+                           [&on](const TOnBoard& off) { return off.Anchor == on.Anchor; });
+    });
+    base.Dominoes.insert(base.Dominoes.end(), step.Laid.begin(), step.Laid.end());
+    std::erase_if(base.Marks, [&step](const TEdge& mark) {
+        return std::find(step.MarksRemoved.begin(), step.MarksRemoved.end(), mark) != step.MarksRemoved.end();
+    });
+    base.Marks.insert(base.Marks.end(), step.MarksSet.begin(), step.MarksSet.end());
 }

@@ -23,11 +23,11 @@ public:
     TPoint& DragFrom() { return w.DragFrom; }
     TPoint& DragTo() { return w.DragTo; }
     std::int32_t& Placed() { return w.Placed; }
-    TGame& Game() { return w.Game; }
+    TGame& Game() { return w.Game_; }
     // The parts are the window's children, found as any child is.
     TBoardKeys& Keys() { return *w.findChild<TBoardKeys*>(QString(), Qt::FindDirectChildrenOnly); }
     TNumberHighlight* Marks() { return w.findChild<TNumberHighlight*>(QString(), Qt::FindDirectChildrenOnly); }
-    TEdgeMarks& EdgeMarks() { return w.Game.EdgeMarks; }
+    TEdgeMarks& EdgeMarks() { return w.Game_.EdgeMarks; }
 
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 

@@ -91,7 +91,8 @@ QString Used(const TGame& game)
 }
 
 // Runs one step of a script: "lay 1,1 2,1", "off 2,1", "mark 1,1 1,2",
-// "marks 1,1-1,2 3,1-4,1" (several at once), "reset", "solution", or "undo" (the state before the step before it).
+// "marks 1,1-1,2 3,1-4,1" (several at once), "reset", "solution", or "undo"
+// (the game's own, which must bring back the state before the step before it).
 TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& states)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -118,7 +119,20 @@ TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& state
     else if (verb == QLatin1String("undo")) {
         const TGameState back = states.back();
         states.pop_back();
-        return game.Restore(back, true, TChange::Laid);
+        change = game.Undo();
+        // The board, both lists, the count and the marks as they were.
+        const TGameState now = game.State();
+        bool same = now.Available == back.Available && now.Used == back.Used && now.Placed == back.Placed &&
+                    now.EdgeMarks == back.EdgeMarks;
+        for (std::int32_t c = 1; c <= game.Cols; ++c)
+            for (std::int32_t r = 1; r <= game.Rows; ++r) {
+                const TCell& x = now.Board[c][r];
+                const TCell& y = back.Board[c][r];
+                same = same && x.Occupied == y.Occupied && x.Dir == y.Dir && x.Color == y.Color &&
+                       x.Value == y.Value && (!x.Occupied || x.DominoNo == y.DominoNo);
+            }
+        QTest::qVerify(same, "same", "undo brings the state before the step back", __FILE__, __LINE__);
+        return change;
     }
     states.push_back(before);
     return change;

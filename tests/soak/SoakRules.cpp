@@ -32,7 +32,6 @@
 #include "ui/access/Announcer.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/aids/EdgeMarksView.h"
-#include "ui/window/GameHistory.h"
 #include "ui/text/HelpText.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/NumberHighlight.h"
@@ -1597,7 +1596,7 @@ struct Checker::Impl {
     QObject& spoken;   // the key S
     QObject& edgeView; // right presses near an edge
     QObject& hint;     // the key H
-    const TGameHistory& gameHistory;
+    const TGame& game;
     int placedOffset = 0;
     std::optional<Finding> failure;
     State last; // the state after the last handler of this input, or at its start
@@ -1634,13 +1633,13 @@ struct Checker::Impl {
     Impl(Tdomi& window, MessageRecorder& messages)
         : w(window), recorder(messages), keys(TdomiProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
           edgeView(*window.findChild<TEdgeMarksView*>()), hint(*window.findChild<TBoardHint*>()),
-          gameHistory(*window.findChild<TGameHistory*>())
+          game(TdomiProbe(window).Game())
     {
     }
 
     std::pair<std::size_t, std::size_t> GameSteps() const
     {
-        return {gameHistory.Steps().UndoSteps(), gameHistory.Steps().RedoSteps()};
+        return {game.UndoSteps(), game.RedoSteps()};
     }
 
     // A hint changes nothing but the outline and shows one message; what it

@@ -9,7 +9,6 @@
 
 #include "GameState.h"
 #include "WindowFixture.h"
-#include "ui/window/GameHistory.h"
 
 namespace {
 // Seed 11's board, 6 x 5, as it is dealt:
@@ -209,7 +208,7 @@ private slots:
         // A new puzzle starts without marks and without their history.
         window->CreateBtn->click();
         QVERIFY(Marks().empty());
-        QCOMPARE(window->findChild<TGameHistory*>()->Steps().UndoSteps(), std::size_t(0));
+        QCOMPARE(TdomiProbe(*window).Game().UndoSteps(), std::size_t(0));
     }
 
     // The bars lie over the picture, across the middle of their edge.

@@ -20,7 +20,6 @@
 #include "MessageRecorder.h"
 #include "WindowFixture.h"
 #include "model/Solver.h"
-#include "ui/window/GameHistory.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/Hint.h"
 
@@ -52,7 +51,18 @@ class HintTest : public QObject {
     QPushButton* Button() { return window->findChild<QPushButton*>(QStringLiteral("HintBtn")); }
     const TBoardHint& Hint() { return *HintOf(*window); }
     void PressKey(Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key_H, modifiers); }
-    int UndoSteps() { return static_cast<int>(window->findChild<TGameHistory*>()->Steps().UndoSteps()); }
+    int UndoSteps() { return static_cast<int>(probe->Game().UndoSteps()); }
+    void Undo() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); }
+    // The game's own step, which the keys and a right press call.
+    bool ToggleMark(TCellAt a, TCellAt b) { return probe->Game().ToggleMark(a, b).Changed(); }
+    // A press on a covered cell takes its domino off.
+    bool TakeOff(TCellAt cell)
+    {
+        if (!window->Position().IsCovered(cell))
+            return false;
+        QTest::mouseClick(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, cell.Col, cell.Row));
+        return !window->Position().IsCovered(cell);
+    }
 
     // The cells whose accessible name says they are hinted, row by row.
     std::vector<TCellAt> NamedHinted()
@@ -86,7 +96,11 @@ class HintTest : public QObject {
                 return p;
         return {};
     }
-    void Lay(TPlacement p) { QVERIFY(window->LayDomino(p.Anchor.Col, p.Anchor.Row, p.Partner.Col, p.Partner.Row)); }
+    void Lay(TPlacement p)
+    {
+        DragCells(*window, *probe, p.Anchor.Col, p.Anchor.Row, p.Partner.Col, p.Partner.Row);
+        QVERIFY(window->Position().IsCovered(p.Anchor) && window->Position().IsCovered(p.Partner));
+    }
     // A domino whose lay leaves a board no covering completes.
     TPlacement DeadEndLay()
     {
@@ -317,7 +331,7 @@ private slots:
             QVERIFY(!Hint().IsHinted(p.Anchor) || !Hint().IsHinted(p.Partner));
             Lay(p);
         } else if (change == "take off")
-            QVERIFY(window->TakeOff(first.Anchor.Col, first.Anchor.Row));
+            QVERIFY(TakeOff(first.Anchor));
         else if (change == "reset")
             window->RestartBtn->click();
         else if (change == "solution")
@@ -325,7 +339,7 @@ private slots:
         else if (change == "new puzzle")
             window->CreateBtn->click();
         else if (change == "undo")
-            window->findChild<TGameHistory*>()->Undo();
+            Undo();
 
         QVERIFY(Hint().Hinted().empty());
         QVERIFY(NamedHinted().empty());
@@ -393,7 +407,7 @@ private slots:
         QCOMPARE(window->AvailListBox->currentRow(), current);
         QVERIFY(warps.empty());
         // Undo takes back the last lay, not the hint.
-        window->findChild<TGameHistory*>()->Undo();
+        Undo();
         QCOMPARE(window->Position().Laid.size(), std::size_t(deadEnd ? 1 : 0));
     }
 
@@ -525,8 +539,8 @@ private slots:
         TAnnouncer* announcer = window->findChild<TAnnouncer*>();
         QVERIFY(announcer);
         Lay({{5, 5}, {6, 5}});
-        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
-        QVERIFY(window->ToggleEdgeMark({2, 2}, {3, 2}));
+        QVERIFY(ToggleMark({4, 1}, {4, 2}));
+        QVERIFY(ToggleMark({2, 2}, {3, 2}));
         const int steps = UndoSteps();
         messages->Texts.clear();
         if (hintShowing) {
@@ -552,7 +566,7 @@ private slots:
         QCOMPARE(CellInterface({4, 3})->text(QAccessible::Description),
                  QStringLiteral("kein Stein nach rechts, kein Stein nach unten"));
 
-        window->findChild<TGameHistory*>()->Undo();
+        Undo();
         QCOMPARE(window->Position().EdgeMarks.Count(), 2);
         QVERIFY(!window->Position().EdgeMarks.Has({4, 3}, {5, 3}));
         QVERIFY(!window->Position().EdgeMarks.Has({4, 3}, {4, 4}));
@@ -564,15 +578,15 @@ private slots:
     void proposedMarksOneByOne()
     {
         Lay({{5, 5}, {6, 5}});
-        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
-        QVERIFY(window->ToggleEdgeMark({2, 2}, {3, 2}));
+        QVERIFY(ToggleMark({4, 1}, {4, 2}));
+        QVERIFY(ToggleMark({2, 2}, {3, 2}));
         Button()->click();
         QCOMPARE(Hint().Proposed().size(), std::size_t(2));
-        QVERIFY(window->ToggleEdgeMark({4, 3}, {4, 4}));
+        QVERIFY(ToggleMark({4, 3}, {4, 4}));
         QCOMPARE(Hint().Proposed(), (std::vector<TPlacement>{{{4, 3}, {5, 3}}}));
         QCOMPARE(Hint().Proof().size(), std::size_t(3));
         QCOMPARE(CellInterface({4, 2})->text(QAccessible::Name), QStringLiteral("5, frei, Grund"));
-        QVERIFY(window->ToggleEdgeMark({4, 1}, {4, 2}));
+        QVERIFY(ToggleMark({4, 1}, {4, 2}));
         QVERIFY(Hint().Proposed().empty());
         QVERIFY(Hint().Proof().empty());
         QCOMPARE(CellInterface({4, 2})->text(QAccessible::Name), QStringLiteral("5, frei"));
@@ -595,7 +609,7 @@ private slots:
         QVERIFY2(messages->Texts[0].startsWith(QStringLiteral("Sackgasse")), qPrintable(messages->Texts[0]));
         QVERIFY2(messages->Texts[0].endsWith(QStringLiteral("wieder weg.")), qPrintable(messages->Texts[0]));
         QCOMPARE(Sorted(NamedHinted()), Sorted({wrong.Anchor, wrong.Partner}));
-        QVERIFY(window->TakeOff(wrong.Anchor.Col, wrong.Anchor.Row));
+        QVERIFY(TakeOff(wrong.Anchor));
         messages->Texts.clear();
         Button()->click();
         QVERIFY(!messages->Texts[0].startsWith(QStringLiteral("Sackgasse")));

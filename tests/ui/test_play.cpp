@@ -89,7 +89,7 @@ private slots:
         QTest::keyClick(w.Image1, Qt::Key_2);
         QVERIFY(p.Marks()->Any());
         QVERIFY(p.Keys().CursorShown());
-        QVERIFY(w.ToggleEdgeMark({9, 9}, {10, 9}));
+        QVERIFY(p.Game().ToggleMark({9, 9}, {10, 9}).Changed());
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("HintBtn")), Qt::LeftButton);
         QVERIFY(!HintOf(w)->Hinted().empty());
         const TCellAt anchor{1, 1};

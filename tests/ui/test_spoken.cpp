@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "ui/window/GameHistory.h"
 
 namespace {
 QStringList heard;

@@ -8,8 +8,8 @@
 #include "platform/Picture.h"
 #include "ui/board/OverlayPaint.h"
 
-TEdgeMarksView::TEdgeMarksView(TGame& game, TImage& picture, const TPlaySteps& steps, QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture), steps_(steps)
+TEdgeMarksView::TEdgeMarksView(TGame& game, TImage& picture, QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture)
 {
     picture.installEventFilter(this);
     picture.AddOverlay([this](QPainter& painter) { Paint(painter); });
@@ -69,7 +69,7 @@ bool TEdgeMarksView::eventFilter(QObject* watched, QEvent* event)
         // Only between two free cells; any other press does what a press does.
         if (!EdgeNear(position, x, y, a, b) || position.IsCovered(a) || position.IsCovered(b))
             return false;
-        steps_.ToggleMark(a, b);
+        game_.ToggleMark(a, b);
         swallowRelease_ = true;
         return true;
     }

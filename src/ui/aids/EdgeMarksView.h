@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "model/Cells.h"
-#include "ui/input/PlaySteps.h"
 
 class QPainter;
 class TGame;
@@ -22,7 +21,7 @@ public:
     // pixel columns or rows on either side of the edge.
     static constexpr std::int32_t Reach = 6;
 
-    TEdgeMarksView(TGame& game, TImage& picture, const TPlaySteps& steps, QObject* parent);
+    TEdgeMarksView(TGame& game, TImage& picture, QObject* parent);
 
     // The edge between two playing cells that a picture pixel is within reach
     // of, the nearer one near a corner; false when none or two are as near.
@@ -34,9 +33,8 @@ protected:
 private:
     void Paint(QPainter& painter) const;
 
-    const TGame& game_;
+    TGame& game_;
     QObject* const picture_;
-    TPlaySteps steps_;
     bool swallowRelease_ = false; // the right button's release after a press that marked
     bool any_ = false;            // some mark lies on the board: the picture paints on every move
 };

@@ -45,9 +45,8 @@ const TBoardHint* HintOf(const QObject& window)
     return window.findChild<TBoardHint*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, const TPlaySteps& steps,
-                       QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture), steps_(steps)
+TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent)
+    : QObject(parent), game_(game), picture_(&picture)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
     button_ = new QPushButton(WindowText::Hint(), place.Panel);
@@ -105,6 +104,7 @@ void TBoardHint::Present(const THint& hint)
 void TBoardHint::Show()
 {
     const THint hint = Ask();
+    game_.UseHint();
     Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
     ShowMessage(HintSentence(game_.Position(), hint));
@@ -114,6 +114,7 @@ void TBoardHint::SetProposedMarks()
 {
     if (proposed_.empty()) {
         const THint hint = Ask();
+        game_.UseHint();
         Present(hint);
         if (hint.ProposedMarks.empty()) {
             ShowMessage(HintSentence(game_.Position(), hint));
@@ -123,7 +124,7 @@ void TBoardHint::SetProposedMarks()
     // One change of the game, so one step for undo; the sentences tell what
     // was set, and the hint goes with it.
     const std::vector<TPlacement> marks = proposed_;
-    steps_.SetMarks(marks);
+    game_.SetMarks(marks);
 }
 
 void TBoardHint::Clear()

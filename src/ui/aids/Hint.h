@@ -14,7 +14,6 @@
 
 #include "model/Cells.h"
 #include "model/Hint.h"
-#include "ui/input/PlaySteps.h"
 
 class QPainter;
 class QPushButton;
@@ -36,7 +35,7 @@ class TBoardHint final : public QObject {
     Q_OBJECT
 public:
     // steps: the window's steps; Shift+H sets the proposed marks through them.
-    TBoardHint(TGame& game, TImage& picture, const THintPlace& place, const TPlaySteps& steps, QObject* parent);
+    TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent);
 
     QPushButton* Button() const { return button_; }
 
@@ -73,9 +72,8 @@ private:
     void Present(const THint& hint);
     void PaintOverlay(QPainter& painter) const;
 
-    const TGame& game_;
+    TGame& game_;
     QWidget* const picture_;
-    TPlaySteps steps_;
     QPushButton* button_ = nullptr;
     std::vector<TCellAt> hinted_;
     std::vector<TCellAt> proof_;

@@ -13,8 +13,8 @@
 #include "ui/text/HelpText.h"
 
 TBoardKeys::TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
-                       const TPlaySteps& steps, QWidget* parent)
-    : QObject(parent), game_(game), cursor_(cursor), marks_(marks), steps_(steps), picture_(&picture)
+                       QWidget* parent)
+    : QObject(parent), game_(game), cursor_(cursor), marks_(marks), picture_(&picture)
 {
     picture.installEventFilter(this);
     picture.AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
@@ -100,7 +100,7 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     // Shift with an arrow marks the edge that way instead of moving.
     const auto arrow = [this, &event](std::int32_t dc, std::int32_t dr) {
         if (event.modifiers() & Qt::ShiftModifier)
-            steps_.ToggleMark(cursor_.Cursor, {cursor_.Cursor.Col + dc, cursor_.Cursor.Row + dr});
+            game_.ToggleMark(cursor_.Cursor, {cursor_.Cursor.Col + dc, cursor_.Cursor.Row + dr});
         else
             Arrow(dc, dr);
     };
@@ -121,7 +121,7 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (covered)
-            steps_.TakeOff(cursor_.Cursor);
+            game_.TakeOff(cursor_.Cursor);
         else if (cursor_.Pick == cursor_.Cursor)
             DropPick();
         else
@@ -130,7 +130,7 @@ bool TBoardKeys::KeyPress(const QKeyEvent& event)
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (covered)
-            steps_.TakeOff(cursor_.Cursor);
+            game_.TakeOff(cursor_.Cursor);
         break;
     case Qt::Key_Escape:
         if (HasPick())
@@ -178,7 +178,7 @@ void TBoardKeys::Arrow(std::int32_t dc, std::int32_t dr)
     }
     cursor_.Laying = true;
     DropPick();
-    const bool laid = steps_.Lay(from, {col, row});
+    const bool laid = game_.Lay(from, {col, row}).Changed();
     cursor_.Laying = false;
     if (laid)
         MoveCursorTo(col, row);

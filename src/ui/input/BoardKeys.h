@@ -8,7 +8,6 @@
 
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
-#include "ui/input/PlaySteps.h"
 
 class QEvent;
 class QKeyEvent;
@@ -23,7 +22,7 @@ class TBoardKeys final : public QObject {
 public:
     // cursor: where the keys stand, which they alone write; F1 is a shortcut
     // of parent, the window.
-    TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks, const TPlaySteps& steps,
+    TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
                QWidget* parent);
 
     // The cell under the cursor; always a playing cell of the current board.
@@ -52,10 +51,9 @@ private:
     void PaintOverlay(QPainter& painter) const;
     void Refresh();
 
-    const TGame& game_;
+    TGame& game_;
     TBoardCursor& cursor_;
     TNumberHighlight& marks_;
-    TPlaySteps steps_;
     // The board picture: it still sends focus-out and hide events while the
     // window is being destroyed.
     QWidget* const picture_;

@@ -54,6 +54,13 @@ TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) 
     help_->setShortcutContext(Qt::WidgetShortcut);
     menu_->addAction(help_);
     connect(help_, &QAction::triggered, this, [] { ShowMessage(HelpText()); });
+    // The button holds the menu's own action, so a widget shortcut of the menu
+    // would also answer where the button has the focus, beside the board keys'
+    // F1: the item takes keys only while the menu is open. The menu hides
+    // before it triggers the chosen item, so the item is disabled after that.
+    help_->setEnabled(false);
+    connect(menu_, &QMenu::aboutToShow, help_, [this] { help_->setEnabled(true); });
+    connect(menu_, &QMenu::aboutToHide, help_, [this] { help_->setEnabled(false); }, Qt::QueuedConnection);
 
     quit_ = Command(window, *menu_, tr("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), "Quit");
     connect(quit_, &QAction::triggered, &window, &QWidget::close);

@@ -19,10 +19,9 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
-#include "ui/input/PlaySteps.h"
+#include "ui/input/UndoKeys.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/WindowText.h"
-#include "ui/window/GameHistory.h"
 #include "ui/window/NumberColor.h"
 #include "ui/window/ReadablePalette.h"
 
@@ -51,76 +50,134 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 }
 } // namespace
 
-Tdomi::Tdomi(Random* random, QWidget* parent)
+Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           // Windows would give the fixed-size window a sizing frame and a
                           // greyed maximise button; other systems ignore this.
                           Qt::MSWindowsFixedSizeDialogHint),
-      Game(random ? *random : static_cast<Random&>(Randomizer))
+      Game_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
 {
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
     // The window hears of every change first, so the lists show it before any
     // part is told.
-    Game.Listen([this](const TGameChange& change) { ShowLists(change); });
+    Game_.Listen([this](const TGameChange& change) { ShowLists(change); });
+    // A puzzle at a level is looked for with the busy cursor, within the budget.
+    Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
     // The parts hear of a change in the order they are made here. Each that
     // watches the picture's events installs its filter when it is made, and
     // Qt asks the filter installed last first: S (the sentences) before the
     // keys, the keys before a right press's mark, that before H (the hint).
-    const TPlaySteps steps{
-        [this](TCellAt from, TCellAt to) { return LayDomino(from.Col, from.Row, to.Col, to.Row); },
-        [this](TCellAt cell) { return TakeOff(cell.Col, cell.Row); },
-        [this](TCellAt a, TCellAt b) { return ToggleEdgeMark(a, b); },
-        [this](const std::vector<TPlacement>& marks) { return SetEdgeMarks(marks); },
-    };
     auto* cursor = new TBoardCursor(this);
-    auto* marks = new TNumberHighlight(Game, this);
-    auto* hint = new TBoardHint(Game, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, steps, this);
+    auto* marks = new TNumberHighlight(Game_, this);
+    auto* hint = new TBoardHint(Game_, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
     new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
-    new TEdgeMarksView(Game, *Image1, steps, this);
-    new TBoardKeys(Game, *Image1, *cursor, *marks, steps, this);
-    new TBoardAccessible(Game, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
-    auto* history = new TGameHistory(
-        Game,
-        [this](const TGameState& state, bool finished, bool back, TChange step) {
-            RestoreState(state, finished, back, step);
-        },
-        this);
-    auto* spoken = new TSpokenActions(Game, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
-    connect(history, &TGameHistory::NoStep, spoken, &TSpokenActions::SayNoStep);
+    new TEdgeMarksView(Game_, *Image1, this);
+    new TBoardKeys(Game_, *Image1, *cursor, *marks, this);
+    new TBoardAccessible(Game_, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
+    AddUndoKeys(*this, Game_);
+    spoken_ = new TSpokenActions(Game_, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
+    // The picture and the messages come last, after every part has heard.
+    Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true);
     FormCreate(this);
+}
+
+int Tdomi::LevelItem(TLevel level)
+{
+    for (int i = 0; i < LevelItemCount; ++i)
+        if (LevelOfItem(i) == level)
+            return i;
+    return 0;
+}
+
+void Tdomi::ShowNewGame()
+{
+    // The picture a whole number of cells, the groups at the game's size and
+    // level (a resumed or given game may have others), its rating beside them.
+    Image1->SetWidth(Cols * CellSize);
+    Image1->SetHeight(Rows * CellSize);
+    syncing_ = true;
+    SizeGrp->SetItemIndex(Rows - 4);
+    LevelGrp->SetItemIndex(LevelItem(Game_.Level()));
+    syncing_ = false;
+    ShowRating(*RatingLabel, Game_.Rating());
+}
+
+void Tdomi::ShowChange(const TGameChange& change)
+{
+    if (change.NotAvailable) {
+        ShowMessage(WindowText::NoLongerAvailable());
+        DrawBoard(Board, true, true);
+        return;
+    }
+    if (change.NoStep) {
+        spoken_->SayNoStep(change.StepBack);
+        return;
+    }
+    switch (change.Kind) {
+    case TChange::Dealt:
+    case TChange::Reset:
+        // The numbers alone, but for a resumed game's dominoes.
+        DrawBoard(Board, Placed > 0, true);
+        break;
+    case TChange::EdgeMark:
+        // The marks lie over the picture: the widget repaints, the canvas stays.
+        Image1->update();
+        break;
+    case TChange::Laid:
+        DrawBoard(Board, true, true);
+        if (change.Complete)
+            CongratulateIfSolved();
+        break;
+    case TChange::TakenOff:
+    case TChange::Restored:
+        // A drag in progress ends here: its release only repaints.
+        DragCol = -1;
+        DrawBoard(Board, true, true);
+        // A board the player's own lay finished is congratulated again.
+        if (change.Finished)
+            CongratulateIfSolved();
+        break;
+    case TChange::Solution:
+        DrawBoard(Board, true, true);
+        break;
+    case TChange::None:
+        break;
+    }
 }
 
 void Tdomi::ShowLists(const TGameChange& change)
 {
     // A lay or a take-off changes one entry of each list, a command the whole
     // of both; the selection stays where only an entry changed.
+    if (change.Kind == TChange::Dealt)
+        ShowNewGame();
     if (change.Kind == TChange::EdgeMark)
         return;
     if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) {
         for (const TLaidDomino& domino : change.Laid) {
             const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game.Available.Text(i));
+            AvailListBox->SetText(i, Game_.Available.Text(i));
             int p = -1;
-            FindLabel(Game.Used, domino.Label, p);
-            AddedListBox->AddTagged(domino.Label, Game.Used.Tag(p));
+            FindLabel(Game_.Used, domino.Label, p);
+            AddedListBox->AddTagged(domino.Label, Game_.Used.Tag(p));
         }
         for (const TLaidDomino& domino : change.TakenOff) {
             const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game.Available.Text(i));
+            AvailListBox->SetText(i, Game_.Available.Text(i));
             int p = -1;
             if (FindLabel(*AddedListBox, domino.Label, p))
                 AddedListBox->Delete(p);
         }
         return;
     }
-    AvailListBox->Show(Game.Available.Entries());
-    AddedListBox->Show(Game.Used.Entries());
+    AvailListBox->Show(Game_.Available.Entries());
+    AddedListBox->Show(Game_.Used.Entries());
 }
 
 Tdomi::~Tdomi()
@@ -233,8 +290,14 @@ void Tdomi::BuildLayout()
     connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
     connect(SolutionBtn, &QPushButton::clicked, this, [this] { SolutionBtnClick(SolutionBtn); });
     connect(RestartBtn, &QPushButton::clicked, this, [this] { RestartBtnClick(RestartBtn); });
-    SizeGrp->OnClick = [this] { SizeGrpClick(SizeGrp); };
-    LevelGrp->OnClick = [this] { LevelGrpClick(LevelGrp); };
+    SizeGrp->OnClick = [this] {
+        if (!syncing_)
+            SizeGrpClick(SizeGrp);
+    };
+    LevelGrp->OnClick = [this] {
+        if (!syncing_)
+            LevelGrpClick(LevelGrp);
+    };
     AddedListBox->OnClick = [this] { AddedListBoxClick(AddedListBox); };
     Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
         Image1MouseDown(Image1, button, shift, x, y);
@@ -262,37 +325,20 @@ void Tdomi::FormCreate(QObject*)
     canvas.Font = LayoutFont("MS Sans Serif", 19);
     canvas.Font.setBold(true);
     ImageSize = {Image1->Width(), Image1->Height()};
-    CreateBtnClick(this);
+    Game_.PictureSize = ImageSize;
+    // A saved game comes back, else a new puzzle of the chosen size and level.
+    if (start_)
+        start_(Game_);
+    if (Rows == 0)
+        CreateBtnClick(this);
 }
 
 void Tdomi::CreateBtnClick(QObject*)
 {
-    const int i = SizeGrp->ItemIndex();
-    const TLevel level = LevelOfItem(LevelGrp->ItemIndex());
-    Cols = i + 5;
-    Rows = i + 4;
-    Image1->SetWidth(ImageSize.X);
-    Image1->SetHeight(ImageSize.Y);
-    InitBoard();
-    if (!PlaceDominoes(1, 0, 1)) {
+    // Dealt, rated and started by the game, as one change that the lists,
+    // the panel, the picture and every part hear of.
+    if (!Game_.NewGame(SizeGrp->ItemIndex() + 4, LevelOfItem(LevelGrp->ItemIndex())).Changed())
         ShowMessage(WindowText::DoesNotFit());
-        return;
-    }
-    // "Zufall" deals as ever. A level deals until the puzzle has one covering
-    // of that level; should none turn up in time, the last deal stays, and its
-    // rating says what it is.
-    if (level == TLevel::None)
-        DealNumbers();
-    else
-        DealWithBusyCursor(Game, level, DealBudget);
-    Rating_ = RateDeal(Board, Cols, Rows);
-    ShowRating(*RatingLabel, Rating_);
-    CopyBoard(Board, Solution);
-    ClearBoard();
-    // Placed := 0, no marks, the set listed as available, the used list
-    // emptied; the lists and every part hear of the new puzzle.
-    Game.Start();
-    DrawBoard(Board, false, true);
 }
 
 void Tdomi::SizeGrpClick(QObject* Sender)
@@ -307,18 +353,15 @@ void Tdomi::LevelGrpClick(QObject* Sender)
 
 void Tdomi::RestartBtnClick(QObject*)
 {
-    // Solution copied back and cleared, the set listed again, Placed := 0,
-    // the marks and the used list emptied.
-    Game.Reset();
-    DrawBoard(Board, false, true);
+    // Every domino and mark off the board, the set listed again.
+    Game_.Reset();
 }
 
 void Tdomi::SolutionBtnClick(QObject*)
 {
-    // Solution copied into Board, empty entries in the available list, every
-    // label in the used list tagged with its anchor, Placed := the set's size.
-    Game.ShowSolution();
-    DrawBoard(Board, true, true);
+    // The hidden tiling on the board, empty entries in the available list,
+    // every label in the used list tagged with its anchor.
+    Game_.ShowSolution();
 }
 
 void Tdomi::FormResize(QObject*)
@@ -353,13 +396,6 @@ void Tdomi::FitToFrame()
     }
 }
 
-void Tdomi::InitBoard()
-{
-    const TPoint shrunk = Game.InitBoard({Image1->Width(), Image1->Height()});
-    Image1->SetWidth(shrunk.X);
-    Image1->SetHeight(shrunk.Y);
-}
-
 void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
 {
     TCanvas& canvas = Image1->Canvas();
@@ -379,7 +415,7 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
                 const int bottom = horizontal ? y + CellSize - 2 : y + 2 * CellSize - 2;
                 canvas.PenWidth = 2;
                 if (cell.Color == BackColor) {
-                    cell.Color = DominoColor(Game.Rand());
+                    cell.Color = DominoColor(Game_.Rand());
                     const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
                     board[partner.Col][partner.Row].Color = cell.Color;
                 }
@@ -412,7 +448,7 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
     if (X < 0 || Y < 0)
         return;
     const auto [c, r] = CellAtPixel(X, Y, CellSize);
-    if (!Game.IsPlayingCell(c, r))
+    if (!Game_.IsPlayingCell(c, r))
         return;
 
     if (!Board[c][r].Occupied) {
@@ -423,18 +459,9 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
         SetCursorPos(domi->Left() + Image1->Left() + DragFrom.X + 8, domi->Top() + Image1->Top() + DragFrom.Y - 20);
         return;
     }
-    TakeOff(c, r);
-}
-
-bool Tdomi::TakeOff(std::int32_t c, std::int32_t r)
-{
     // Both cells freed, the label back at its entry in the available list, its
-    // used entry deleted, Placed one lower.
-    if (!Game.TakeOff({c, r}).Changed())
-        return false;
-    DragCol = -1;
-    DrawBoard(Board, true, true);
-    return true;
+    // used entry deleted; the drag ends.
+    Game_.TakeOff({c, r});
 }
 
 void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
@@ -469,27 +496,10 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     const auto [c2, r2] = CellAtPixel(X, Y, CellSize);
     // A start cell left over from a larger board, or an end point beyond the
     // border ring, names no cell of this board: nothing to place or read.
-    if (!Game.IsPlayingCell(c1, r1) || !Game.IsOnBoard(c2, r2))
+    if (!Game_.IsPlayingCell(c1, r1) || !Game_.IsOnBoard(c2, r2))
         return;
-    LayDomino(c1, r1, c2, r2);
-}
-
-bool Tdomi::LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2)
-{
-    // Finds the label in the available list, writes the two cells, blanks the
-    // entry, adds the used entry and counts: the game's own step.
-    const TGameChange change = Game.Lay({c1, r1}, {c2, r2});
-    if (change.NotAvailable) {
-        ShowMessage(WindowText::NoLongerAvailable());
-        DrawBoard(Board, true, true);
-        return false;
-    }
-    if (!change.Changed())
-        return false;
-    DrawBoard(Board, true, true);
-    if (change.Complete)
-        CongratulateIfSolved();
-    return true;
+    // The game's own step; a pair on the board already is refused with a message.
+    Game_.Lay({c1, r1}, {c2, r2});
 }
 
 void Tdomi::CongratulateIfSolved()
@@ -504,5 +514,5 @@ void Tdomi::AddedListBoxClick(QObject*)
     if (selected < 0)
         return;
     const int tag = AddedListBox->Tag(selected);
-    TakeOff(TagColumn(Rows, tag), TagRow(Rows, tag));
+    Game_.TakeOff({TagColumn(Rows, tag), TagRow(Rows, tag)});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: its controls, its commands, the board renderer and the
-// mouse play. It owns the game (src/model/Game.h), whose changes every part
-// beside the window hears of.
+// mouse play. It owns the game (src/model/Game.h) and asks it for every step;
+// the lists, the picture and the messages follow the game's changes, as
+// every part beside the window does.
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,24 +10,29 @@
 #include <cstdint>
 
 #include "model/Game.h"
-#include "model/History.h"
 #include "model/Position.h"
 #include "model/Random.h"
-#include "model/Solver.h"
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/WindowFrame.h"
 #include "ui/aids/Difficulty.h"
 
+#include <functional>
+
 class TdomiProbe;
+class TSpokenActions;
 
 class Tdomi final : public QWidget {
     Q_OBJECT
 public:
+    // Starts the first game, a saved one resumed or a new one; a starter that
+    // starts none leaves the window to deal a new puzzle as "Neues Puzzle" does.
+    using Starter = std::function<void(TGame& game)>;
+
     // random, when given, replaces the clock-seeded generator for the whole
     // life of the window (tests); it must outlive the window.
-    explicit Tdomi(Random* random = nullptr, QWidget* parent = nullptr);
+    explicit Tdomi(Random* random = nullptr, QWidget* parent = nullptr, Starter start = {});
     ~Tdomi() override;
 
     QWidget* Panel1 = nullptr;
@@ -63,38 +69,16 @@ public:
     int Height() const { return OuterRect(*this).height(); }
 
     // Another random source from now on (tests).
-    void SetRandom(Random& random) { Game.SetRandom(random); }
+    void SetRandom(Random& random) { Game_.SetRandom(random); }
 
-    // The game's steps beside the handlers; the keys, the lists, undo and
-    // every other part change the game through these and nothing else.
-
-    // Lays a domino from the start cell to the end cell, both playing cells, if
-    // they are free neighbours and their pair is still available: the release's
-    // rules, which the mouse and the keyboard share. True when it was laid.
-    bool LayDomino(std::int32_t c1, std::int32_t r1, std::int32_t c2, std::int32_t r2);
-    // Takes the domino on a covered playing cell off, as a press on it does:
-    // its label goes back, its used entry goes, and any drag ends. False when
-    // the cell is not a covered playing cell.
-    bool TakeOff(std::int32_t c, std::int32_t r);
-    // Sets or removes the player's "no domino here" mark between two free
-    // neighbouring playing cells. False, and nothing changes, for any others.
-    bool ToggleEdgeMark(TCellAt a, TCellAt b);
-    // Sets every missing mark of marks (each two neighbouring cells) between
-    // free playing cells, as one change of the game: one step for undo. The
-    // number of marks set; 0, and nothing changes, when none was missing.
-    int SetEdgeMarks(const std::vector<TPlacement>& marks);
-    // Everything a change can touch, and back: what undo keeps and restores.
-    // A restored state that was a finished game when the player finished it
-    // is congratulated again.
-    TGameState State() const { return Game.State(); }
-    // back and step: an undo (else a redo) that takes back or makes again step.
-    void RestoreState(const TGameState& state, bool congratulate, bool back = true, TChange step = TChange::Restored);
+    // The game: every part changes it through its steps, and hears of it.
+    TGame& Game() { return Game_; }
     // The game as the board and the lists show it, as of its last change.
-    const TPosition& Position() const { return Game.Position(); }
+    const TPosition& Position() const { return Game_.Position(); }
     // The tiling the puzzle was dealt on, for the hint to prefer.
-    std::vector<TPlacement> HiddenTiling() const { return TilingOf(Solution, Cols, Rows); }
+    std::vector<TPlacement> HiddenTiling() const { return Game_.Puzzle().Tiling; }
     // The puzzle on the board: how many coverings it has and its level.
-    TRating Rating() const { return Rating_; }
+    TRating Rating() const { return Game_.Rating(); }
     // How long a new puzzle at a level may be looked for (tests shorten it).
     void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
 
@@ -108,44 +92,48 @@ private:
     void BuildLayout();
     // The picture placed anew when the outer size differs from the last placing's.
     void FitToFrame();
-    void InitBoard();
-    void ClearBoard() { Game.ClearBoard(); }
-    bool PlaceDominoes(std::int32_t c, std::int32_t r, std::int32_t n) { return Game.PlaceDominoes(c, r, n); }
-    void DealNumbers() { Game.DealNumbers(); }
-    void FillDominoList(TListBox* list) { Game.FillDominoList(*list); }
     void DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers);
     // The congratulation, once every domino of the set lies on the board.
     void CongratulateIfSolved();
     // Carries out the window's pending repaint at once.
     void Update();
 
-    // The lists show the game's record of them, entry for entry.
+    // The lists show the game's record of them, entry for entry; a new game
+    // shapes the picture and the panel first.
     void ShowLists(const TGameChange& change);
+    // The picture and the messages, once every part has heard of a change.
+    void ShowChange(const TGameChange& change);
+    void ShowNewGame();
+    // The item of "Schwierigkeit" that asks for level.
+    static int LevelItem(TLevel level);
 
     ClockRandom Randomizer;
-    TGame Game;
+    TGame Game_;
 
-    // The game's state lives in Game, so the model can be tested without a
+    // The game's state lives in the game, so the model can be tested without a
     // window; these names let the handlers read as the game's own steps.
-    std::int32_t& Cols = Game.Cols;
-    std::int32_t& Rows = Game.Rows;
-    std::int32_t& CellSize = Game.CellSize;
-    std::int32_t& HalfCell = Game.HalfCell;
-    TBoard& Board = Game.Board;
-    TBoard& Solution = Game.Solution;
-    std::vector<TDomino>& Dominoes = Game.Dominoes;
-    TColor& BackColor = Game.BackColor;
+    std::int32_t& Cols = Game_.Cols;
+    std::int32_t& Rows = Game_.Rows;
+    std::int32_t& CellSize = Game_.CellSize;
+    std::int32_t& HalfCell = Game_.HalfCell;
+    TBoard& Board = Game_.Board;
+    TBoard& Solution = Game_.Solution;
+    std::vector<TDomino>& Dominoes = Game_.Dominoes;
+    TColor& BackColor = Game_.BackColor;
 
     TPoint ImageSize;
     std::int32_t DragCol = 0;
     std::int32_t DragRow = 0;
     TPoint DragFrom;
     TPoint DragTo;
-    std::int32_t& Placed = Game.Placed;
-    TRating Rating_;
+    std::int32_t& Placed = Game_.Placed;
     TDealBudget DealBudget = WindowDealBudget;
 
     QSize resizedFor_;
+    Starter start_;
+    // The groups are set to a new game's size and level: no click of theirs.
+    bool syncing_ = false;
+    TSpokenActions* spoken_ = nullptr;
 };
 
 // The program's one main window, set as soon as it starts being built.
