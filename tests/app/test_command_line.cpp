@@ -154,6 +154,13 @@ void CommandLineTest::languages_data()
     const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
     const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
     const QStringList C{"LANG=C"};
+    QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
+    QTest::newRow("--language=en") << C << QStringList{"--language=en", "--x"} << 2 << QString() << englishRefusal;
+    QTest::newRow("--language with --version") << C << QStringList{"--language", "en", "--version"} << 0 << version
+                                               << QString();
+    QTest::newRow("--language de") << C << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
+#ifndef Q_OS_WIN
+    // Linux's language settings; Windows takes the user's display language instead.
     QTest::newRow("English desktop") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"} << 0 << englishHelp
                                      << QString();
     QTest::newRow("LANGUAGE first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QStringList{"--x"} << 2
@@ -165,12 +172,8 @@ void CommandLineTest::languages_data()
     QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << QStringList{"--x"} << 2 << QString() << Refused("--x");
     QTest::newRow("no translation: French") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--x"} << 2 << QString()
                                             << Refused("--x");
-    QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
-    QTest::newRow("--language=en") << C << QStringList{"--language=en", "--x"} << 2 << QString() << englishRefusal;
     QTest::newRow("--language de on an English desktop")
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
-    QTest::newRow("--language with --version") << C << QStringList{"--language", "en", "--version"} << 0 << version
-                                               << QString();
     QTest::newRow("an unknown language") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "fr"} << 2
                                          << QString()
                                          << Exactly(QStringLiteral("quorvane: unknown language: fr (known: de, en)\n"));
@@ -182,6 +185,7 @@ void CommandLineTest::languages_data()
     QTest::newRow("--language's value is not an option") << C << QStringList{"--language", "--help"} << 2 << QString()
                                                          << Exactly(QStringLiteral(
                                                                 "quorvane: unbekannte Sprache: --help (bekannt: de, en)\n"));
+#endif
 }
 
 void CommandLineTest::languages()
