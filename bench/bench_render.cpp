@@ -6,15 +6,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <cstring>
+#include <functional>
 #include <vector>
 #include <memory>
 #include <string>
 
 #include "TdomiProbe.h"
+#include "app/GameStore.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -69,15 +72,13 @@ void DrawBoardWithDominoes(benchmark::State& state)
 }
 BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);
 
-// The whole handling of one lay by mouse on 10 x 9, from the release to the
-// last part that hears of it, beside one DrawBoard of the same board: lay_us
-// and draw_us, both CPU time. The press before it and the take-off after it
-// are not counted.
-void LayByMouse(benchmark::State& state)
+// Lays the dealt tiling's first domino by mouse on a 10 x 9 board again and
+// again, timing from the release to the last part that hears of it, beside
+// one DrawBoard of the same board: lay_us and draw_us, both CPU time. The
+// press before it and what again does after it are not counted.
+void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)>& again)
 {
     TdomiProbe probe(*window);
-    window->SizeGrp->SetItemIndex(5);
-    window->CreateBtnClick(nullptr);
     // The first domino of the dealt tiling: its pair is available on a fresh board.
     const TCellAt anchor{1, 1};
     const TCellAt partner = PartnerOfAnchor(anchor, probe.Solution()[1][1].Dir);
@@ -91,7 +92,7 @@ void LayByMouse(benchmark::State& state)
         laying += CpuSeconds() - start;
         if (probe.Placed() != 1)
             state.SkipWithError("the lay was refused");
-        probe.Game().TakeOff(anchor);
+        again(probe.Game(), anchor);
     }
     const double lay = laying / static_cast<double>(state.iterations());
     constexpr int Draws = 200;
@@ -102,9 +103,41 @@ void LayByMouse(benchmark::State& state)
     state.counters["lay_us"] = lay * 1e6;
     state.counters["draw_us"] = draw * 1e6;
     state.counters["x_draw"] = lay / draw;
+}
+
+// One lay by mouse, taken off again after each.
+void LayByMouse(benchmark::State& state)
+{
+    window->SizeGrp->SetItemIndex(5);
+    window->CreateBtnClick(nullptr);
+    TimeLays(state, [](TGame& game, TCellAt anchor) { game.TakeOff(anchor); });
     state.SetLabel("10 x 9, ratio " + std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(LayByMouse)->Unit(benchmark::kMicrosecond);
+
+// The same lay with the game saved after it, as the game saves every step,
+// in a game whose record holds 200 steps: each lay is undone again, so the
+// record keeps its size.
+void LayByMouseSaved(benchmark::State& state)
+{
+    window->SizeGrp->SetItemIndex(5);
+    window->CreateBtnClick(nullptr);
+    TGame& game = window->Game();
+    for (int i = 0; i < 100; ++i) {
+        game.ToggleMark({5, 5}, {6, 5});
+        game.ToggleMark({5, 5}, {6, 5});
+    }
+    static QTemporaryDir folder;
+    static TGameStore store(folder.filePath(QStringLiteral("game.json")));
+    static bool saving = false;
+    if (!saving) {
+        game.WhenRecorded([&game] { store.Save(game); });
+        saving = true;
+    }
+    TimeLays(state, [](TGame& played, TCellAt) { played.Undo(); });
+    state.SetLabel("10 x 9, 200 steps, saved");
+}
+BENCHMARK(LayByMouseSaved)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

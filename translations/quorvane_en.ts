@@ -4,39 +4,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Aufruf: quorvane [--help | --version]
-        quorvane [--language de|en]
-
-Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter
-den Zahlen liegen. Ohne Option startet das Spiel.
-
-Optionen:
-  --help     diese Hilfe anzeigen und beenden
-  --version  die Version anzeigen und beenden
-  --language de|en
-             das Spiel auf Deutsch oder Englisch zeigen (sonst in der
-             Sprache des Desktops, Deutsch, wo es sie nicht spricht)
-
-Spielregeln und Tasten: man 6 quorvane
-</source>
-            <comment>--help; keep the options' names and the lines under 80 characters</comment>
-            <translation>Usage: quorvane [--help | --version]
-       quorvane [--language de|en]
-
-Quorvane, a domino logic puzzle: find out where the dominoes lie under
-the numbers. Without an option, the game starts.
-
-Options:
-  --help     show this help and exit
-  --version  show the version and exit
-  --language de|en
-             play in German or English (otherwise in the desktop's
-             language, or German where the game does not speak it)
-
-Rules and keys: man 6 quorvane
-</translation>
-        </message>
-        <message>
             <source>quorvane: unbekannte Option: %1 (Hilfe: quorvane --help)
 </source>
             <translation>quorvane: unknown option: %1 (help: quorvane --help)
@@ -46,6 +13,43 @@ Rules and keys: man 6 quorvane
             <source>quorvane: unbekannte Sprache: %1 (bekannt: %2)
 </source>
             <translation>quorvane: unknown language: %1 (known: %2)
+</translation>
+        </message>
+        <message>
+            <source>Aufruf: quorvane [--new-game | --help | --version]
+        quorvane [--new-game] --language de|en
+
+Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter
+den Zahlen liegen. Ohne Option startet das Spiel mit dem gespeicherten
+Spiel, wenn eines nicht fertig ist.
+
+Optionen:
+  --new-game  mit einem neuen Puzzle starten
+  --help      diese Hilfe anzeigen und beenden
+  --version   die Version anzeigen und beenden
+  --language de|en
+              das Spiel auf Deutsch oder Englisch zeigen (sonst in der
+              Sprache des Desktops, Deutsch, wo es sie nicht spricht)
+
+Spielregeln und Tasten: man 6 quorvane
+</source>
+            <comment>--help; keep the options' names and the lines under 80 characters</comment>
+            <translation>Usage: quorvane [--new-game | --help | --version]
+       quorvane [--new-game] --language de|en
+
+Quorvane, a domino logic puzzle: find out where the dominoes lie under
+the numbers. Without an option, the game starts with the saved game, if
+one is not finished.
+
+Options:
+  --new-game  start with a new puzzle
+  --help      show this help and exit
+  --version   show the version and exit
+  --language de|en
+              play in German or English (otherwise in the desktop's
+              language, or German where the game does not speak it)
+
+Rules and keys: man 6 quorvane
 </translation>
         </message>
     </context>
@@ -567,6 +571,17 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Beenden</source>
             <translation>Quit</translation>
+        </message>
+    </context>
+    <context>
+        <name>TGameStore</name>
+        <message>
+            <source>Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.</source>
+            <translation>The saved game could not be read; it has been moved to %1.</translation>
+        </message>
+        <message>
+            <source>Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim nächsten Start kommt es nicht wieder.</source>
+            <translation>The game cannot be saved as %1. You can play on, but it will not come back the next time you start.</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,5 @@
-// Quorvane: the command line. The game takes only --language; --help and
-// --version answer and end, anything else is refused.
+// Quorvane: the command line. The game takes --new-game and --language;
+// --help and --version answer and end, anything else is refused.
 
 #include "app/CommandLine.h"
 
@@ -9,6 +9,7 @@
 namespace {
 const QString HelpOption = QStringLiteral("--help");
 const QString VersionOption = QStringLiteral("--version");
+const QString NewGameOption = QStringLiteral("--new-game");
 const QString LanguageOption = QStringLiteral("--language");
 } // namespace
 
@@ -23,6 +24,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             help = true;
         } else if (argument == VersionOption) {
             version = true;
+        } else if (argument == NewGameOption) {
+            line.newGame = true;
         } else if (argument == LanguageOption && i + 1 < arguments.size()) {
             line.language = arguments[++i];
         } else if (argument.startsWith(LanguageOption + QLatin1Char('='))) {

@@ -11,6 +11,7 @@
 struct CommandLine {
     enum Kind { Play, Help, Version, Refused, UnknownLanguage } kind = Play;
     QString language;  // --language's value, empty without it
+    bool newGame = false;  // --new-game: a new puzzle, not the saved game
     QString offender;  // Refused: the first argument as typed that is not understood
 };
 
@@ -22,6 +23,7 @@ struct CommandLineAnswer {
     std::optional<int> exitCode;  // empty: start the game
     QByteArray out;
     QByteArray err;
+    bool newGame = false;         // start with a new puzzle, not the saved game
 };
 
 // In the language installed; needs no display.

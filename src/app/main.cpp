@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/GameStore.h"
 #include "platform/Dialogs.h"
 #include "ui/text/Language.h"
 #include "ui/text/WindowText.h"
@@ -20,8 +21,8 @@ int main(int argc, char* argv[])
     const QString language = GameLanguages().contains(line.language) ? line.language
                                                                      : ChooseLanguage(QLocale::system().uiLanguages());
 
-    // The game takes no arguments of Qt's: Qt sees none of them, so none can
-    // change its caption, style or layout direction.
+    // Qt sees none of the arguments, so none can change the caption, style or
+    // layout direction.
     int qtArgc = 1;
     if (line.kind != CommandLine::Play) {
         // An application without a window, for the translation: --help and
@@ -38,7 +39,12 @@ int main(int argc, char* argv[])
     SetApplicationTitle(WindowText::Title());
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    Tdomi window;
+    // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    // The saved game is read and checked, and the first game started, before
+    // the window is shown.
+    TGameStore store;
+    Tdomi window(nullptr, nullptr, [&store, &line](TGame& game) { store.Start(game, line.newGame); });
     window.show();
     application.exec();
     return 0;

@@ -273,9 +273,10 @@ bool TGame::Apply(const TGameStep& step, bool forward)
                 cell.DominoNo = 0;
                 cell.Color = BackColor;
             }
-        Placed = 0;
+        // A reset leaves nothing on the board, the shown solution every domino.
+        return Placed == 0;
     } else if (step.Kind == TChange::Solution)
-        Placed = static_cast<std::int32_t>(Dominoes.size());
+        return Placed == static_cast<std::int32_t>(Dominoes.size());
     return true;
 }
 
@@ -532,6 +533,8 @@ TGameChange TGame::Reset()
     step.MarksRemoved = change.MarksRemoved;
     Remember(step, true);
     Apply(step, true);
+    // Nothing lies on the board, whatever the count said.
+    Placed = 0;
     history_.Record(std::move(step));
     return Tell(std::move(change));
 }
@@ -551,6 +554,7 @@ TGameChange TGame::ShowSolution()
         step.Laid.push_back({placement.Anchor, Solution[placement.Anchor.Col][placement.Anchor.Row].Dir, NewColour(), true});
     Remember(step, true);
     Apply(step, true);
+    Placed = static_cast<std::int32_t>(Dominoes.size());
     history_.Record(std::move(step));
     facts_.SolutionShown = true;
     return Tell(std::move(change), true);
@@ -632,6 +636,9 @@ bool TGame::Replay(const TGameRecord& record)
             step.Kind != TChange::Solution && step.Kind != TChange::EdgeMark)
             return false;
         if (step.Empty() || !Apply(step, true))
+            return false;
+        // Only the player's own lay that covers the board finishes it.
+        if (step.Finished && (step.Kind != TChange::Laid || !Complete()))
             return false;
     }
     for (std::size_t i = record.Steps.size(); i > record.Present; --i)

@@ -44,8 +44,9 @@ QString Refused(const QString& argument)
     return Exactly(QStringLiteral("quorvane: unbekannte Option: %1 (Hilfe: quorvane --help)\n").arg(argument));
 }
 
-// The help: a usage line, both options, German text, nothing after the last line.
-const QString Help = QStringLiteral("Aufruf: quorvane \\[--help \\| --version\\]\n(.*\n)*"
+// The help: a usage line, the options, German text, nothing after the last line.
+const QString Help = QStringLiteral("Aufruf: quorvane \\[--new-game \\| --help \\| --version\\]\n(.*\n)*"
+                                    "  --new-game +[^\n]*neuen Puzzle[^\n]*\n"
                                     "  --help +[^\n]*anzeigen[^\n]*\n"
                                     "  --version +[^\n]*anzeigen[^\n]*\n(.*\n)*");
 
@@ -68,6 +69,7 @@ class CommandLineTest : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void noArgumentsStartsTheGame_data();
     void noArgumentsStartsTheGame();
     void languages_data();
     void languages();
@@ -104,6 +106,18 @@ void CommandLineTest::answers_data()
     QTest::newRow("two unknown: the first named") << QStringList{"--x", "--y"} << 2 << QString() << Refused("--x");
     QTest::newRow("--help with a plain argument") << QStringList{"--help", "more"} << 2 << QString()
                                                   << Refused("more");
+    QTest::newRow("--new-game --help") << QStringList{"--new-game", "--help"} << 0 << Help << QString();
+    QTest::newRow("--new-game with a plain argument") << QStringList{"--new-game", "more"} << 2 << QString()
+                                                      << Refused("more");
+    QTest::newRow("a value given to --new-game") << QStringList{"--new-game=1"} << 2 << QString()
+                                                 << Refused("--new-game=1");
+}
+
+void CommandLineTest::noArgumentsStartsTheGame_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList{};
+    QTest::newRow("--new-game") << QStringList{"--new-game"};
 }
 
 void CommandLineTest::answers()
@@ -116,13 +130,15 @@ void CommandLineTest::answers()
     Answered(RunQuorvane(arguments), exitCode, out, err);
 }
 
-// Without arguments it goes for the window as before, and so fails for want of a display.
+// Without arguments, or with --new-game, it goes for the window as before, and
+// so fails for want of a display.
 void CommandLineTest::noArgumentsStartsTheGame()
 {
 #ifdef Q_OS_WIN
     QSKIP("Windows always has a desktop: without arguments the game opens its window there");
 #endif
-    const Run run = RunQuorvane({});
+    QFETCH(QStringList, arguments);
+    const Run run = RunQuorvane(arguments);
     QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
 }
@@ -137,18 +153,20 @@ void CommandLineTest::languages_data()
     QTest::addColumn<QString>("err");
 
     const QString englishHelp = Exactly(QStringLiteral(
-        "Usage: quorvane [--help | --version]\n"
-        "       quorvane [--language de|en]\n"
+        "Usage: quorvane [--new-game | --help | --version]\n"
+        "       quorvane [--new-game] --language de|en\n"
         "\n"
         "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
-        "the numbers. Without an option, the game starts.\n"
+        "the numbers. Without an option, the game starts with the saved game, if\n"
+        "one is not finished.\n"
         "\n"
         "Options:\n"
-        "  --help     show this help and exit\n"
-        "  --version  show the version and exit\n"
+        "  --new-game  start with a new puzzle\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
         "  --language de|en\n"
-        "             play in German or English (otherwise in the desktop's\n"
-        "             language, or German where the game does not speak it)\n"
+        "              play in German or English (otherwise in the desktop's\n"
+        "              language, or German where the game does not speak it)\n"
         "\n"
         "Rules and keys: man 6 quorvane\n"));
     const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ struct OpenedWindow {
     // Call with QVERIFY: false when the window did not come up.
     bool Open(std::uint32_t seed)
     {
+        // Whatever a suite saves goes to Qt's test folders, never the player's.
+        QStandardPaths::setTestModeEnabled(true);
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(seed);
         window = std::make_unique<Tdomi>(random.get());

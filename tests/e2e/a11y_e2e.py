@@ -197,8 +197,10 @@ class Inside:
 
     def start_game(self):
         self.runtime = tempfile.mkdtemp(prefix="quorvane-a11y-")
+        # Fresh data and settings folders: a new puzzle, no saved game read or written.
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=self.runtime)
+                   XDG_RUNTIME_DIR=self.runtime, XDG_DATA_HOME=os.path.join(self.runtime, "data"),
+                   XDG_CONFIG_HOME=os.path.join(self.runtime, "config"))
         self.game_log = open(os.path.join(self.artifacts, "a11y-game.log"), "wb")
         self.game = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)

@@ -18,6 +18,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -199,6 +200,7 @@ class Session:
         self.game = None
         self.game_log = None
         self.env = None
+        self.folders = None
         self.saved = []
 
     # ---- processes -------------------------------------------------------
@@ -225,6 +227,11 @@ class Session:
             self.env.pop(name, None)
         self.env["DISPLAY"] = display
         self.env["QT_QPA_PLATFORM"] = "xcb"
+        # A fresh data and settings folder: the game starts on a new puzzle,
+        # and no player's or other run's saved game is read or written.
+        self.folders = tempfile.mkdtemp(prefix="quorvane-e2e-")
+        self.env["XDG_DATA_HOME"] = os.path.join(self.folders, "data")
+        self.env["XDG_CONFIG_HOME"] = os.path.join(self.folders, "config")
         print("e2e: Xvfb pid %d on display %s" % (self.xvfb.pid, display))
 
     def try_xvfb(self, n):
@@ -276,6 +283,8 @@ class Session:
         end_processes((("game", self.game), ("Xvfb", self.xvfb)))
         if self.game_log:
             self.game_log.close()
+        if self.folders:
+            shutil.rmtree(self.folders, ignore_errors=True)
 
     # ---- tools -----------------------------------------------------------
 

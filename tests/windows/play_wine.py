@@ -162,6 +162,15 @@ class WineSession(e2e.Session):
         print("wine: installed %d files, %.1f MB, in %.1f s; Start-menu entry %s -> %s"
               % (files, size / 1e6, time.monotonic() - started, os.path.relpath(self.lnk, self.drive_c), target))
 
+    def saved_games(self):
+        """The game files in the prefix's %APPDATA%, where the game keeps its game."""
+        return glob.glob(os.path.join(self.drive_c, "users", "*", "AppData", "Roaming", "quorvane", "game*.json"))
+
+    def forget_saved_games(self):
+        # The prefix outlives a run: an earlier run's game must not come back.
+        for path in self.saved_games():
+            os.remove(path)
+
     def uninstall(self):
         installed = os.path.join(self.drive_c, "Quorvane")
         self.wine(os.path.join(installed, "Uninstall.exe"), "/S", timeout=60)
@@ -434,6 +443,22 @@ class WinePlay(e2e.Play):
         domino = ((3, 2), (4, 2))
         self.drag(board, *domino)
         self.expect_screen("the dragged domino lies on the board", board, [domino], 14, 1, name="02-domino.png")
+
+        # Killed and started again from the Start-menu entry, the game comes
+        # back from %APPDATA% as it was: the domino on the board, the lists.
+        colour = board.fill_colour(s.screenshot(), *domino[0])
+        s.stop_wine()
+        saved = s.saved_games()
+        if len(saved) != 1 or not saved[0].endswith(os.path.join("quorvane", "game.json")):
+            raise Failure("the saved game in %%APPDATA%%: %s" % saved)
+        s.start_game()
+        self.find_main_window()
+        board = Board(self.window, 6, 5)
+        s.move_to(5, 5)
+        self.expect_screen("the started game resumes with the domino", board, [domino], 14, 1, name="02-resumed.png")
+        if board.fill_colour(s.screenshot(), *domino[0]) != colour:
+            raise Failure("the resumed domino has another colour")
+        print("wine: killed and started again, the game resumed from %s" % os.path.relpath(saved[0], s.drive_c))
         twin = next((pair for pair in board.neighbours() if not set(pair) & set(domino)
                      and {groups[pair[0]], groups[pair[1]]} == {groups[domino[0]], groups[domino[1]]}), None)
         refusal = None
@@ -528,6 +553,7 @@ def main():
     try:
         session.start_xvfb()
         session.install()
+        session.forget_saved_games()
         session.start_game()
         WinePlay(session).run()
         session.stop_wine()

@@ -1,0 +1,364 @@
+// The game file: games of every kind of step saved and resumed equal, with
+// the same undo and redo; damaged files set aside byte for byte with the one
+// message and a new puzzle; a file that cannot be written; and the start of
+// the real window from a saved game. Every file lies in a folder of its own.
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "GameState.h"
+#include "MessageRecorder.h"
+#include "PlayedGames.h"
+#include "WindowFixture.h"
+#include "app/GameStore.h"
+#include "model/SavedGame.h"
+
+namespace {
+const QString Unreadable = QStringLiteral("Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.");
+
+// A game of rows played for steps random steps from seed.
+void Play(TGame& game, std::uint32_t seed, int rows, int steps, bool commands = true)
+{
+    game.NewGame(rows, TLevel::None);
+    ClockRandom walk(seed);
+    for (int i = 0; i < steps; ++i)
+        RandomStep(game, walk, commands);
+}
+
+QByteArray Hash(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The files beside the game file, the game file's own name left out.
+QStringList Aside(const QDir& folder)
+{
+    return folder.entryList({QStringLiteral("game-*.bad.json")}, QDir::Files);
+}
+} // namespace
+
+class SavedGameTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+
+    // A saved game of the given play, as the store writes it.
+    QByteArray SavedBytes(std::uint32_t seed, int rows, int steps, bool commands = false)
+    {
+        ClockRandom random(seed);
+        TGame game(random);
+        Play(game, seed, rows, steps, commands);
+        return WriteSavedGame(game.Record());
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        path = folder->filePath(QStringLiteral("game.json"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<bool>("commands");
+        QTest::newRow("a fresh game") << 4 << 0 << 1u << true;
+        QTest::newRow("a few lays and marks, 5 x 4") << 4 << 12 << 2u << false;
+        QTest::newRow("every kind of step, 6 x 5") << 5 << 150 << 3u << true;
+        QTest::newRow("every kind of step, 10 x 9") << 9 << 300 << 4u << true;
+        QTest::newRow("without the commands, 8 x 7") << 7 << 400 << 5u << false;
+        // More steps than the record keeps: the oldest go into its base.
+        QTest::newRow("past the record's bound, 7 x 6") << 6 << 3000 << 6u << false;
+    }
+    // Saved, read and resumed, the game is the same, and so is every state
+    // undo and redo lead to from there.
+    void roundTrip()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, steps);
+        QFETCH(uint, seed);
+        QFETCH(bool, commands);
+        ClockRandom random(seed);
+        TGame saved(random);
+        Play(saved, seed, rows, steps, commands);
+        QString why;
+        const std::optional<TGameRecord> read = ReadSavedGame(WriteSavedGame(saved.Record()), &why);
+        QVERIFY2(read, qPrintable(why));
+        QVERIFY(*read == saved.Record());
+        ClockRandom other(seed + 1000);
+        TGame resumed(other);
+        QVERIFY(resumed.Resume(*read));
+        QCOMPARE(GameDifference(resumed, saved), QString());
+        QCOMPARE(resumed.Rating(), saved.Rating());
+        QCOMPARE(int(resumed.Level()), int(saved.Level()));
+        QVERIFY(resumed.Facts() == saved.Facts());
+        const std::size_t back = saved.UndoSteps();
+        for (std::size_t i = 0; i < back; ++i) {
+            QCOMPARE(int(resumed.Undo().Kind), int(saved.Undo().Kind));
+            QCOMPARE(GameDifference(resumed, saved), QString());
+        }
+        while (saved.RedoSteps() > 0) {
+            QCOMPARE(int(resumed.Redo().Kind), int(saved.Redo().Kind));
+            QCOMPARE(GameDifference(resumed, saved), QString());
+        }
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = SavedBytes(11, 4, 40);
+        const auto replaced = [&good](const char* from, const char* to) {
+            QByteArray bytes = good;
+            return bytes.replace(from, to);
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut after 10 bytes") << good.left(10);
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2);
+        QTest::newRow("cut before the last byte") << good.left(good.size() - 2);
+        QTest::newRow("no JSON at all") << QByteArray("\x00\xff\x13garbage", 10);
+        QTest::newRow("a newer version") << replaced("\"version\":1", "\"version\":2");
+        QTest::newRow("another program's file") << replaced("quorvane-game", "someone-else");
+        QTest::newRow("rows out of range") << replaced("\"rows\":4", "\"rows\":40");
+        QTest::newRow("a number out of range") << [&good] {
+            QByteArray bytes = good;
+            const qsizetype at = bytes.indexOf("\"numbers\":\"") + 11;
+            bytes[at] = '9';
+            return bytes;
+        }();
+        QTest::newRow("a tiling that does not fit the numbers") << [&good] {
+            QByteArray bytes = good;
+            const qsizetype at = bytes.indexOf("\"tiling\":\"") + 10;
+            // The first cell's domino turned the other way.
+            bytes[at] = bytes[at] == 'R' ? 'D' : 'R';
+            return bytes;
+        }();
+        QTest::newRow("a domino off the board") << replaced("\"laid\":[[1,", "\"laid\":[[6,");
+        QTest::newRow("an undo record that does not replay") << [&good] {
+            // The first step twice: its domino would be laid on itself.
+            QByteArray bytes = good;
+            const qsizetype start = bytes.indexOf("\"steps\":[") + 9;
+            const qsizetype end = bytes.indexOf("},", start) + 2;
+            bytes.insert(start, bytes.mid(start, end - start));
+            return bytes;
+        }();
+        QTest::newRow("the present past the steps") << replaced("\"present\":", "\"present\":1");
+        QTest::newRow("a huge number") << replaced("\"rows\":4", "\"rows\":1e300");
+        QTest::newRow("100 MB") << QByteArray();
+    }
+    // Each: the one message naming where the file went, the file there byte
+    // for byte, and a new puzzle of the size the window starts with.
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        if (QByteArray(QTest::currentDataTag()) == "100 MB") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(100LL * 1024 * 1024));
+            file.close();
+        } else
+            WriteAll(path, bytes);
+        const QByteArray before = Hash(ReadAll(path));
+
+        MessageRecorder messages;
+        TGameStore store(path);
+        ClockRandom random(3);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        const QStringList aside = Aside(QDir(folder->path()));
+        QCOMPARE(aside.size(), 1);
+        const QString movedTo = folder->filePath(aside.first());
+        QCOMPARE(store.MovedTo(), movedTo);
+        QCOMPARE(messages.Texts, QStringList{Unreadable.arg(QDir::toNativeSeparators(movedTo))});
+        QCOMPARE(Hash(ReadAll(movedTo)), before);
+        // A new 6 x 5 puzzle, nothing on it, and it is saved in the file's place.
+        QCOMPARE(window.Position().Rows, 5);
+        QVERIFY(window.Position().Laid.empty());
+        QVERIFY(ReadSavedGame(ReadAll(path)));
+    }
+
+    // Closed and started again, the game is where it was: the board, the
+    // lists, the groups, the rating, undo and redo.
+    void resumedByTheWindow()
+    {
+        MessageRecorder messages;
+        GameState left;
+        std::size_t undoSteps = 0;
+        TGameRecord record;
+        {
+            TGameStore store(path);
+            ClockRandom random(21);
+            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+            TdomiProbe probe(window);
+            window.SizeGrp->SetItemIndex(3);
+            window.LevelGrp->SetItemIndex(1);
+            ClockRandom walk(22);
+            for (int i = 0; i < 60; ++i)
+                RandomStep(probe.Game(), walk, false);
+            QVERIFY(!probe.Game().Complete());
+            left = StateOf(window);
+            undoSteps = probe.Game().UndoSteps();
+            record = probe.Game().Record();
+        }
+        // Refused lays and a congratulation, maybe; none from the start.
+        messages.Texts.clear();
+        TGameStore store(path);
+        ClockRandom random(99);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        QVERIFY(messages.Texts.isEmpty());
+        QCOMPARE(FirstDifference(StateOf(window), left).Where, std::string());
+        QCOMPARE(window.SizeGrp->ItemIndex(), 3);
+        QCOMPARE(window.LevelGrp->ItemIndex(), 1);
+        QCOMPARE(window.RatingLabel->text(), RatingText(record.Puzzle.Rating));
+        QCOMPARE(probe.Game().UndoSteps(), undoSteps);
+        QVERIFY(probe.Game().Record() == record);
+    }
+
+    void notResumed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("solved") << "solved";
+        QTest::newRow("solution shown") << "solution";
+        QTest::newRow("--new-game") << "new game";
+    }
+    // A solved game, one whose solution was shown, or a start with
+    // --new-game: a new puzzle of the size and level chosen last.
+    void notResumed()
+    {
+        QFETCH(QString, how);
+        MessageRecorder messages;
+        std::vector<std::int32_t> numbers;
+        {
+            TGameStore store(path);
+            ClockRandom random(31);
+            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+            TdomiProbe probe(window);
+            window.SizeGrp->SetItemIndex(2);
+            window.LevelGrp->SetItemIndex(2);
+            TGame& game = probe.Game();
+            if (how == QLatin1String("solved")) {
+                for (const TPlacement& p : game.Puzzle().Tiling)
+                    game.Lay(p.Anchor, p.Partner);
+                QVERIFY(game.Complete());
+            } else if (how == QLatin1String("solution")) {
+                game.ShowSolution();
+                game.Undo();
+            } else
+                game.Lay(game.Puzzle().Tiling.front().Anchor, game.Puzzle().Tiling.front().Partner);
+            numbers = game.Puzzle().Numbers;
+        }
+        TGameStore store(path);
+        ClockRandom random(32);
+        Tdomi window(&random, nullptr,
+                     [&store, how](TGame& game) { store.Start(game, how == QLatin1String("new game")); });
+        TdomiProbe probe(window);
+        QVERIFY(probe.Game().Puzzle().Numbers != numbers);
+        QVERIFY(window.Position().Laid.empty());
+        QCOMPARE(window.Position().Rows, 6);
+        QCOMPARE(window.SizeGrp->ItemIndex(), 2);
+        QCOMPARE(window.LevelGrp->ItemIndex(), 2);
+        QCOMPARE(int(probe.Game().Level()), int(TLevel::Mittel));
+        QCOMPARE(messages.Texts.filter(QStringLiteral("gespeichert")), QStringList());
+    }
+
+    // A folder that cannot be made: play goes on, and the player is told once.
+    void cannotWrite()
+    {
+        const QString blocker = folder->filePath(QStringLiteral("blocker"));
+        WriteAll(blocker, "a file where the folder would be");
+        MessageRecorder messages;
+        TGameStore store(blocker + QStringLiteral("/game.json"));
+        ClockRandom random(41);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        ClockRandom walk(42);
+        for (int i = 0; i < 20; ++i)
+            RandomStep(probe.Game(), walk, false);
+        QCOMPARE(messages.Texts.size(), 1);
+        QVERIFY2(messages.Texts.first().contains(QStringLiteral("nicht")) &&
+                     messages.Texts.first().contains(QDir::toNativeSeparators(blocker)),
+                 qPrintable(messages.Texts.first()));
+        QVERIFY(probe.Game().UndoSteps() > 0);
+    }
+
+    // Mutations of valid files, read and resumed: no crash, no hang, and a
+    // file that is taken gives a game that saves and reads back the same.
+    void fuzzedFiles()
+    {
+        const int count = qEnvironmentVariableIsSet("QUORVANE_FUZZ_COUNT") ? qEnvironmentVariableIntValue("QUORVANE_FUZZ_COUNT")
+                                                                           : 2000;
+        const QByteArray seeds[] = {SavedBytes(51, 4, 30, true), SavedBytes(52, 6, 80, true), SavedBytes(53, 9, 10)};
+        ClockRandom draw(50);
+        int taken = 0;
+        for (int i = 0; i < count; ++i) {
+            QByteArray bytes = seeds[draw.Next(3)];
+            for (int m = draw.Next(4) + 1; m > 0; --m) {
+                const int at = draw.Next(int(bytes.size()));
+                switch (draw.Next(6)) {
+                case 0: // a byte changed
+                    bytes[at] = char(draw.Next(256));
+                    break;
+                case 1: // a digit changed
+                    if (bytes[at] >= '0' && bytes[at] <= '9')
+                        bytes[at] = char('0' + draw.Next(10));
+                    break;
+                case 2: // cut short
+                    bytes.truncate(at);
+                    break;
+                case 3: // a piece doubled
+                    bytes.insert(at, bytes.mid(draw.Next(int(bytes.size())), draw.Next(200)));
+                    break;
+                case 4: // a piece gone
+                    bytes.remove(at, draw.Next(100));
+                    break;
+                default: // a number grown
+                    if (bytes[at] >= '0' && bytes[at] <= '9')
+                        bytes.insert(at, "9999999999");
+                    break;
+                }
+                if (bytes.isEmpty())
+                    break;
+            }
+            const std::optional<TGameRecord> record = ReadSavedGame(bytes);
+            if (!record)
+                continue;
+            ClockRandom random(54);
+            TGame game(random);
+            if (!game.Resume(*record))
+                continue;
+            ++taken;
+            QCOMPARE(game.Placed, std::int32_t(game.Position().Laid.size()));
+            const std::optional<TGameRecord> again = ReadSavedGame(WriteSavedGame(game.Record()));
+            QVERIFY(again && *again == game.Record());
+        }
+        qInfo("%d of %d mutated files resumed", taken, count);
+        // Some mutations leave a file that still holds a game.
+        QVERIFY(taken > 0);
+    }
+};
+
+QTEST_MAIN(SavedGameTest)
+#include "test_saved_game.moc"

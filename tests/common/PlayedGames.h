@@ -1,0 +1,77 @@
+#pragma once
+// Games played by a seeded walk over every kind of step, and a comparison of
+// two games by what a player sees and what the record holds: for the game
+// file's suites, its fuzz loop and its benchmarks.
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "model/Game.h"
+#include "model/Random.h"
+
+// One random step of every kind the game has, drawn from walk: lays (mostly
+// of the hidden tiling, sometimes anywhere), take-offs, marks one by one and
+// several at once, reset, the solution, undo and redo, the hint and play time.
+inline void RandomStep(TGame& game, ClockRandom& walk, bool commands = true)
+{
+    const TPosition& position = game.Position();
+    const TCellAt cell{walk.Next(game.Cols) + 1, walk.Next(game.Rows) + 1};
+    const TCellAt right{cell.Col + 1, cell.Row};
+    const TCellAt below{cell.Col, cell.Row + 1};
+    const int kind = walk.Next(commands ? 20 : 17);
+    if (kind < 6) {
+        const std::vector<TPlacement> hidden = game.Puzzle().Tiling;
+        const TPlacement& p = hidden[static_cast<std::size_t>(walk.Next(static_cast<int>(hidden.size())))];
+        game.Lay(p.Anchor, p.Partner);
+    } else if (kind < 8)
+        game.Lay(cell, walk.Next(2) ? right : below);
+    else if (kind < 10) {
+        if (position.IsCovered(cell))
+            game.TakeOff(cell);
+    } else if (kind < 12)
+        game.ToggleMark(cell, walk.Next(2) ? right : below);
+    else if (kind == 12)
+        game.SetMarks({{cell, right}, {cell, below}});
+    else if (kind < 15)
+        game.Undo();
+    else if (kind == 15)
+        game.Redo();
+    else if (kind == 16) {
+        game.UseHint();
+        game.AddPlayTime(walk.Next(5000));
+    } else if (kind < 19)
+        game.Reset();
+    else
+        game.ShowSolution();
+}
+
+// Where two games differ as a player sees them (the board's dominoes, their
+// colours and numbers, both lists, the count, the marks) or in what their
+// records keep; empty when they are the same.
+inline QString GameDifference(const TGame& a, const TGame& b)
+{
+    if (a.Cols != b.Cols || a.Rows != b.Rows)
+        return QStringLiteral("size");
+    for (std::int32_t c = 1; c <= a.Cols; ++c)
+        for (std::int32_t r = 1; r <= a.Rows; ++r) {
+            const TCell& x = a.Board[c][r];
+            const TCell& y = b.Board[c][r];
+            if (x.Value != y.Value || x.Occupied != y.Occupied || x.Color != y.Color ||
+                (x.Occupied && (x.Dir != y.Dir || x.DominoNo != y.DominoNo)))
+                return QStringLiteral("cell %1,%2").arg(c).arg(r);
+        }
+    if (a.Available.Entries() != b.Available.Entries())
+        return QStringLiteral("available list");
+    if (a.Used.Entries() != b.Used.Entries())
+        return QStringLiteral("used list");
+    if (a.Placed != b.Placed)
+        return QStringLiteral("count");
+    if (!(a.EdgeMarks == b.EdgeMarks))
+        return QStringLiteral("marks");
+    if (a.UndoSteps() != b.UndoSteps() || a.RedoSteps() != b.RedoSteps())
+        return QStringLiteral("undo and redo steps");
+    if (!(a.Record() == b.Record()))
+        return QStringLiteral("record");
+    return {};
+}
