@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
     <context>
+        <name>CodeTexts</name>
+        <message numerus="yes">
+            <source>Der Code hat %n Ziffern statt %1.</source>
+            <translation>
+                <numerusform>Der Code hat %n Ziffer statt %1.</numerusform>
+                <numerusform>Der Code hat %n Ziffern statt %1.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Hint</name>
         <message numerus="yes">
             <source>Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.</source>

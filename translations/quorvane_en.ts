@@ -2,22 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
     <context>
-        <name>CommandLine</name>
+        <name>CodeTexts</name>
         <message>
-            <source>quorvane: unbekannte Option: %1 (Hilfe: quorvane --help)
-</source>
-            <translation>quorvane: unknown option: %1 (help: quorvane --help)
-</translation>
+            <source>das Zeichen „%1“</source>
+            <translation>the character “%1”</translation>
         </message>
         <message>
-            <source>quorvane: unbekannte Sprache: %1 (bekannt: %2)
-</source>
-            <translation>quorvane: unknown language: %1 (known: %2)
-</translation>
+            <source>das Zeichen U+%1</source>
+            <translation>the character U+%1</translation>
+        </message>
+        <message>
+            <source>Der Code ist leer.</source>
+            <translation>The code is empty.</translation>
+        </message>
+        <message>
+            <source>Der Code ist zu lang: Ein Puzzle-Code hat höchstens %1 Zeichen.</source>
+            <translation>The code is too long: a puzzle code has at most %1 characters.</translation>
+        </message>
+        <message>
+            <source>Der Code beginnt nicht mit der Größe, etwa „6x5:“.</source>
+            <translation>The code does not begin with the size, such as “6x5:”.</translation>
+        </message>
+        <message>
+            <source>Die Größe %1 x %2 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.</source>
+            <translation>There is no size %1 x %2, only 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 and 10 x 9.</translation>
+        </message>
+        <message>
+            <source>Der Code enthält %1; nach dem Doppelpunkt stehen nur Ziffern.</source>
+            <translation>The code contains %1; only digits follow the colon.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Der Code hat %n Ziffern statt %1.</source>
+            <translation>
+                <numerusform>The code has %n digit instead of %1.</numerusform>
+                <numerusform>The code has %n digits instead of %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Die Ziffer %1 an Stelle %2 passt nicht: Bei %3 Zeilen gehen die Zahlen von 1 bis %3.</source>
+            <translation>The digit %1 at position %2 does not fit: with %3 rows, the numbers go from 1 to %3.</translation>
+        </message>
+        <message>
+            <source>Die Zahl %1 kommt %2-mal vor statt %3-mal.</source>
+            <translation>The number %1 appears %2 times instead of %3 times.</translation>
+        </message>
+        <message>
+            <source>Dieses Puzzle hat keine Lösung.</source>
+            <translation>This puzzle has no solution.</translation>
+        </message>
+        <message>
+            <source>Puzzle-Code kopiert.</source>
+            <translation>Puzzle code copied.</translation>
+        </message>
+        <message>
+            <source>Puzzle aus dem Code: %1 x %2, %3.</source>
+            <translation>Puzzle from the code: %1 x %2, %3.</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Lösungen</source>
+            <translation>Solutions</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>%1 braucht einen Wert (Hilfe: quorvane --help)</source>
+            <translation>%1 needs a value (help: quorvane --help)</translation>
+        </message>
+        <message>
+            <source>unbekannte Sprache: %1 (bekannt: %2)</source>
+            <translation>unknown language: %1 (known: %2)</translation>
+        </message>
+        <message>
+            <source>unbekannte Option: %1 (Hilfe: quorvane --help)</source>
+            <translation>unknown option: %1 (help: quorvane --help)</translation>
+        </message>
+        <message>
+            <source>--puzzle und --generate gehen nicht zusammen</source>
+            <translation>--puzzle and --generate do not go together</translation>
+        </message>
+        <message>
+            <source>--new-game und --generate gehen nicht zusammen</source>
+            <translation>--new-game and --generate do not go together</translation>
+        </message>
+        <message>
+            <source>%1 gilt nur mit --generate</source>
+            <translation>%1 only goes with --generate</translation>
+        </message>
+        <message>
+            <source>--generate will eine Anzahl von 1 bis 1000, nicht „%1“</source>
+            <translation>--generate wants a number from 1 to 1000, not “%1”</translation>
+        </message>
+        <message>
+            <source>unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)</source>
+            <translation>unknown size “%1” (there are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
+        </message>
+        <message>
+            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)</source>
+            <translation>unknown difficulty “%1” (there are zufall, leicht, mittel, schwer and sehr-schwer)</translation>
+        </message>
+        <message>
+            <source>--pdf braucht einen Dateinamen</source>
+            <translation>--pdf needs a file name</translation>
+        </message>
+        <message>
+            <source>die Datei „%1“ lässt sich nicht schreiben</source>
+            <translation>the file “%1” cannot be written</translation>
         </message>
         <message>
             <source>Aufruf: quorvane [--new-game | --help | --version]
-        quorvane [--new-game] --language de|en
+        quorvane [--puzzle CODE]
+        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]
+        jeweils auch mit --language de|en
 
 Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter
 den Zahlen liegen. Ohne Option startet das Spiel mit dem gespeicherten
@@ -27,15 +127,24 @@ Optionen:
   --new-game  mit einem neuen Puzzle starten
   --help      diese Hilfe anzeigen und beenden
   --version   die Version anzeigen und beenden
-  --language de|en
-              das Spiel auf Deutsch oder Englisch zeigen (sonst in der
-              Sprache des Desktops, Deutsch, wo es sie nicht spricht)
+  --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten
+                   (etwa 5x4: und 20 Ziffern, wie "Puzzle-Code kopieren" ihn gibt)
+  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),
+                   ohne Fenster
+  --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)
+  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder
+                   sehr-schwer (sonst zufall)
+  --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken
+  --language de|en auf Deutsch oder Englisch (sonst in der Sprache des
+                   Desktops, Deutsch, wo das Spiel sie nicht spricht)
 
 Spielregeln und Tasten: man 6 quorvane
 </source>
             <comment>--help; keep the options' names and the lines under 80 characters</comment>
             <translation>Usage: quorvane [--new-game | --help | --version]
-       quorvane [--new-game] --language de|en
+       quorvane [--puzzle CODE]
+       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]
+       each also with --language de|en
 
 Quorvane, a domino logic puzzle: find out where the dominoes lie under
 the numbers. Without an option, the game starts with the saved game, if
@@ -45,9 +154,16 @@ Options:
   --new-game  start with a new puzzle
   --help      show this help and exit
   --version   show the version and exit
-  --language de|en
-              play in German or English (otherwise in the desktop's
-              language, or German where the game does not speak it)
+  --puzzle CODE    start the game with the puzzle of this code
+                   (such as 5x4: and 20 digits, as "Copy puzzle code" gives it)
+  --generate N     print N new puzzle codes, one per line (1 to 1000),
+                   without a window
+  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)
+  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or
+                   sehr-schwer (else zufall)
+  --pdf FILE       also the puzzles with their solutions as a PDF to print
+  --language de|en in German or English (otherwise in the desktop's
+                   language, or German where the game does not speak it)
 
 Rules and keys: man 6 quorvane
 </translation>
@@ -83,6 +199,8 @@ S: sagt, wo der Cursor steht und wie viele Steine liegen
 Überall im Fenster:
 Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen
 Tab: zum nächsten Bedienelement, F1: diese Hilfe
+Strg+C: Puzzle-Code kopieren, Strg+V: Puzzle aus der Zwischenablage, Strg+Q: Beenden,
+Alt+M: das Menü mit diesen und weiteren Befehlen
 
 Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>
             <comment>F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random</comment>
@@ -113,6 +231,8 @@ S: says where the cursor is and how many dominoes are placed
 Anywhere in the window:
 Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo
 Tab: next control, F1: this help
+Ctrl+C: copy the puzzle code, Ctrl+V: puzzle from the clipboard, Ctrl+Q: quit,
+Alt+M: the menu with these and more commands
 
 With a screen reader, each action is followed by a sentence saying what it did. When the row changes, Orca reads the whole row; Orca+F11 switches it to the single cell.</translation>
         </message>
@@ -539,6 +659,25 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
     </context>
     <context>
+        <name>TCodeDialog</name>
+        <message>
+            <source>Puzzle-Code eingeben</source>
+            <translation>Enter puzzle code</translation>
+        </message>
+        <message>
+            <source>&amp;Puzzle-Code, etwa 6x5: und 30 Ziffern:</source>
+            <translation>&amp;Puzzle code, such as 6x5: and 30 digits:</translation>
+        </message>
+        <message>
+            <source>Spielen</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>TGameMenu</name>
         <message>
             <source>&amp;Menü</source>
@@ -565,12 +704,12 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <translation>Print puzzles…</translation>
         </message>
         <message>
-            <source>Hilfe</source>
-            <translation>Help</translation>
-        </message>
-        <message>
             <source>Beenden</source>
             <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Hilfe	F1</source>
+            <translation>Help	F1</translation>
         </message>
     </context>
     <context>
@@ -582,6 +721,49 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim nächsten Start kommt es nicht wieder.</source>
             <translation>The game cannot be saved as %1. You can play on, but it will not come back the next time you start.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPrintDialog</name>
+        <message>
+            <source>Puzzles drucken</source>
+            <translation>Print puzzles</translation>
+        </message>
+        <message>
+            <source>&amp;Anzahl:</source>
+            <translation>&amp;Number:</translation>
+        </message>
+        <message>
+            <source>%1 x %2</source>
+            <translation>%1 x %2</translation>
+        </message>
+        <message>
+            <source>&amp;Spielfeldgröße:</source>
+            <translation>&amp;Board size:</translation>
+        </message>
+        <message>
+            <source>S&amp;chwierigkeit:</source>
+            <translation>&amp;Difficulty:</translation>
+        </message>
+        <message>
+            <source>Weiter…</source>
+            <translation>Next…</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Quorvane-Puzzles.pdf</source>
+            <translation>Quorvane-puzzles.pdf</translation>
+        </message>
+        <message>
+            <source>PDF-Dateien (*.pdf)</source>
+            <translation>PDF files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 lässt sich nicht schreiben.</source>
+            <translation>The file %1 cannot be written.</translation>
         </message>
     </context>
     <context>

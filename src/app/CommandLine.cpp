@@ -1,65 +1,198 @@
-// Quorvane: the command line. The game takes --new-game and --language;
-// --help and --version answer and end, anything else is refused.
+// Quorvane: the command line. --help and --version answer and end; --new-game
+// starts the game with a new puzzle, --puzzle with a puzzle's code; --generate
+// prints new codes without a window; anything else is refused.
 
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
+#include "model/Levels.h"
+#include "model/Puzzle.h"
+#include "ui/text/CodeTexts.h"
 #include "ui/text/CommandLineText.h"
 #include "ui/text/Language.h"
 
 namespace {
-const QString HelpOption = QStringLiteral("--help");
-const QString VersionOption = QStringLiteral("--version");
-const QString NewGameOption = QStringLiteral("--new-game");
-const QString LanguageOption = QStringLiteral("--language");
-} // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+// "10x9" (or "10X9") as one of the game's sizes: its rows, or nothing.
+std::optional<std::int32_t> RowsOfSize(const QString& text)
 {
-    CommandLine line;
-    bool help = false;
-    bool version = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == HelpOption) {
-            help = true;
-        } else if (argument == VersionOption) {
-            version = true;
-        } else if (argument == NewGameOption) {
-            line.newGame = true;
-        } else if (argument == LanguageOption && i + 1 < arguments.size()) {
-            line.language = arguments[++i];
-        } else if (argument.startsWith(LanguageOption + QLatin1Char('='))) {
-            line.language = argument.mid(LanguageOption.size() + 1);
-        } else {
-            // Named as typed: "--x", "-help", "--version=2", "" and a lone "--" alike.
-            line.kind = CommandLine::Refused;
-            line.offender = argument;
-            return line;
-        }
-    }
-    if (!line.language.isNull() && !GameLanguages().contains(line.language))
-        line.kind = CommandLine::UnknownLanguage;
-    // Both at once: the help, which says more.
-    else if (help)
-        line.kind = CommandLine::Help;
-    else if (version)
-        line.kind = CommandLine::Version;
-    return line;
+    const QStringList parts = text.toLower().split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return {};
+    bool colsRead = false;
+    bool rowsRead = false;
+    const int cols = parts[0].toInt(&colsRead);
+    const int rows = parts[1].toInt(&rowsRead);
+    if (!colsRead || !rowsRead || parts[0].startsWith(QLatin1Char('+')) || parts[1].startsWith(QLatin1Char('+')) ||
+        !IsGameSize(cols, rows))
+        return {};
+    return rows;
 }
 
-CommandLineAnswer AnswerCommandLine(const CommandLine& line)
+// A count of 1 to 1000, in plain digits.
+std::optional<int> CountOf(const QString& text)
 {
-    switch (line.kind) {
-    case CommandLine::Play:
+    if (text.isEmpty() || text.size() > 4)
         return {};
-    case CommandLine::Help:
-        return {0, CommandLineText::Help().toUtf8(), {}};
-    case CommandLine::Version:
-        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}};
-    case CommandLine::Refused:
-        return {2, {}, CommandLineText::UnknownOption(line.offender).toUtf8()};
-    case CommandLine::UnknownLanguage:
-        return {2, {}, CommandLineText::UnknownLanguage(line.language, GameLanguages()).toUtf8()};
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    const int count = text.toInt();
+    if (count < 1 || count > 1000)
+        return {};
+    return count;
+}
+
+}  // namespace
+
+CommandLineAnswer Refusal(const QString& line)
+{
+    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}, {}};
+}
+
+LanguageOption TakeLanguage(QStringList& arguments)
+{
+    LanguageOption option;
+    const QString name = QStringLiteral("--language");
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == name) {
+            option.given = true;
+            if (i + 1 >= arguments.size()) {
+                option.missingValue = true;
+                arguments.removeAt(i);
+                return option;
+            }
+            option.value = arguments[i + 1];
+            arguments.remove(i, 2);
+        } else if (arguments[i].startsWith(name + QLatin1Char('='))) {
+            option.given = true;
+            option.value = arguments[i].mid(name.size() + 1);
+            arguments.removeAt(i);
+        } else {
+            continue;
+        }
+        --i;
     }
+    return option;
+}
+
+bool LanguageOption::Known() const
+{
+    return given && !missingValue && GameLanguages().contains(value);
+}
+
+std::optional<CommandLineAnswer> RefuseLanguage(const LanguageOption& option)
+{
+    if (option.missingValue)
+        return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)")
+                           .arg(QStringLiteral("--language")));
+    if (option.given && !option.Known())
+        return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Sprache: %1 (bekannt: %2)")
+                           .arg(option.value, GameLanguages().join(QStringLiteral(", "))));
     return {};
+}
+
+CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+
+    bool help = false;
+    bool version = false;
+    bool newGame = false;
+    std::optional<QString> puzzle;
+    std::optional<QString> generate;
+    std::optional<QString> size;
+    std::optional<QString> level;
+    std::optional<QString> pdf;
+    const QList<std::pair<QString, std::optional<QString>*>> valued{
+        {QStringLiteral("--puzzle"), &puzzle}, {QStringLiteral("--generate"), &generate},
+        {QStringLiteral("--size"), &size},     {QStringLiteral("--level"), &level},
+        {QStringLiteral("--pdf"), &pdf},
+    };
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--help")) {
+            help = true;
+            continue;
+        }
+        if (argument == QLatin1String("--version")) {
+            version = true;
+            continue;
+        }
+        if (argument == QLatin1String("--new-game")) {
+            newGame = true;
+            continue;
+        }
+        bool known = false;
+        for (const auto& [name, value] : valued) {
+            if (argument == name) {
+                if (i + 1 >= arguments.size())
+                    return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)").arg(name));
+                *value = arguments[++i];
+                known = true;
+            } else if (argument.startsWith(name + QLatin1Char('='))) {
+                *value = argument.mid(name.size() + 1);
+                known = true;
+            }
+        }
+        // The first argument the game does not know is named as it was typed.
+        if (!known)
+            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Option: %1 (Hilfe: quorvane --help)")
+                               .arg(argument));
+    }
+    // Both at once: the help, which says more.
+    if (help)
+        return {0, CommandLineText::Help().toUtf8(), {}, {}, {}, {}};
+    if (version)
+        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}, {}};
+
+    if (puzzle && generate)
+        return Refusal(QCoreApplication::translate("CommandLine", "--puzzle und --generate gehen nicht zusammen"));
+    if (newGame && generate)
+        return Refusal(QCoreApplication::translate("CommandLine", "--new-game und --generate gehen nicht zusammen"));
+    if (!generate) {
+        for (const auto& [name, value] : valued)
+            if (*value && name != QLatin1String("--puzzle"))
+                return Refusal(QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(name));
+        if (!puzzle) {
+            CommandLineAnswer start;
+            start.newGame = newGame;
+            return start;
+        }
+        const TCodeCheck code = ReadCode(puzzle->toStdString());
+        if (!code.Accepted())
+            return Refusal(CodeFaultText(code));
+        CommandLineAnswer answer;
+        answer.puzzle = code;
+        return answer;
+    }
+
+    GenerateRequest request;
+    const std::optional<int> count = CountOf(*generate);
+    if (!count)
+        return Refusal(QCoreApplication::translate("CommandLine", "--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(*generate));
+    request.Count = *count;
+    if (size) {
+        const std::optional<std::int32_t> rows = RowsOfSize(*size);
+        if (!rows)
+            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)").arg(*size));
+        request.Rows = *rows;
+    }
+    if (level) {
+        const TLevelInfo* read = LevelOfKey(level->toStdString());
+        if (!read)
+            return Refusal(
+                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
+        request.Level = read->Id;
+    }
+    if (pdf) {
+        if (pdf->isEmpty())
+            return Refusal(QCoreApplication::translate("CommandLine", "--pdf braucht einen Dateinamen"));
+        request.Pdf = *pdf;
+    }
+    CommandLineAnswer answer;
+    answer.generate = request;
+    return answer;
 }

@@ -78,7 +78,12 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
 
 TRating RateDeal(const TBoard& board, std::int32_t cols, std::int32_t rows)
 {
-    const TCandidateGrid grid(cols, rows, NumbersOf(board, cols, rows));
+    return RateNumbers(cols, rows, NumbersOf(board, cols, rows));
+}
+
+TRating RateNumbers(std::int32_t cols, std::int32_t rows, const std::vector<std::int32_t>& numbers)
+{
+    const TCandidateGrid grid(cols, rows, numbers);
     const TCandidates state(grid);
     TRating rating;
     rating.Coverings = CountCoverings(state, 2, std::numeric_limits<std::int64_t>::max());

@@ -6,6 +6,7 @@
 // so a seeded source repeats the puzzle. No Qt here.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/Candidates.h"
 #include "model/Puzzle.h"
@@ -37,3 +38,5 @@ struct TRating {
     TLevel Level = TLevel::None;  // None unless Coverings is 1
 };
 TRating RateDeal(const TBoard& board, std::int32_t cols, std::int32_t rows);
+// The same for bare numbers, row by row (a puzzle's code).
+TRating RateNumbers(std::int32_t cols, std::int32_t rows, const std::vector<std::int32_t>& numbers);

@@ -2,6 +2,8 @@
 // display at all, so an answer that reached for the window would fail here.
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -50,17 +52,6 @@ const QString Help = QStringLiteral("Aufruf: quorvane \\[--new-game \\| --help \
                                     "  --help +[^\n]*anzeigen[^\n]*\n"
                                     "  --version +[^\n]*anzeigen[^\n]*\n(.*\n)*");
 
-// The run ended by itself with the exit code, each stream matching its pattern whole.
-void Answered(const Run& run, int exitCode, const QString& out, const QString& err)
-{
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
-             qPrintable("stdout: " + run.out));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
-             qPrintable("stderr: " + run.err));
-}
-
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -73,6 +64,9 @@ private slots:
     void noArgumentsStartsTheGame();
     void languages_data();
     void languages();
+    void goodPuzzleStartsTheGame();
+    void sheet_data();
+    void sheet();
 };
 
 void CommandLineTest::answers_data()
@@ -106,6 +100,43 @@ void CommandLineTest::answers_data()
     QTest::newRow("two unknown: the first named") << QStringList{"--x", "--y"} << 2 << QString() << Refused("--x");
     QTest::newRow("--help with a plain argument") << QStringList{"--help", "more"} << 2 << QString()
                                                   << Refused("more");
+
+    // The codes' options: each fault one line, exit code 2, no window.
+    const auto line = [](const QString& text) { return Exactly("quorvane: " + text + "\n"); };
+    QTest::newRow("--puzzle, short code") << QStringList{"--puzzle", "6x5:123"} << 2 << QString()
+                                          << line("Der Code hat 3 Ziffern statt 30.");
+    QTest::newRow("--puzzle=, size not offered") << QStringList{"--puzzle=7x7:1"} << 2 << QString()
+                                                 << line("Die Größe 7 x 7 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.");
+    QTest::newRow("--puzzle, no covering") << QStringList{"--puzzle", "5x4:22134324314431132124"} << 2 << QString()
+                                           << line("Dieses Puzzle hat keine Lösung.");
+    QTest::newRow("--puzzle without its code") << QStringList{"--puzzle"} << 2 << QString()
+                                               << line("--puzzle braucht einen Wert (Hilfe: quorvane --help)");
+    QTest::newRow("--generate not a number") << QStringList{"--generate", "zehn"} << 2 << QString()
+                                             << line("--generate will eine Anzahl von 1 bis 1000, nicht „zehn“");
+    QTest::newRow("--generate above 1000") << QStringList{"--generate", "1001"} << 2 << QString()
+                                           << line("--generate will eine Anzahl von 1 bis 1000, nicht „1001“");
+    QTest::newRow("--generate 0") << QStringList{"--generate", "0"} << 2 << QString()
+                                  << line("--generate will eine Anzahl von 1 bis 1000, nicht „0“");
+    QTest::newRow("--generate -3") << QStringList{"--generate", "-3"} << 2 << QString()
+                                   << line("--generate will eine Anzahl von 1 bis 1000, nicht „-3“");
+    QTest::newRow("unknown size") << QStringList{"--generate", "2", "--size", "7x7"} << 2 << QString()
+                                  << line("unbekannte Größe „7x7“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)");
+    QTest::newRow("size without x") << QStringList{"--generate", "2", "--size=65"} << 2 << QString()
+                                    << line("unbekannte Größe „65“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)");
+    QTest::newRow("unknown level") << QStringList{"--generate", "2", "--level", "Schwer"} << 2 << QString()
+                                   << line("unbekannte Schwierigkeit „Schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
+    QTest::newRow("a file that cannot be written")
+        << QStringList{"--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << QString()
+        << line("die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben");
+    QTest::newRow("--size alone") << QStringList{"--size", "6x5"} << 2 << QString()
+                                  << line("--size gilt nur mit --generate");
+    QTest::newRow("--puzzle and --generate") << QStringList{"--puzzle", "6x5:1", "--generate", "1"} << 2 << QString()
+                                             << line("--puzzle und --generate gehen nicht zusammen");
+    // Codes of the size and the level asked for, one a line; the defaults 6 x 5 and zufall.
+    QTest::newRow("--generate 3") << QStringList{"--generate", "3"} << 0 << QString("(6x5:[1-5]{30}\n){3}") << QString();
+    QTest::newRow("--generate 2 10x9 sehr-schwer")
+        << QStringList{"--generate", "2", "--size", "10X9", "--level", "sehr-schwer"} << 0
+        << QString("(10x9:[1-9]{90}\n){2}") << QString();
     QTest::newRow("--new-game --help") << QStringList{"--new-game", "--help"} << 0 << Help << QString();
     QTest::newRow("--new-game with a plain argument") << QStringList{"--new-game", "more"} << 2 << QString()
                                                       << Refused("more");
@@ -127,7 +158,13 @@ void CommandLineTest::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    Answered(RunQuorvane(arguments), exitCode, out, err);
+    const Run run = RunQuorvane(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
 }
 
 // Without arguments, or with --new-game, it goes for the window as before, and
@@ -143,6 +180,70 @@ void CommandLineTest::noArgumentsStartsTheGame()
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
 }
 
+// A good code goes for the window, as no arguments do.
+void CommandLineTest::goodPuzzleStartsTheGame()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has a desktop: the game opens its window there");
+#endif
+    const Run run = RunQuorvane({QStringLiteral("--puzzle"), QStringLiteral("5x4:33434122241424321113")});
+    QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
+}
+
+// The sheet, written without a display: two pages of puzzles and two of
+// solutions for up to eight small boards, or four large ones; every code
+// printed on standard output is found in its text.
+void CommandLineTest::sheet_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one 5 x 4") << "5x4" << 1 << 2;
+    QTest::newRow("four 6 x 5: one page") << "6x5" << 4 << 2;
+    QTest::newRow("five 8 x 7") << "8x7" << 5 << 4;
+    QTest::newRow("three 10 x 9: two to a page") << "10x9" << 3 << 4;
+    QTest::newRow("four 9 x 8") << "9x8" << 4 << 4;
+}
+
+void CommandLineTest::sheet()
+{
+    QFETCH(QString, size);
+    QFETCH(int, count);
+    QFETCH(int, pages);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("no pdftotext and pdfinfo (Debian's poppler-utils, installed by scripts/deps)");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = RunQuorvane({QStringLiteral("--generate"), QString::number(count), QStringLiteral("--size"), size,
+                                 QStringLiteral("--pdf"), file});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList codes = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(codes.size(), count);
+
+    QProcess info;
+    info.start(pdfinfo, {file});
+    QVERIFY(info.waitForFinished(20000));
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(details.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("(A4)")), qPrintable(details));
+
+    QProcess text;
+    text.start(pdftotext, {file, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& code : codes) {
+        QVERIFY2(code.startsWith(size + QLatin1Char(':')), qPrintable(code));
+        // Once under the puzzle and once under its solution.
+        QCOMPARE(words.count(code), 2);
+    }
+    // The heading of each page of solutions, on a line of its own.
+    const QRegularExpression heading(QStringLiteral("^\f?Lösungen$"), QRegularExpression::MultilineOption);
+    QCOMPARE(words.count(heading), pages / 2);
+}
+
 // The help and the refusals in the language the desktop or --language asks for.
 void CommandLineTest::languages_data()
 {
@@ -154,7 +255,9 @@ void CommandLineTest::languages_data()
 
     const QString englishHelp = Exactly(QStringLiteral(
         "Usage: quorvane [--new-game | --help | --version]\n"
-        "       quorvane [--new-game] --language de|en\n"
+        "       quorvane [--puzzle CODE]\n"
+        "       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]\n"
+        "       each also with --language de|en\n"
         "\n"
         "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
         "the numbers. Without an option, the game starts with the saved game, if\n"
@@ -164,9 +267,16 @@ void CommandLineTest::languages_data()
         "  --new-game  start with a new puzzle\n"
         "  --help      show this help and exit\n"
         "  --version   show the version and exit\n"
-        "  --language de|en\n"
-        "              play in German or English (otherwise in the desktop's\n"
-        "              language, or German where the game does not speak it)\n"
+        "  --puzzle CODE    start the game with the puzzle of this code\n"
+        "                   (such as 5x4: and 20 digits, as \"Copy puzzle code\" gives it)\n"
+        "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
+        "                   without a window\n"
+        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)\n"
+        "  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or\n"
+        "                   sehr-schwer (else zufall)\n"
+        "  --pdf FILE       also the puzzles with their solutions as a PDF to print\n"
+        "  --language de|en in German or English (otherwise in the desktop's\n"
+        "                   language, or German where the game does not speak it)\n"
         "\n"
         "Rules and keys: man 6 quorvane\n"));
     const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
@@ -198,8 +308,9 @@ void CommandLineTest::languages_data()
     QTest::newRow("an unknown language, in German") << C << QStringList{"--language=EN"} << 2 << QString()
                                                     << Exactly(QStringLiteral(
                                                            "quorvane: unbekannte Sprache: EN (bekannt: de, en)\n"));
-    QTest::newRow("--language without its value") << C << QStringList{"--language"} << 2 << QString()
-                                                  << Refused("--language");
+    QTest::newRow("--language without its value")
+        << C << QStringList{"--language"} << 2 << QString()
+        << Exactly(QStringLiteral("quorvane: --language braucht einen Wert (Hilfe: quorvane --help)\n"));
     QTest::newRow("--language's value is not an option") << C << QStringList{"--language", "--help"} << 2 << QString()
                                                          << Exactly(QStringLiteral(
                                                                 "quorvane: unbekannte Sprache: --help (bekannt: de, en)\n"));
@@ -214,7 +325,13 @@ void CommandLineTest::languages()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    Answered(RunQuorvane(arguments, locale), exitCode, out, err);
+    const Run run = RunQuorvane(arguments, locale);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

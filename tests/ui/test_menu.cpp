@@ -51,7 +51,8 @@ private slots:
             {"Puzzle aus der Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
             {"Puzzles drucken…", {}},
             {"", {}},
-            {"Hilfe", QKeySequence(Qt::Key_F1)},
+            // Shown, not claimed: F1 is the board keys' shortcut.
+            {"Hilfe\tF1", {}},
             {"Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         };
         const QList<QAction*> actions = Menu()->actions();
@@ -69,6 +70,7 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("board") << "Image1";
+        QTest::newRow("the menu's button") << "MenuBtn";
         QTest::newRow("button") << "CreateBtn";
         QTest::newRow("used list") << "AddedListBox";
     }

@@ -6,7 +6,8 @@ C:\\Quorvane, starts the game from its Start-menu entry in a Wine desktop of
 1280 x 800 (where Wine draws the window frames, as Windows does), and checks
 with the screen and the pointer what the Linux end-to-end test checks: the
 caption, the fixed frame and the centring, the picture placed by the window's
-outer size, the pointer's jump on a press from the frame's corner, a domino laid
+outer size, a puzzle's code copied and pasted back through the clipboard after
+a new puzzle, the pointer's jump on a press from the frame's corner, a domino laid
 by mouse and taken off, one refused, "Lösung", a domino taken off the solution
 and laid back, and the congratulation. Then it uninstalls the game silently.
 
@@ -36,6 +37,7 @@ STEP_SECONDS = 20
 DESKTOP = "Quorvane,%dx%d" % (e2e.SCREEN_W, e2e.SCREEN_H)
 INSTALL_DIR = "C:\\Quorvane"
 SOLUTION_BUTTON = (16, 128, 113, 25)
+CREATE_BUTTON = (16, 96, 113, 25)
 
 # Window styles the layout asks for: a fixed single frame, a system menu and a
 # minimise button, no maximise button.
@@ -433,6 +435,29 @@ class WinePlay(e2e.Play):
         print("wine: the 6 x 5 picture lies at (%d, %d) in the client area, as the outer size places it"
               % (board.left, board.top))
 
+        # The code through Windows' clipboard: Ctrl+C, a new puzzle, Ctrl+V
+        # brings the first one back, number for number.
+        def numbers(image):
+            return {cell: board.digit_crop(image, *cell) for cell in board.cells()}
+        first = numbers(img)
+        s.xdotool("key", "ctrl+c")
+        self.click(CREATE_BUTTON)
+
+        def other():
+            now = numbers(self.s.screenshot())
+            return (now if now != first else None), "the first puzzle still shows"
+        s.wait_for("'Neues Puzzle' deals another puzzle", other)
+        s.xdotool("key", "ctrl+v")
+
+        def back():
+            img = self.s.screenshot()
+            return (img if numbers(img) == first else None), "another puzzle shows"
+        s.wait_for("Ctrl+V plays the copied code: the first puzzle again", back)
+        s.screenshot("01b-pasted.png")
+        self.no_box()
+        print("wine: Ctrl+C, 'Neues Puzzle' and Ctrl+V gave the first puzzle back through the clipboard")
+        s.move_to(5, 5)
+
         # A press on a free cell moves the pointer from the frame's corner.
         jumped = self.press(board, 3, 2, expect_jump=True)
         print("wine: a press on cell (3, 2) moved the pointer to %s" % (jumped,))
@@ -451,6 +476,8 @@ class WinePlay(e2e.Play):
         saved = s.saved_games()
         if len(saved) != 1 or not saved[0].endswith(os.path.join("quorvane", "game.json")):
             raise Failure("the saved game in %%APPDATA%%: %s" % saved)
+        # The new process is the one that must last from now on.
+        s.game_seen = False
         s.start_game()
         self.find_main_window()
         board = Board(self.window, 6, 5)

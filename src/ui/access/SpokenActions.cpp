@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/Game.h"
@@ -12,6 +13,7 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/CodeTexts.h"
 #include "ui/text/SpokenText.h"
 
 namespace {
@@ -76,6 +78,10 @@ void TSpokenActions::Dealt(const TGameChange& change)
     droppedPick_ = 0;
     told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
+    if (std::exchange(fromCode_, false)) {
+        announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating_.text()));
+        return;
+    }
     // With the rating the panel shows beside it.
     announcer_.Say(SpokenText::NewPuzzle(told_->Cols, told_->Rows, told_->SetSize, rating_.text()));
 }

@@ -33,6 +33,9 @@ public:
     // Undo or redo found no step to take.
     void SayNoStep(bool back);
 
+    // The next puzzle dealt comes from a code, and is told as such.
+    void NextDealFromCode() { fromCode_ = true; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,4 +56,5 @@ private:
     std::shared_ptr<const TPosition> told_; // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
+    bool fromCode_ = false;
 };

@@ -46,12 +46,11 @@ TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) 
     print_ = Command(window, *menu_, tr("Puzzles drucken…"), {}, "Print");
     menu_->addSeparator();
 
-    // F1 is the board keys' window-wide shortcut already: the item shows the
-    // key and answers it only where the open menu has the keys.
-    help_ = new QAction(tr("Hilfe"), menu_);
+    // F1 is the board keys' window-wide shortcut already; a second one on the
+    // item would make the key ambiguous wherever both answer (on this button),
+    // so the item only shows the key, after a tab, where menus show their keys.
+    help_ = new QAction(tr("Hilfe\tF1"), menu_);
     help_->setObjectName(QStringLiteral("Help"));
-    help_->setShortcut(QKeySequence(Qt::Key_F1));
-    help_->setShortcutContext(Qt::WidgetShortcut);
     menu_->addAction(help_);
     connect(help_, &QAction::triggered, this, [] { ShowMessage(HelpText()); });
     // The button holds the menu's own action, so a widget shortcut of the menu

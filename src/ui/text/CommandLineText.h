@@ -1,11 +1,8 @@
 #pragma once
-// What the command line answers: the help and the error lines.
+// What the command line answers to --help.
 
 #include <QString>
-#include <QStringList>
 
 namespace CommandLineText {
 QString Help();
-QString UnknownOption(const QString& argument);
-QString UnknownLanguage(const QString& language, const QStringList& languages);
 } // namespace CommandLineText

@@ -56,6 +56,8 @@ QString HelpText()
         "Überall im Fenster:\n"
         "Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen\n"
         "Tab: zum nächsten Bedienelement, F1: diese Hilfe\n"
+        "Strg+C: Puzzle-Code kopieren, Strg+V: Puzzle aus der Zwischenablage, Strg+Q: Beenden,\n"
+        "Alt+M: das Menü mit diesen und weiteren Befehlen\n"
         "\n"
         "Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim "
         "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",

@@ -20,6 +20,7 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/UndoKeys.h"
+#include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/WindowText.h"
 #include "ui/window/NumberColor.h"
@@ -76,12 +77,14 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     auto* hint = new TBoardHint(Game_, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
-    new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
+    auto* menu = new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
     new TEdgeMarksView(Game_, *Image1, this);
     new TBoardKeys(Game_, *Image1, *cursor, *marks, this);
     new TBoardAccessible(Game_, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
     AddUndoKeys(*this, Game_);
-    spoken_ = new TSpokenActions(Game_, *Image1, *new TAnnouncer(*this), *cursor, *marks, *RatingLabel, this);
+    auto* announcer = new TAnnouncer(*this);
+    spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
+    new TCodeCommands(*this, *menu, *announcer, this);
     // The picture and the messages come last, after every part has heard.
     Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true);
     FormCreate(this);

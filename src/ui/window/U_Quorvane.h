@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/Code.h"
 #include "model/Game.h"
 #include "model/Position.h"
 #include "model/Random.h"
@@ -79,6 +80,13 @@ public:
     std::vector<TPlacement> HiddenTiling() const { return Game_.Puzzle().Tiling; }
     // The puzzle on the board: how many coverings it has and its level.
     TRating Rating() const { return Game_.Rating(); }
+    // Starts the puzzle of an accepted code, as a new puzzle starts: the size
+    // group shows its size, the level chosen stays, the rating says what the
+    // puzzle is, and the solution is the code's covering.
+    void StartFromCode(const TCodeCheck& code);
+    // The code of the puzzle on the board.
+    std::string PuzzleCode() const;
+
     // How long a new puzzle at a level may be looked for (tests shorten it).
     void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
 

@@ -1,0 +1,29 @@
+#pragma once
+// "Puzzles drucken…": how many new puzzles, of which size and level, then
+// the PDF file to write the sheet to, chosen in a save dialog.
+
+#include <QDialog>
+
+class QComboBox;
+class QSpinBox;
+class Tdomi;
+
+class TPrintDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // Starts with the size and the level the window shows.
+    TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex);
+
+    QSpinBox* Count() const { return count_; }
+    QComboBox* Size() const { return size_; }
+    QComboBox* Level() const { return level_; }
+
+private:
+    QSpinBox* count_ = nullptr;
+    QComboBox* size_ = nullptr;
+    QComboBox* level_ = nullptr;
+};
+
+// The whole command: the dialog, the save dialog, the new puzzles (under the
+// busy cursor), the sheet; a message when the file cannot be written.
+void PrintPuzzles(Tdomi& window);

@@ -1,0 +1,18 @@
+#pragma once
+// Puzzle codes for the suites: one of every size with one covering at least,
+// dealt by hand onto a random tiling, and one whose numbers come as often as
+// in the set and still admit no covering.
+
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> ValidCodes{
+    "5x4:33434122241424321113",
+    "6x5:144551332235455141232331524412",
+    "7x6:534422431141431125652646165416365263355232",
+    "8x7:54432251314341153136456277267757712273142621337665455646",
+    "9x8:141852534645881548556335218176756113267267241447352877436223837618423678",
+    "10x9:844528576724574755782136886971443132119256171277321633138969723485464539166892392655499988",
+};
+
+inline const std::string UncoverableCode = "5x4:22134324314431132124";

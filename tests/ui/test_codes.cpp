@@ -1,0 +1,345 @@
+// Puzzle codes in the window: Ctrl+C and Ctrl+V through the clipboard, the
+// code dialog, what is said, and codes from --generate played as --puzzle
+// plays them, for every size and level.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "CodeFixtures.h"
+#include "CoveringCheck.h"
+#include "WindowFixture.h"
+#include "model/Code.h"
+#include "ui/access/Announcer.h"
+#include "ui/menu/CodeDialog.h"
+#include "ui/print/PrintDialog.h"
+
+namespace {
+
+const QString Small = QString::fromStdString(ValidCodes.front());
+const QString Large = QString::fromStdString(ValidCodes.back());
+
+// The numbers as the board shows them, row by row.
+std::vector<std::int32_t> BoardNumbers(TdomiProbe& probe)
+{
+    std::vector<std::int32_t> numbers;
+    for (int r = 1; r <= probe.Rows(); ++r)
+        for (int c = 1; c <= probe.Cols(); ++c)
+            numbers.push_back(probe.Board()[c][r].Value);
+    return numbers;
+}
+
+std::vector<std::int32_t> CodeNumbers(const QString& code)
+{
+    std::vector<std::int32_t> numbers;
+    for (const QChar c : code.mid(code.indexOf(QLatin1Char(':')) + 1))
+        numbers.push_back(c.digitValue());
+    return numbers;
+}
+
+// The tiling the window keeps as the puzzle's solution.
+std::vector<TPlacement> SolutionTiling(TdomiProbe& probe)
+{
+    std::vector<TPlacement> tiling;
+    for (int c = 1; c <= probe.Cols(); ++c)
+        for (int r = 1; r <= probe.Rows(); ++r) {
+            const TCell& cell = probe.Solution()[c][r];
+            if (cell.DominoNo > 0)
+                tiling.push_back({{c, r}, cell.Dir == 'H' ? TCellAt{c + 1, r} : TCellAt{c, r + 1}});
+        }
+    return tiling;
+}
+
+} // namespace
+
+class CodesTest : public QObject {
+    Q_OBJECT
+
+    OpenedWindow opened;
+    QStringList said;
+
+    Tdomi& Window() { return *opened.window; }
+    TdomiProbe& Probe() { return *opened.probe; }
+    QAction* Item(const char* name) { return Window().findChild<QAction*>(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QVERIFY(opened.Open(5));
+        said.clear();
+        TAnnouncer* announcer = Window().findChild<TAnnouncer*>();
+        connect(announcer, &TAnnouncer::Announced, this, [this](const QString& sentence) { said << sentence; });
+    }
+    void cleanup() { opened.Close(); }
+
+    // Ctrl+C on the board puts the puzzle's code on the clipboard.
+    void copy()
+    {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        const QString code = QGuiApplication::clipboard()->text();
+        QVERIFY(code.startsWith(QStringLiteral("6x5:")));
+        QCOMPARE(CodeNumbers(code), BoardNumbers(Probe()));
+        QCOMPARE(said, QStringList{QStringLiteral("Puzzle-Code kopiert.")});
+        // Copying changes nothing of the game.
+        QCOMPARE(Probe().Placed(), 0);
+    }
+
+    // Ctrl+V plays the code on the clipboard: its size in the group, the
+    // level chosen kept, its rating shown and said, and its covering the
+    // solution; a copy gives the same code back.
+    void paste_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("levelItem");
+        QTest::newRow("5 x 4, Zufall chosen") << Small << 0;
+        QTest::newRow("10 x 9, Mittel chosen") << Large << 2;
+        QTest::newRow("with blanks and a capital X") << QStringLiteral(" 5X4:\n3343 4122\t2414 2432 1113\n") << 3;
+    }
+    void paste()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, levelItem);
+        Window().LevelGrp->SetItemIndex(levelItem);
+        said.clear();
+        QGuiApplication::clipboard()->setText(code);
+        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        const QString plain = QString(code).remove(QRegularExpression(QStringLiteral("\\s"))).replace('X', 'x');
+        const int rows = plain.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('x'), 1).toInt();
+        QCOMPARE(Probe().Rows(), rows);
+        QCOMPARE(Probe().Cols(), rows + 1);
+        QCOMPARE(Window().SizeGrp->ItemIndex(), rows - 4);
+        QCOMPARE(Window().LevelGrp->ItemIndex(), levelItem);
+        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(plain));
+        QVERIFY(IsCovering(SolutionTiling(Probe()), CodeNumbers(plain), rows + 1, rows));
+        QCOMPARE(Window().AvailListBox->Count(), rows * (rows + 1) / 2);
+        QCOMPARE(Window().AddedListBox->Count(), 0);
+        QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.")
+                                       .arg(rows + 1)
+                                       .arg(rows)
+                                       .arg(Window().RatingLabel->text())});
+        QVERIFY(opened.messages->Texts.isEmpty());
+
+        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), plain);
+    }
+
+    // A code's puzzle plays as any: a covering of the plain enumeration is
+    // congratulated, and "Lösung" shows the code's covering.
+    void playAndSolve()
+    {
+        QGuiApplication::clipboard()->setText(Small);
+        Item("PasteCode")->trigger();
+        Covering found;
+        ForEachCovering(ShownValues(Probe()), 5, 4, [&](const Covering& covering) {
+            found = covering;
+            return true;
+        });
+        QVERIFY(!found.empty());
+        for (const Placement& p : found)
+            DragCells(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
+        QCOMPARE(opened.messages->Texts, QStringList{QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!")});
+        Window().SolutionBtn->click();
+        QCOMPARE(Probe().Placed(), 10);
+        for (int c = 1; c <= 5; ++c)
+            for (int r = 1; r <= 4; ++r)
+                QCOMPARE(Probe().Board()[c][r].Dir, Probe().Solution()[c][r].Dir);
+    }
+
+    // A bad code on the clipboard is named in a message; the board stays.
+    void pasteRefused_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("29 digits") << Small.left(Small.size() - 1) + "11111111111" << "Der Code hat 30 Ziffern statt 20.";
+        QTest::newRow("a count") << QStringLiteral("7x6:") + QString(42, QLatin1Char('3'))
+                                 << "Die Zahl 1 kommt 0-mal vor statt 7-mal.";
+        QTest::newRow("no covering") << QString::fromStdString(UncoverableCode) << "Dieses Puzzle hat keine Lösung.";
+        QTest::newRow("empty clipboard") << QString() << "Der Code ist leer.";
+        QTest::newRow("control byte") << QStringLiteral("5x4:3343\a4122241424321113")
+                                      << "Der Code enthält das Zeichen U+0007; nach dem Doppelpunkt stehen nur Ziffern.";
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("5x4:3343") + QChar(0x663) + QStringLiteral("122241424321113")
+                                            << "Der Code enthält das Zeichen „٣“; nach dem Doppelpunkt stehen nur Ziffern.";
+        QTest::newRow("size not offered") << QStringLiteral("9x9:1") << "Die Größe 9 x 9 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.";
+        QTest::newRow("prose") << QStringLiteral("Hallo") << "Der Code beginnt nicht mit der Größe, etwa „6x5:“.";
+        QTest::newRow("100 kB") << QStringLiteral("6x5:") + QString(100 * 1024, QLatin1Char('1'))
+                                << "Der Code ist zu lang: Ein Puzzle-Code hat höchstens 4096 Zeichen.";
+    }
+    void pasteRefused()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        const std::vector<std::int32_t> before = BoardNumbers(Probe());
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(opened.messages->Texts, QStringList{message});
+        QCOMPARE(BoardNumbers(Probe()), before);
+        QCOMPARE(Probe().Rows(), 5);
+        // The box speaks for itself.
+        QVERIFY(said.isEmpty());
+    }
+
+    // The dialog names what is wrong and stays; a good code is played.
+    void dialog()
+    {
+        QStringList faults;
+        bool played = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<TCodeDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const QString& typed : {QStringLiteral("6x5:12"), QStringLiteral("4x3:111122223333"),
+                                         QStringLiteral("6x5:1234567") + QString(23, QLatin1Char('1'))}) {
+                dialog->Edit()->setText(typed);
+                dialog->PlayButton()->click();
+                faults << dialog->Fault()->text();
+            }
+            played = dialog->isVisible();
+            dialog->Edit()->setText(Large);
+            QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+        });
+        Item("EnterCode")->trigger();
+        QVERIFY(played);
+        QCOMPARE(faults, (QStringList{
+                             "Der Code hat 2 Ziffern statt 30.",
+                             "Die Größe 4 x 3 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.",
+                             "Die Ziffer 6 an Stelle 6 passt nicht: Bei 5 Zeilen gehen die Zahlen von 1 bis 5.",
+                         }));
+        // What is wrong is said as well as shown, then the puzzle.
+        QCOMPARE(said.mid(0, 3), faults);
+        QCOMPARE(said.size(), 4);
+        QVERIFY(said.last().startsWith(QStringLiteral("Puzzle aus dem Code: 10 x 9, ")));
+        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(Large));
+    }
+
+    void dialogCancelled()
+    {
+        const std::vector<std::int32_t> before = BoardNumbers(Probe());
+        QTimer::singleShot(0, this, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->findChild<QLineEdit*>()->setText(Small);
+                dialog->reject();
+            }
+        });
+        Item("EnterCode")->trigger();
+        QCOMPARE(BoardNumbers(Probe()), before);
+        QVERIFY(said.isEmpty());
+    }
+
+    // "Puzzles drucken…": the count, size and level, then the file; the
+    // sheet has two pages for three small puzzles. A file that cannot be
+    // written is said so.
+    void print_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a file") << "sheet.pdf" << true;
+        QTest::newRow("a folder that is not there") << "missing/sheet.pdf" << false;
+    }
+    void print()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(name);
+        QStringList shown; // size and level the dialog opened with
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<TPrintDialog*>(modal)) {
+                shown << dialog->Size()->currentText() << dialog->Level()->currentText();
+                dialog->Count()->setValue(3);
+                dialog->Size()->setCurrentIndex(0);
+                dialog->Level()->setCurrentIndex(1);
+                dialog->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(file);
+                // Past the dialog's own checks, as a file typed by hand reaches the game.
+                static_cast<QDialog*>(files)->done(QDialog::Accepted);
+            }
+        });
+        answer.start();
+        Item("Print")->trigger();
+        answer.stop();
+        QCOMPARE(shown, (QStringList{"6 x 5", "Zufall"}));
+        QCOMPARE(QFile::exists(file), written);
+        if (!written) {
+            // The save dialog names the file by its own path.
+            QCOMPARE(opened.messages->Texts.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei /.*/missing/sheet\\.pdf lässt sich nicht schreiben\\.$"))
+                         .match(opened.messages->Texts.front())
+                         .hasMatch(),
+                     qPrintable(opened.messages->Texts.front()));
+            return;
+        }
+        QVERIFY(opened.messages->Texts.isEmpty());
+        QFile sheet(file);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.read(5) == "%PDF-");
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("no pdfinfo (Debian's poppler-utils, installed by scripts/deps)");
+        QProcess info;
+        info.start(pdfinfo, {file});
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+        // The game on the board is left as it was.
+        QCOMPARE(Probe().Rows(), 5);
+    }
+
+    // For every size and level: the codes --generate prints, played as
+    // --puzzle plays them, show the same numbers and the level asked for.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("rating");
+        const QStringList keys{"zufall", "leicht", "mittel", "schwer", "sehr-schwer"};
+        const QStringList names{"", "Leicht", "Mittel", "Schwer", "Sehr schwer"};
+        for (int rows = 4; rows <= 9; ++rows)
+            for (int k = 0; k < keys.size(); ++k)
+                QTest::addRow("%dx%d %s", rows + 1, rows, qPrintable(keys[k])) << rows << keys[k] << names[k];
+    }
+    void roundTrip()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, level);
+        QFETCH(QString, rating);
+        QProcess process;
+        process.start(QStringLiteral(QUORVANE_BINARY),
+                      {"--generate", "2", "--size", QStringLiteral("%1x%2").arg(rows + 1).arg(rows), "--level", level});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList codes = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(codes.size(), 2);
+        for (const QString& code : codes) {
+            const TCodeCheck check = ReadCode(code.toStdString());
+            QVERIFY2(check.Accepted(), qPrintable(code));
+            Window().StartFromCode(check);
+            QCOMPARE(Probe().Rows(), rows);
+            QCOMPARE(BoardNumbers(Probe()), CodeNumbers(code));
+            if (!rating.isEmpty()) {
+                QCOMPARE(Window().RatingLabel->text(), rating);
+                QCOMPARE(Window().Rating().Coverings, 1);
+            }
+            // The solution is a covering by the plain check.
+            QVERIFY(IsCovering(SolutionTiling(Probe()), CodeNumbers(code), rows + 1, rows));
+        }
+    }
+};
+
+QTEST_MAIN(CodesTest)
+#include "test_codes.moc"
