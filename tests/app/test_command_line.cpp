@@ -52,6 +52,17 @@ const QString Help = QStringLiteral("Aufruf: quorvane \\[--new-game \\| --help \
                                     "  --help +[^\n]*anzeigen[^\n]*\n"
                                     "  --version +[^\n]*anzeigen[^\n]*\n(.*\n)*");
 
+// The run ended by itself with the exit code, each stream matching its pattern whole.
+void Answered(const Run& run, int exitCode, const QString& out, const QString& err)
+{
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -158,13 +169,7 @@ void CommandLineTest::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const Run run = RunQuorvane(arguments);
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
-             qPrintable("stdout: " + run.out));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
-             qPrintable("stderr: " + run.err));
+    Answered(RunQuorvane(arguments), exitCode, out, err);
 }
 
 // Without arguments, or with --new-game, it goes for the window as before, and
@@ -325,13 +330,7 @@ void CommandLineTest::languages()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const Run run = RunQuorvane(arguments, locale);
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
-             qPrintable("stdout: " + run.out));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
-             qPrintable("stderr: " + run.err));
+    Answered(RunQuorvane(arguments, locale), exitCode, out, err);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
