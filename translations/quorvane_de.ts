@@ -61,4 +61,14 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>Statistics</name>
+        <message numerus="yes">
+            <source>Nicht lesbare Zeilen übersprungen: %n.</source>
+            <translation>
+                <numerusform>Nicht lesbare Zeilen übersprungen: %n.</numerusform>
+                <numerusform>Nicht lesbare Zeilen übersprungen: %n.</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

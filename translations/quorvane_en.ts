@@ -852,4 +852,102 @@ dominoes
             <translation>Congratulations! You solved the puzzle!</translation>
         </message>
     </context>
+    <context>
+        <name>Statistics</name>
+        <message>
+            <source>Zeit</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Gelöst in %1.</source>
+            <translation>Solved in %1.</translation>
+        </message>
+        <message>
+            <source>Neue Bestzeit für %1 x %2, %3.</source>
+            <translation>New best time for %1 x %2, %3.</translation>
+        </message>
+        <message>
+            <source>%1 x %2</source>
+            <translation>%1 x %2</translation>
+        </message>
+        <message>
+            <source>Statistik</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>Statistik nach Größe und Schwierigkeit</source>
+            <translation>Statistics by size and difficulty</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Schwierigkeit</source>
+            <translation>Difficulty</translation>
+        </message>
+        <message>
+            <source>Gespielt</source>
+            <translation>Played</translation>
+        </message>
+        <message>
+            <source>Gelöst</source>
+            <translation>Solved</translation>
+        </message>
+        <message>
+            <source>Ohne Hilfe</source>
+            <translation>Without help</translation>
+        </message>
+        <message>
+            <source>Bestzeit</source>
+            <translation>Best time</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Median</translation>
+        </message>
+        <message>
+            <source>Serie</source>
+            <translation>Streak</translation>
+        </message>
+        <message>
+            <source>Statistik löschen</source>
+            <translation>Clear statistics</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen.</source>
+            <translation>Clear all the statistics? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Noch kein Puzzle gespielt.</source>
+            <translation>No puzzle played yet.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Nicht lesbare Zeilen übersprungen: %n.</source>
+            <translation>
+                <numerusform>Unreadable lines skipped: %n.</numerusform>
+                <numerusform>Unreadable lines skipped: %n.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Die Statistik konnte nicht gelesen werden; sie liegt jetzt unter %1.</source>
+            <translation>The statistics could not be read; they have been moved to %1.</translation>
+        </message>
+        <message>
+            <source>Die Statistik konnte nicht gelöscht werden: %1</source>
+            <translation>The statistics could not be cleared: %1</translation>
+        </message>
+    </context>
 </TS>
