@@ -133,9 +133,11 @@ def main():
         binary = root / "usr" / "games" / "quorvane"
         if not check(binary.is_file(), "the package has no usr/games/quorvane"):
             return
-        page = root / "usr" / "share" / "man" / "man6" / "quorvane.6.gz"
-        if check(page.is_file(), "the package has no manual page man6/quorvane.6.gz"):
-            check_manual_page(page)
+        # The English page is man's own, the German one a German desktop's.
+        for folder in ("man6", "de/man6"):
+            page = root / "usr" / "share" / "man" / folder / "quorvane.6.gz"
+            if check(page.is_file(), f"the package has no manual page {folder}/quorvane.6.gz"):
+                check_manual_page(page)
         check("not stripped" not in run(["file", "--brief", str(binary)]), "the packaged binary is not stripped")
 
         depends = {d.split()[0] for d in re.split(r"[,|]", fields.get("Depends", "")) if d.strip()}

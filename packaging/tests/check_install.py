@@ -55,8 +55,9 @@ def main():
         # games and the Debian changelog and copyright are the package's alone.
         check(not (root / "games").exists(), "a plain install made a games folder")
         check(not (root / "share" / "doc").exists(), "a plain install put the Debian documents in share/doc")
-        page = root / "share" / "man" / "man6" / "quorvane.6.gz"
-        check(page.is_file(), f"no manual page {page}")
+        for page in (root / "share" / "man" / "man6" / "quorvane.6.gz",
+                     root / "share" / "man" / "de" / "man6" / "quorvane.6.gz"):
+            check(page.is_file(), f"no manual page {page}")
 
         desktop_path = root / "share" / "applications" / f"{app_id}.desktop"
         if not check(desktop_path.is_file(), f"no desktop entry {desktop_path}"):
@@ -68,6 +69,10 @@ def main():
 
         program = desktop.get("Exec", "").split()[0] if desktop.get("Exec") else ""
         check((root / "bin" / program).is_file(), f"Exec={desktop.get('Exec')} names no installed program")
+
+        # The menu shows the entry in both of the game's languages.
+        for key in ("Name", "Comment"):
+            check(desktop.get(key) and desktop.get(f"{key}[en]"), f"the entry has no {key} in both German and English")
 
         icon = desktop.get("Icon", "")
         check(icon == app_id, f"Icon={icon}, not the application id {app_id}")
@@ -104,6 +109,8 @@ def main():
         for tag in ("summary", "description/p"):
             languages = {e.get(lang) for e in component.findall(tag)}
             check(languages == {None, "de"}, f"metainfo {tag} in {languages}, not English and German")
+        spoken = {e.text for e in component.findall("languages/lang")}
+        check(spoken == {"de", "en"}, f"metainfo names the languages {spoken}, not German and English")
 
 
 if __name__ == "__main__":

@@ -9,37 +9,10 @@
 #include "model/Levels.h"
 #include "model/Puzzle.h"
 #include "ui/text/CodeTexts.h"
+#include "ui/text/CommandLineText.h"
+#include "ui/text/Language.h"
 
 namespace {
-
-const char* const HelpText =
-    "Aufruf: quorvane [--new-game | --help | --version]\n"
-    "        quorvane [--puzzle CODE]\n"
-    "        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]\n"
-    "\n"
-    "Quorvane, ein Domino-Logikrätsel: Finde heraus, wo die Domino-Steine unter\n"
-    "den Zahlen liegen. Ohne Option startet das Spiel mit dem gespeicherten\n"
-    "Spiel, wenn eines nicht fertig ist.\n"
-    "\n"
-    "Optionen:\n"
-    "  --new-game  mit einem neuen Puzzle starten\n"
-    "  --help      diese Hilfe anzeigen und beenden\n"
-    "  --version   die Version anzeigen und beenden\n"
-    "  --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten\n"
-    "                   (etwa 5x4: und 20 Ziffern, wie \"Puzzle-Code kopieren\" ihn gibt)\n"
-    "  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),\n"
-    "                   ohne Fenster\n"
-    "  --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)\n"
-    "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
-    "                   sehr-schwer (sonst zufall)\n"
-    "  --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken\n"
-    "\n"
-    "Spielregeln und Tasten: man 6 quorvane\n";
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 // "10x9" (or "10X9") as one of the game's sizes: its rows, or nothing.
 std::optional<std::int32_t> RowsOfSize(const QString& text)
@@ -78,6 +51,48 @@ CommandLineAnswer Refusal(const QString& line)
     return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}, {}};
 }
 
+LanguageOption TakeLanguage(QStringList& arguments)
+{
+    LanguageOption option;
+    const QString name = QStringLiteral("--language");
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == name) {
+            option.given = true;
+            if (i + 1 >= arguments.size()) {
+                option.missingValue = true;
+                arguments.removeAt(i);
+                return option;
+            }
+            option.value = arguments[i + 1];
+            arguments.remove(i, 2);
+        } else if (arguments[i].startsWith(name + QLatin1Char('='))) {
+            option.given = true;
+            option.value = arguments[i].mid(name.size() + 1);
+            arguments.removeAt(i);
+        } else {
+            continue;
+        }
+        --i;
+    }
+    return option;
+}
+
+bool LanguageOption::Known() const
+{
+    return given && !missingValue && GameLanguages().contains(value);
+}
+
+std::optional<CommandLineAnswer> RefuseLanguage(const LanguageOption& option)
+{
+    if (option.missingValue)
+        return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)")
+                           .arg(QStringLiteral("--language")));
+    if (option.given && !option.Known())
+        return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Sprache: %1 (bekannt: %2)")
+                           .arg(option.value, GameLanguages().join(QStringLiteral(", "))));
+    return {};
+}
+
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
 {
     if (arguments.isEmpty())
@@ -114,7 +129,7 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         for (const auto& [name, value] : valued) {
             if (argument == name) {
                 if (i + 1 >= arguments.size())
-                    return Refusal(Tr("%1 braucht einen Wert (Hilfe: quorvane --help)").arg(name));
+                    return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)").arg(name));
                 *value = arguments[++i];
                 known = true;
             } else if (argument.startsWith(name + QLatin1Char('='))) {
@@ -124,22 +139,23 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         }
         // The first argument the game does not know is named as it was typed.
         if (!known)
-            return Refusal(QStringLiteral("unbekannte Option: %1 (Hilfe: quorvane --help)").arg(argument));
+            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Option: %1 (Hilfe: quorvane --help)")
+                               .arg(argument));
     }
     // Both at once: the help, which says more.
     if (help)
-        return {0, HelpText, {}, {}, {}, {}};
+        return {0, CommandLineText::Help().toUtf8(), {}, {}, {}, {}};
     if (version)
         return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}, {}};
 
     if (puzzle && generate)
-        return Refusal(Tr("--puzzle und --generate gehen nicht zusammen"));
+        return Refusal(QCoreApplication::translate("CommandLine", "--puzzle und --generate gehen nicht zusammen"));
     if (newGame && generate)
-        return Refusal(Tr("--new-game und --generate gehen nicht zusammen"));
+        return Refusal(QCoreApplication::translate("CommandLine", "--new-game und --generate gehen nicht zusammen"));
     if (!generate) {
         for (const auto& [name, value] : valued)
             if (*value && name != QLatin1String("--puzzle"))
-                return Refusal(Tr("%1 gilt nur mit --generate").arg(name));
+                return Refusal(QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(name));
         if (!puzzle) {
             CommandLineAnswer start;
             start.newGame = newGame;
@@ -156,24 +172,24 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     GenerateRequest request;
     const std::optional<int> count = CountOf(*generate);
     if (!count)
-        return Refusal(Tr("--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(*generate));
+        return Refusal(QCoreApplication::translate("CommandLine", "--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(*generate));
     request.Count = *count;
     if (size) {
         const std::optional<std::int32_t> rows = RowsOfSize(*size);
         if (!rows)
-            return Refusal(Tr("unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)").arg(*size));
+            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)").arg(*size));
         request.Rows = *rows;
     }
     if (level) {
         const TLevelInfo* read = LevelOfKey(level->toStdString());
         if (!read)
             return Refusal(
-                Tr("unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
+                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
         request.Level = read->Id;
     }
     if (pdf) {
         if (pdf->isEmpty())
-            return Refusal(Tr("--pdf braucht einen Dateinamen"));
+            return Refusal(QCoreApplication::translate("CommandLine", "--pdf braucht einen Dateinamen"));
         request.Pdf = *pdf;
     }
     CommandLineAnswer answer;

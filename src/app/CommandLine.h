@@ -35,3 +35,17 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments);
 
 // A refusal of the command line: one line on standard error, exit code 2.
 CommandLineAnswer Refusal(const QString& line);
+
+// --language de|en: the game's language, read before every other argument
+// and taken out of them.
+struct LanguageOption {
+    bool given = false;
+    bool missingValue = false;
+    QString value;
+    // Given, with one of the game's languages.
+    bool Known() const;
+};
+LanguageOption TakeLanguage(QStringList& arguments);
+// The refusal of a --language without its value or with another language,
+// in the language installed (the desktop's).
+std::optional<CommandLineAnswer> RefuseLanguage(const LanguageOption& option);

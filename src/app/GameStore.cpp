@@ -12,13 +12,6 @@
 #include "model/SavedGame.h"
 #include "platform/Dialogs.h"
 
-namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TGameStore", text);
-}
-} // namespace
-
 QString TGameStore::DefaultPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("game.json"));
@@ -75,7 +68,7 @@ QString TGameStore::MoveAside()
         keepOff_ = true;
     }
     movedTo_ = aside;
-    ShowMessage(Tr("Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
+    ShowMessage(QCoreApplication::translate("TGameStore", "Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
                     .arg(QDir::toNativeSeparators(aside)));
     return aside;
 }
@@ -89,7 +82,7 @@ bool TGameStore::Save(const TGame& game)
                        file.write(WriteSavedGame(game.Record())) >= 0 && file.commit();
     if (!saved && !toldWriteFailure_) {
         toldWriteFailure_ = true;
-        ShowMessage(Tr("Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim "
+        ShowMessage(QCoreApplication::translate("TGameStore", "Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim "
                        "nächsten Start kommt es nicht wieder.")
                         .arg(QDir::toNativeSeparators(path_)));
     }

@@ -1,21 +1,55 @@
 // Quorvane: the program entry.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/CommandLine.h"
 #include "app/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
 #include "platform/Dialogs.h"
+#include "ui/text/Language.h"
+#include "ui/text/WindowText.h"
 #include "ui/window/U_Quorvane.h"
+
+namespace {
+QString& ChosenLanguage()
+{
+    static QString language;
+    return language;
+}
+
+// Every application object the program makes speaks the chosen language:
+// the one that answers the command line, the one that generates codes and
+// the game's.
+void InstallChosenLanguage()
+{
+    InstallLanguage(ChosenLanguage());
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallChosenLanguage)
 
 int main(int argc, char* argv[])
 {
-    // Answered before any application object exists: --help and --version need no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer answer = AnswerCommandLine(arguments);
+    const LanguageOption option = TakeLanguage(arguments);
+    // The desktop's language unless --language names one of the game's.
+    ChosenLanguage() = option.Known() ? option.value : ChooseLanguage(QLocale::system().uiLanguages());
+
+    // Qt sees none of the arguments, so none can change the caption, style or
+    // layout direction.
+    int qtArgc = 1;
+    CommandLineAnswer answer;
+    {
+        // An application without a window, for the answer's language: --help
+        // and --version need no display.
+        QCoreApplication texts(qtArgc, argv);
+        const std::optional<CommandLineAnswer> refusal = RefuseLanguage(option);
+        answer = refusal ? *refusal : AnswerCommandLine(arguments);
+    }
     if (answer.exitCode) {
         WriteAnswer(answer.out, answer.err);
         return *answer.exitCode;
@@ -23,11 +57,9 @@ int main(int argc, char* argv[])
     if (answer.generate)
         return GenerateCodes(*answer.generate, argv[0]);
 
-    // Qt sees none of the arguments, so none can change the caption, style or
-    // layout direction.
-    int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    SetApplicationTitle(QStringLiteral("Quorvane"));
+    InstallChosenLanguage();
+    SetApplicationTitle(WindowText::Title());
     // Ties the window to its desktop entry and icon where the window system asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.

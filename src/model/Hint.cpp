@@ -3,45 +3,8 @@
 #include <algorithm>
 
 #include "model/Candidates.h"
-#include "model/Labels.h"
 
 namespace {
-
-// "die 3 in Zeile 2, Spalte 4"; capital names it at the start of a sentence.
-std::string CellText(const TPosition& position, TCellAt cell, bool capital = false)
-{
-    return std::string(capital ? "Die " : "die ") + std::to_string(position.Number(cell)) + " in Zeile " +
-           std::to_string(cell.Row) + ", Spalte " + std::to_string(cell.Col);
-}
-
-std::string Stone(TDomino pair) { return "Stein " + SpokenLabel(pair.A, pair.B); }
-
-TDomino PairOf(const TPosition& position, TPlacement placement)
-{
-    return PairKey(position.Number(placement.Anchor), position.Number(placement.Partner));
-}
-
-// "Der Trennstrich zwischen der 5 und der 3 in Zeile 2", the numbers from
-// left to right or from top to bottom.
-std::string MarkText(const TPosition& position, TPlacement mark)
-{
-    const bool across = mark.Anchor.Row == mark.Partner.Row;
-    return "Der Trennstrich zwischen der " + std::to_string(position.Number(mark.Anchor)) + " und der " +
-           std::to_string(position.Number(mark.Partner)) +
-           (across ? " in Zeile " + std::to_string(mark.Anchor.Row) : " in Spalte " + std::to_string(mark.Anchor.Col));
-}
-
-// "a", "a und b", "a, b und c".
-std::string Listed(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == parts.size() ? " und " : ", ";
-        text += parts[i];
-    }
-    return text;
-}
 
 void SetProof(THint& hint, const std::vector<TCellAt>& cells)
 {
@@ -52,9 +15,7 @@ void SetProof(THint& hint, const std::vector<TCellAt>& cells)
 
 THint SolvedHint()
 {
-    THint hint;
-    hint.Sentence = "Alle Steine liegen.";
-    return hint;
+    return {};
 }
 
 // The laid dominoes leave completions, the marks none. The mark named is
@@ -95,19 +56,9 @@ THint WrongMarkHint(const TPosition& position, const TCandidates& unmarked)
     hint.Kind = THintKind::WrongMark;
     hint.Mark = chosen;
     hint.Outlined = {chosen.Anchor, chosen.Partner};
-    hint.Sentence = MarkText(position, chosen) + " stimmt nicht: ";
-    switch (best) {
-    case Every:
-        hint.Sentence += "Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.";
-        break;
-    case Alone:
-        hint.Sentence += "Mit ihm lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.";
-        break;
-    default:
-        hint.Sentence += "Mit allen Trennstrichen lassen sich die freien Felder nicht mehr bedecken. "
-                         "Nimm ihn und weitere weg.";
-        break;
-    }
+    hint.WrongMark = best == Every   ? TWrongMarkReason::Every
+                     : best == Alone ? TWrongMarkReason::Alone
+                                     : TWrongMarkReason::Some;
     return hint;
 }
 
@@ -120,15 +71,10 @@ THint DeadEndHint(const TPosition& position, const TCandidates& unmarked, const 
     const TDeadEnd& dead = hint.DeadEnd;
     switch (dead.Reason) {
     case TDeadEndReason::CellBlocked:
-        hint.Sentence = "Sackgasse: " + CellText(position, dead.Cell, true) + " kann kein verfügbarer Stein mehr bedecken.";
+    case TDeadEndReason::OddRegion:
         hint.Outlined = {dead.Cell};
         break;
     case TDeadEndReason::PairNowhere:
-        hint.Sentence = "Sackgasse: Der " + Stone(dead.Pair) + " passt nirgends mehr hin.";
-        break;
-    case TDeadEndReason::OddRegion:
-        hint.Sentence = "Sackgasse: " + std::to_string(dead.RegionSize) + " freie Felder sind eingeschlossen, eine ungerade Zahl.";
-        hint.Outlined = {dead.Cell};
         break;
     case TDeadEndReason::NoCovering: {
         // Where the rules run into the wall, they name what they leave empty.
@@ -137,90 +83,48 @@ THint DeadEndHint(const TPosition& position, const TCandidates& unmarked, const 
         const int empty = stuck ? state.EmptyCell() : -1;
         const int emptyPair = stuck && empty < 0 ? state.EmptyPair() : -1;
         if (empty >= 0) {
-            hint.Sentence = "Sackgasse: Nach den Regeln bleibt für " + CellText(position, grid.CellOf(empty)) + " kein Partner.";
+            hint.RulesLeave = TRulesLeave::Cell;
+            hint.EmptyCell = grid.CellOf(empty);
             hint.Outlined = {grid.CellOf(empty)};
         } else if (emptyPair >= 0) {
-            hint.Sentence = "Sackgasse: Nach den Regeln bleibt für " + Stone(PairOfIndex(emptyPair)) + " kein Platz.";
-        } else {
-            hint.Sentence = "Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken.";
+            hint.RulesLeave = TRulesLeave::Pair;
+            hint.EmptyPair = PairOfIndex(emptyPair);
         }
         break;
     }
     }
-    if (dead.HasTakeOff) {
+    if (dead.HasTakeOff)
         hint.Outlined = {dead.TakeOff.Anchor, dead.TakeOff.Partner};
-        hint.Sentence += " Nimm den " + Stone(dead.TakeOffPair) + " wieder weg.";
-    } else {
-        hint.Sentence += " Nimm mehrere Steine wieder weg.";
-    }
     return hint;
 }
 
-THint LayHint(const TPosition& position, const TStep& step)
+THint LayHint(const TStep& step)
 {
     THint hint;
     hint.Kind = THintKind::Lay;
     hint.Rule = step.Rule;
+    hint.Step = step;
     hint.HasDomino = true;
     hint.Domino = step.Lay;
     hint.Outlined = {step.Lay.Anchor, step.Lay.Partner};
     SetProof(hint, step.Proof);
-    if (step.Rule == TRule::CellSingle)
-        hint.Sentence = CellText(position, step.Cell, true) + " hat nur noch diesen Partner.";
-    else if (step.Proof.empty())
-        hint.Sentence = Stone(step.Pair) + " passt nur hier: Einen anderen Platz gibt es für ihn nicht.";
-    else
-        hint.Sentence = Stone(step.Pair) + " passt nur noch hier: seine anderen Plätze sind belegt oder getrennt.";
     return hint;
 }
 
-std::string MarksSentence(const TPosition& position, const TStep& step)
-{
-    switch (step.Rule) {
-    case TRule::PairCoversCell:
-        return "Jeder Platz von " + Stone(step.Pair) + " deckt " + CellText(position, step.Cell) +
-               "; also liegt dort kein anderer Stein.";
-    case TRule::CellUsesPair:
-        return CellText(position, step.Cell, true) + " kann nur zu " + Stone(step.Pair) + " gehören; also liegt " +
-               Stone(step.Pair) + " nirgends sonst.";
-    case TRule::Parity:
-        if (step.Proof.size() == 1)
-            return "Läge hier " + Stone(PairOf(position, step.Removed.front())) + ", hätte " +
-                   CellText(position, step.Proof.front()) + " keinen Partner mehr.";
-        return "Läge hier " + Stone(PairOf(position, step.Removed.front())) + ", hätten " +
-               std::to_string(step.Proof.size()) + " Felder nur noch untereinander Partner, eine ungerade Zahl.";
-    case TRule::Set: {
-        std::vector<std::string> cells;
-        for (const TCellAt cell : step.Proof)
-            cells.push_back(CellText(position, cell, cells.empty()));
-        std::vector<std::string> pairs;
-        for (const TDomino& pair : step.Pairs)
-            pairs.push_back(SpokenLabel(pair.A, pair.B));
-        return Listed(cells) + " können nur zu den Steinen " + Listed(pairs) +
-               " gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.";
-    }
-    case TRule::Assumption:
-        return "Läge hier " + Stone(PairOf(position, step.Assumed)) + ", bliebe für " +
-               (step.EmptyIsPair ? Stone(step.EmptyPair) + " kein Platz." : CellText(position, step.EmptyCell) + " kein Partner.");
-    default:
-        return {};
-    }
-}
-
-THint MarksHint(const TPosition& position, const TStep& step)
+THint MarksHint(const TStep& step)
 {
     THint hint;
     hint.Kind = THintKind::Marks;
     hint.Rule = step.Rule;
+    hint.Step = step;
     hint.ProposedMarks = step.Removed;
     hint.Proof = step.Proof;
-    hint.Sentence = MarksSentence(position, step);
     return hint;
 }
 
 // More than one completion and no rule moves: a domino of one of them, the
 // generated tiling's where it still leads somewhere.
-THint SeveralHint(const TPosition& position, TCompletions& completions, const THintContext& context)
+THint SeveralHint(TCompletions& completions, const THintContext& context)
 {
     const std::vector<TPlacement>& first = completions.First();
     TPlacement chosen = first.front();
@@ -240,13 +144,12 @@ THint SeveralHint(const TPosition& position, TCompletions& completions, const TH
     hint.HasDomino = true;
     hint.Domino = chosen;
     hint.Outlined = {chosen.Anchor, chosen.Partner};
-    hint.Sentence = "Hier gibt es mehrere Möglichkeiten; " + Stone(PairOf(position, chosen)) + " passt hier. Jede Lösung zählt.";
     return hint;
 }
 
 // One completion the rules cannot reach: the cell with the fewest partners
 // is where trying costs least.
-THint TryOutHint(const TPosition& position, const TCandidates& state)
+THint TryOutHint(const TCandidates& state)
 {
     const TCandidateGrid& grid = state.Grid();
     int best = -1;
@@ -263,9 +166,8 @@ THint TryOutHint(const TPosition& position, const TCandidates& state)
         hint.Proof.push_back(placement.Anchor == cell ? placement.Partner : placement.Anchor);
     std::sort(hint.Proof.begin(), hint.Proof.end(),
               [](TCellAt x, TCellAt y) { return x.Row < y.Row || (x.Row == y.Row && x.Col < y.Col); });
-    hint.Sentence = "Hier hilft nur Ausprobieren: " + CellText(position, cell, true) + " hat noch " +
-                    std::to_string(state.CellCount(best)) +
-                    " mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.";
+    hint.TryCell = cell;
+    hint.Partners = state.CellCount(best);
     return hint;
 }
 
@@ -288,10 +190,10 @@ THint FindHint(const TPosition& position, const THintContext& context)
     }
     const TStep step = FindStep(state, TLevel::SehrSchwer);
     if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle)
-        return LayHint(position, step);
+        return LayHint(step);
     if (step.Rule != TRule::None)
-        return MarksHint(position, step);
+        return MarksHint(step);
     if (completions.Several())
-        return SeveralHint(position, completions, context);
-    return TryOutHint(position, state);
+        return SeveralHint(completions, context);
+    return TryOutHint(state);
 }

@@ -16,11 +16,17 @@ struct Run {
     QString err;
 };
 
-Run RunQuorvane(const QStringList& arguments)
+// locale: the desktop's language settings for the run, each as NAME=VALUE.
+Run RunQuorvane(const QStringList& arguments, const QStringList& locale = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty())
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+    for (const QString& setting : locale)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVANE_BINARY), arguments);
@@ -46,6 +52,17 @@ const QString Help = QStringLiteral("Aufruf: quorvane \\[--new-game \\| --help \
                                     "  --help +[^\n]*anzeigen[^\n]*\n"
                                     "  --version +[^\n]*anzeigen[^\n]*\n(.*\n)*");
 
+// The run ended by itself with the exit code, each stream matching its pattern whole.
+void Answered(const Run& run, int exitCode, const QString& out, const QString& err)
+{
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable("stdout: " + run.out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
+             qPrintable("stderr: " + run.err));
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -56,6 +73,8 @@ private slots:
     void answers();
     void noArgumentsStartsTheGame_data();
     void noArgumentsStartsTheGame();
+    void languages_data();
+    void languages();
     void goodPuzzleStartsTheGame();
     void sheet_data();
     void sheet();
@@ -150,13 +169,7 @@ void CommandLineTest::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const Run run = RunQuorvane(arguments);
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
-             qPrintable("stdout: " + run.out));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(run.err).hasMatch(),
-             qPrintable("stderr: " + run.err));
+    Answered(RunQuorvane(arguments), exitCode, out, err);
 }
 
 // Without arguments, or with --new-game, it goes for the window as before, and
@@ -234,6 +247,90 @@ void CommandLineTest::sheet()
     // The heading of each page of solutions, on a line of its own.
     const QRegularExpression heading(QStringLiteral("^\f?Lösungen$"), QRegularExpression::MultilineOption);
     QCOMPARE(words.count(heading), pages / 2);
+}
+
+// The help and the refusals in the language the desktop or --language asks for.
+void CommandLineTest::languages_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString englishHelp = Exactly(QStringLiteral(
+        "Usage: quorvane [--new-game | --help | --version]\n"
+        "       quorvane [--puzzle CODE]\n"
+        "       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]\n"
+        "       each also with --language de|en\n"
+        "\n"
+        "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
+        "the numbers. Without an option, the game starts with the saved game, if\n"
+        "one is not finished.\n"
+        "\n"
+        "Options:\n"
+        "  --new-game  start with a new puzzle\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "  --puzzle CODE    start the game with the puzzle of this code\n"
+        "                   (such as 5x4: and 20 digits, as \"Copy puzzle code\" gives it)\n"
+        "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
+        "                   without a window\n"
+        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)\n"
+        "  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or\n"
+        "                   sehr-schwer (else zufall)\n"
+        "  --pdf FILE       also the puzzles with their solutions as a PDF to print\n"
+        "  --language de|en in German or English (otherwise in the desktop's\n"
+        "                   language, or German where the game does not speak it)\n"
+        "\n"
+        "Rules and keys: man 6 quorvane\n"));
+    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
+    const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
+    const QStringList C{"LANG=C"};
+    QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
+    QTest::newRow("--language=en") << C << QStringList{"--language=en", "--x"} << 2 << QString() << englishRefusal;
+    QTest::newRow("--language with --version") << C << QStringList{"--language", "en", "--version"} << 0 << version
+                                               << QString();
+    QTest::newRow("--language de") << C << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
+#ifndef Q_OS_WIN
+    // Linux's language settings; Windows takes the user's display language instead.
+    QTest::newRow("English desktop") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"} << 0 << englishHelp
+                                     << QString();
+    QTest::newRow("LANGUAGE first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QStringList{"--x"} << 2
+                                    << QString() << englishRefusal;
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=en_US.UTF-8"} << QStringList{"--x"} << 2 << QString()
+                            << englishRefusal;
+    QTest::newRow("German desktop") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << Help << QString();
+    QTest::newRow("C locale") << C << QStringList{"--help"} << 0 << Help << QString();
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << QStringList{"--x"} << 2 << QString() << Refused("--x");
+    QTest::newRow("no translation: French") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--x"} << 2 << QString()
+                                            << Refused("--x");
+    QTest::newRow("--language de on an English desktop")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
+    QTest::newRow("an unknown language") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "fr"} << 2
+                                         << QString()
+                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known: de, en)\n"));
+    QTest::newRow("an unknown language, in German") << C << QStringList{"--language=EN"} << 2 << QString()
+                                                    << Exactly(QStringLiteral(
+                                                           "quorvane: unbekannte Sprache: EN (bekannt: de, en)\n"));
+    QTest::newRow("--language without its value")
+        << C << QStringList{"--language"} << 2 << QString()
+        << Exactly(QStringLiteral("quorvane: --language braucht einen Wert (Hilfe: quorvane --help)\n"));
+    QTest::newRow("--language's value is not an option") << C << QStringList{"--language", "--help"} << 2 << QString()
+                                                         << Exactly(QStringLiteral(
+                                                                "quorvane: unbekannte Sprache: --help (bekannt: de, en)\n"));
+#endif
+}
+
+void CommandLineTest::languages()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    Answered(RunQuorvane(arguments, locale), exitCode, out, err);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -41,6 +41,8 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 CONGRATULATION = "Gratulation! Das Puzzle wurde korrekt gelöst!"
 HELP_START = "Unter den Zahlen liegen Domino-Steine verborgen"
 AVAIL_NAME = "Verfügbare Domino-Steine"
+BOARD_NAME = "Spielfeld"
+FREE_CELL = r"(\d+), frei"
 ADDED_NAME = "Verwendete Domino-Steine"
 # The tab chain from "Neues Puzzle" on, as a screen reader names its stops;
 # each radio group is one stop, at its checked button, named by any of its items.
@@ -331,7 +333,7 @@ class Inside:
     # ---- the board in the tree -------------------------------------------
 
     def read_board(self):
-        self.table = self.find_one("table", "Spielfeld")
+        self.table = self.find_one("table", BOARD_NAME)
         t = self.table.queryTable()
         self.rows, self.cols = t.nRows, t.nColumns
         if self.table.childCount != self.rows * self.cols:
@@ -342,7 +344,7 @@ class Inside:
             for c in range(self.cols):
                 cell = t.getAccessibleAt(r, c)
                 got = cell.name
-                m = re.fullmatch(r"(\d+), frei", got)
+                m = re.fullmatch(FREE_CELL, got)
                 if cell.getRoleName() != "table cell" or not m:
                     raise Failure("cell (%d, %d) is a %s named %r, not a free numbered table cell"
                                   % (r, c, cell.getRoleName(), got))

@@ -16,6 +16,7 @@
 #include "AllCompletions.h"
 #include "model/Candidates.h"
 #include "model/Hint.h"
+#include "ui/text/HintText.h"
 #include "model/Rules.h"
 
 using support::Shape;
@@ -270,7 +271,7 @@ void HintTest::fixedBoard_data()
                               << "21 31" << "" << "";
     // The mark shuts the 1 in the corner off from the 2 below it.
     QTest::newRow("cell single") << QStringList{"12", "23"} << "32 21" << "" << "1112" << THintKind::Lay << TRule::CellSingle
-                                 << QStringLiteral("Die 1 in Zeile 1, Spalte 1 hat nur noch diesen Partner.")
+                                 << QStringLiteral("Die 1 in Zeile 1, Spalte 1 hat nur noch einen Partner: die 2 rechts daneben.")
                                  << "11 21" << "12" << "";
     // 1 - 1 lies in the middle row across and at the right standing; the
     // mark splits the first place.
@@ -343,9 +344,10 @@ void HintTest::fixedBoard()
     QFETCH(QString, proof);
     QFETCH(QString, proposed);
 
-    const THint hint = FindHint(Board(rows, available, laid, marks));
+    const TPosition position = Board(rows, available, laid, marks);
+    const THint hint = FindHint(position);
 
-    QCOMPARE(QString::fromStdString(hint.Sentence), sentence);
+    QCOMPARE(HintSentence(position, hint), sentence);
     QCOMPARE(hint.Kind, kind);
     QCOMPARE(hint.Rule, rule);
     QCOMPARE(Describe(hint.Outlined), outline);
@@ -393,10 +395,10 @@ void HintTest::agreesWithEnumeration()
         const THint hint = FindHint(position, game.Context);
         ++kinds[int(hint.Kind)];
         ++rules[int(hint.Rule)];
-        const QString said = where + QStringLiteral(" said \"") + QString::fromStdString(hint.Sentence) + QLatin1Char('"');
-        QVERIFY2(!QString::fromStdString(hint.Sentence).contains(QStringLiteral("Sackgasse")) || hint.Kind == THintKind::DeadEnd,
-                 qPrintable(said));
-        QVERIFY2(!QString::fromStdString(hint.Sentence).contains(QStringLiteral("Jede andere Wahl")), qPrintable(said));
+        const QString sentence = HintSentence(position, hint);
+        const QString said = where + QStringLiteral(" said \"") + sentence + QLatin1Char('"');
+        QVERIFY2(!sentence.contains(QStringLiteral("Sackgasse")) || hint.Kind == THintKind::DeadEnd, qPrintable(said));
+        QVERIFY2(!sentence.contains(QStringLiteral("Jede andere Wahl")), qPrintable(said));
         for (const TCellAt cell : hint.Proof)
             QVERIFY2(std::find(hint.Outlined.begin(), hint.Outlined.end(), cell) == hint.Outlined.end(), qPrintable(said));
 
@@ -416,9 +418,9 @@ void HintTest::agreesWithEnumeration()
             QVERIFY2(AnchorOfPair(hint.Mark.Anchor, hint.Mark.Partner) == hint.Mark.Anchor, qPrintable(said));
             QVERIFY2(InSome(plain, hint.Mark), qPrintable(said));
             QVERIFY2(hint.Outlined == (std::vector<TCellAt>{hint.Mark.Anchor, hint.Mark.Partner}), qPrintable(said));
-            if (hint.Sentence.find("Ohne einen Stein hier") != std::string::npos)
+            if (sentence.contains(QStringLiteral("Ohne einen Stein hier")))
                 QVERIFY2(InEvery(plain, hint.Mark), qPrintable(said));
-            if (hint.Sentence.find("ohne ihn schon") != std::string::npos) {
+            if (sentence.contains(QStringLiteral("ohne ihn schon"))) {
                 TPosition fewer = position;
                 fewer.EdgeMarks.Toggle(hint.Mark.Anchor, hint.Mark.Partner);
                 QVERIFY2(!AllCompletions(fewer, true).empty(), qPrintable(said));
@@ -519,7 +521,7 @@ void HintTest::wholeGames()
             if (hint.Kind == THintKind::Solved)
                 break;
             const QString said = where + QStringLiteral(": ") + Describe(position) + QStringLiteral(" said \"") +
-                                 QString::fromStdString(hint.Sentence) + QLatin1Char('"');
+                                 HintSentence(position, hint) + QLatin1Char('"');
             if (level != TLevel::None)
                 QVERIFY2(hint.Kind == THintKind::Lay || hint.Kind == THintKind::Marks, qPrintable(said));
             // The rules' higher steps come up here far more than on random

@@ -15,6 +15,7 @@
 #include "AllCompletions.h"
 #include "model/Hint.h"
 #include "model/Solver.h"
+#include "ui/text/HintText.h"
 
 using support::Shape;
 
@@ -221,7 +222,7 @@ void SolverTest::agreesWithCount()
         QVERIFY2(IsCompletable(position) == !completions.empty(), qPrintable(where));
         QVERIFY2(TCompletions(position, false).Any() == !completions.empty(), qPrintable(where));
         QVERIFY2((hint.Kind == THintKind::DeadEnd) == completions.empty(), qPrintable(where));
-        QVERIFY2(QString::fromStdString(hint.Sentence).startsWith(QStringLiteral("Sackgasse")) == completions.empty(),
+        QVERIFY2(HintSentence(position, hint).startsWith(QStringLiteral("Sackgasse")) == completions.empty(),
                  qPrintable(where));
         QVERIFY2(hint.Kind != THintKind::WrongMark, qPrintable(where));
         if (position.FreeCells() == 0) {
@@ -367,7 +368,7 @@ void SolverTest::rules()
 
     const THint hint = FindHint(position, context);
 
-    QCOMPARE(QString::fromStdString(hint.Sentence), sentence);
+    QCOMPARE(HintSentence(position, hint), sentence);
     QCOMPARE(hint.Kind, kind);
     if (kind == THintKind::DeadEnd)
         QCOMPARE(hint.DeadEnd.Reason, reason);

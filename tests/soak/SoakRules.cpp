@@ -32,7 +32,7 @@
 #include "ui/access/Announcer.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/aids/EdgeMarksView.h"
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/NumberHighlight.h"
 #include "ui/access/SpokenActions.h"

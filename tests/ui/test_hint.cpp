@@ -206,7 +206,7 @@ private slots:
                                      << QStringLiteral("Stein 1 - 1 passt nur hier: Einen anderen Platz gibt es für ihn nicht.");
         // 2 - 1 lies in the first column now: the last 1 is left with the 1 beside it.
         QTest::newRow("three laid") << 3 << false << false
-                                    << QStringLiteral("Die 1 in Zeile 5, Spalte 6 hat nur noch diesen Partner.");
+                                    << QStringLiteral("Die 1 in Zeile 5, Spalte 6 hat nur noch einen Partner: die 1 links daneben.");
         QTest::newRow("dead end") << 1 << true << false
                                   << QStringLiteral("Sackgasse: Nach den Regeln bleibt für die 2 in Zeile 5, Spalte 3 kein "
                                                     "Partner. Nimm den Stein 3 - 2 wieder weg.");

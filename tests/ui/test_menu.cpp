@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
 
 class MenuTest : public QObject {
     Q_OBJECT

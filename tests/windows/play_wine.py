@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import play_e2e as e2e  # noqa: E402  (the Linux driver: screen reading, board geometry, solving)
 from play_e2e import Board, Failure, Deadline, ADDED_LIST, AVAIL_LIST, BACK_RGB, SIZE_GROUP  # noqa: E402
 
-DEADLINE_SECONDS = 300
+DEADLINE_SECONDS = 420
 STEP_SECONDS = 20
 DESKTOP = "Quorvane,%dx%d" % (e2e.SCREEN_W, e2e.SCREEN_H)
 INSTALL_DIR = "C:\\Quorvane"
@@ -184,13 +184,15 @@ class WineSession(e2e.Session):
 
     # ---- the game --------------------------------------------------------
 
-    def start_game(self):
-        self.game_log = open(os.path.join(self.artifacts, "game.log"), "wb")
+    def start_game(self, lang=None):
+        self.game_log = open(os.path.join(self.artifacts, "game.log"), "ab")
         # Started from the Start-menu entry, in a desktop of the screen's size,
         # and with none of the build tree's DLLs on the path: the installed copy
         # must find everything it needs beside itself.
         env = dict(self.env)
         env.pop("WINEPATH", None)
+        if lang:
+            env["LANG"] = lang
         self.game = subprocess.Popen(["wine", "explorer", "/desktop=" + DESKTOP, "start", "/unix", self.lnk],
                                      env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)
@@ -263,6 +265,21 @@ class WineSession(e2e.Session):
                           % ("ended with code %d" % code if code is not None else "still runs"))
         if code is not None:
             raise Failure("Wine's desktop ended with code %d before the game started" % code)
+
+    # ---- the languages -----------------------------------------------------
+
+    def help_line(self, lang):
+        """The first line the installed game's --help prints on a desktop of that language."""
+        env = dict(self.env, LANG=lang)
+        env.pop("WINEPATH", None)
+        exe = os.path.join(self.drive_c, "Quorvane", "quorvane.exe")
+        try:
+            done = subprocess.run(["wine", exe, "--help"], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                  timeout=self.deadline.bound(STEP_SECONDS))
+        except subprocess.TimeoutExpired:
+            raise Failure("quorvane.exe --help did not finish")
+        lines = done.stdout.decode("utf-8", "replace").splitlines()
+        return lines[0] if lines else ""
 
     def stop_wine(self):
         """Ends the game, its desktop and every other program of the prefix."""
@@ -521,6 +538,22 @@ class WinePlay(e2e.Play):
         s.screenshot("07-end.png")
         s.check_game_alive()
 
+    def english(self, german):
+        """The game on an English desktop: its buttons read otherwise than the German ones."""
+        s = self.s
+        self.find_main_window()
+        board = Board(self.window, 6, 5)
+        img = self.expect_screen("the English game's 6 x 5 puzzle is drawn", board, [], 15, 0, name="08-english.png")
+        cx, cy = self.window[0], self.window[1]
+        # "Neues Puzzle", "Lösung", "Zurücksetzen" and "Tipp" against "New
+        # puzzle", "Solution", "Reset" and "Hint".
+        changed = sum(1 for x in range(16, 249) for y in range(96, 153)
+                      if img.pixel(cx + x, cy + y) != german.pixel(cx + x, cy + y))
+        if changed < 200:
+            raise Failure("the English game's buttons look as the German ones (%d pixels differ)" % changed)
+        print("wine: with LANG=en_US.UTF-8 the game shows English: %d pixels of the four buttons differ from German"
+              % changed)
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -550,6 +583,16 @@ def main():
         session.forget_saved_games()
         session.start_game()
         WinePlay(session).run()
+        session.stop_wine()
+        # The same installed game on an English desktop, and its help on both.
+        for lang, usage in (("de_DE.UTF-8", "Aufruf: quorvane"), ("en_US.UTF-8", "Usage: quorvane")):
+            line = session.help_line(lang)
+            if not line.startswith(usage):
+                raise Failure("with LANG=%s --help begins %r, not %r" % (lang, line, usage))
+        print("wine: --help answers in German with LANG=de_DE.UTF-8, in English with LANG=en_US.UTF-8")
+        german = session.run([e2e.CONVERT, os.path.join(args.artifacts, "01-start.png"), "-depth", "8", "ppm:-"]).stdout
+        session.start_game("en_US.UTF-8")
+        WinePlay(session).english(e2e.Image(german))
         # With the game ended, the uninstaller may remove it.
         session.stop_wine()
         session.uninstall()

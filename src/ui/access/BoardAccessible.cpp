@@ -16,6 +16,8 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/input/BoardCursor.h"
+#include "ui/text/SpokenText.h"
+#include "ui/text/WindowText.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Spielfeld");
+            return WindowText::BoardName();
         return QAccessibleWidget::text(t);
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -292,8 +294,8 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCur
     }();
     Q_UNUSED(installed);
     // Named as their captions say it, on one line.
-    lists.Available->setAccessibleName(QStringLiteral("Verfügbare Domino-Steine"));
-    lists.Used->setAccessibleName(QStringLiteral("Verwendete Domino-Steine"));
+    lists.Available->setAccessibleName(WindowText::AvailableName());
+    lists.Used->setAccessibleName(WindowText::UsedName());
     lists.AvailableCaption->setBuddy(lists.Available);
     lists.UsedCaption->setBuddy(lists.Used);
 
@@ -316,11 +318,8 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCur
 QString TBoardAccessible::CellName(const TPosition& position, TCellAt cell) const
 {
     const std::int32_t number = position.Number(cell);
-    return QString::number(number) +
-           (position.IsCovered(cell) ? QStringLiteral(", belegt") : QStringLiteral(", frei")) +
-           (marks_.MarkOf(number) ? QStringLiteral(", markiert") : QString()) +
-           (hint_.IsHinted(cell) ? QStringLiteral(", Tipp") : QString()) +
-           (hint_.IsProof(cell) ? QStringLiteral(", Grund") : QString());
+    return SpokenText::CellName(number, position.IsCovered(cell), marks_.MarkOf(number) != 0, hint_.IsHinted(cell),
+                                hint_.IsProof(cell));
 }
 
 QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cell) const
@@ -331,20 +330,18 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
         // from the top, then those the hint showing proposes.
         static const struct {
             std::int32_t dc, dr;
-            const char* side;
-        } sides[] = {{0, -1, "oben"}, {1, 0, "rechts"}, {0, 1, "unten"}, {-1, 0, "links"}};
+        } sides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
         QStringList marked;
-        for (const auto& [dc, dr, side] : sides)
+        for (const auto& [dc, dr] : sides)
             if (position.EdgeMarks.HasSide(cell, dc, dr))
-                marked << QStringLiteral("kein Stein nach %1").arg(QLatin1String(side));
-        for (const auto& [dc, dr, side] : sides)
+                marked << SpokenText::MarkOnSide(dc, dr, false);
+        for (const auto& [dc, dr] : sides)
             if (hint_.IsProposedSide(cell, dc, dr))
-                marked << QStringLiteral("Trennstrich vorgeschlagen nach %1").arg(QLatin1String(side));
-        return marked.join(QStringLiteral(", "));
+                marked << SpokenText::MarkOnSide(dc, dr, true);
+        return SpokenText::Listed(marked);
     }
-    return QStringLiteral("Stein %1, %2")
-        .arg(QString::fromStdString(SpokenLabel(domino->AnchorValue, domino->PartnerValue)),
-             domino->Horizontal() ? QStringLiteral("waagerecht") : QStringLiteral("senkrecht"));
+    return SpokenText::CellDomino(QString::fromStdString(SpokenLabel(domino->AnchorValue, domino->PartnerValue)),
+                                  domino->Horizontal());
 }
 
 std::vector<QString> TBoardAccessible::Names()

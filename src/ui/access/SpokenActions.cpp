@@ -14,16 +14,12 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
 #include "ui/text/CodeTexts.h"
+#include "ui/text/SpokenText.h"
 
 namespace {
 QString Spoken(const TLaidDomino& domino)
 {
     return QString::fromStdString(SpokenLabel(domino.AnchorValue, domino.PartnerValue));
-}
-
-QString Where(TCellAt cell)
-{
-    return QStringLiteral("Zeile %1, Spalte %2").arg(cell.Row).arg(cell.Col);
 }
 
 int CellsShowing(const TPosition& position, std::int32_t number)
@@ -36,36 +32,18 @@ int CellsShowing(const TPosition& position, std::int32_t number)
 QString EdgeMarkChange(const TGameChange& change)
 {
     const TPosition& now = *change.After;
-    const auto describe = [&](const TEdge& edge, const QString& what) {
-        return QStringLiteral("Trennstrich zwischen %1 und %2 %3, %4.")
-            .arg(now.Number(edge.first))
-            .arg(now.Number(edge.second))
-            .arg(what, Where(edge.first));
-    };
     // The hint's proposed marks are set together: told by their number.
     if (change.MarksSet.size() > 1)
-        return QStringLiteral("%1 vorgeschlagene Trennstriche gesetzt.").arg(change.MarksSet.size());
-    if (!change.MarksSet.empty())
-        return describe(change.MarksSet.front(), QStringLiteral("gesetzt"));
-    if (!change.MarksRemoved.empty())
-        return describe(change.MarksRemoved.front(), QStringLiteral("entfernt"));
-    return {};
-}
-
-QString ChangeName(TChange change)
-{
-    switch (change) {
-    case TChange::Reset:
-        return QStringLiteral("Zurücksetzen");
-    case TChange::Solution:
-        return QStringLiteral("Lösung");
-    case TChange::TakenOff:
-        return QStringLiteral("Stein weggenommen");
-    case TChange::EdgeMark:
-        return QStringLiteral("Trennstrich");
-    default:
-        return QStringLiteral("Stein gelegt");
+        return SpokenText::ProposedMarksSet(static_cast<int>(change.MarksSet.size()));
+    if (!change.MarksSet.empty()) {
+        const TEdge& edge = change.MarksSet.front();
+        return SpokenText::MarkSet(now.Number(edge.first), now.Number(edge.second), edge.first);
     }
+    if (!change.MarksRemoved.empty()) {
+        const TEdge& edge = change.MarksRemoved.front();
+        return SpokenText::MarkRemoved(now.Number(edge.first), now.Number(edge.second), edge.first);
+    }
+    return {};
 }
 } // namespace
 
@@ -87,18 +65,12 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
 
 void TSpokenActions::SayNoStep(bool back)
 {
-    announcer_.Say(back ? QStringLiteral("Nichts rückgängig zu machen.") : QStringLiteral("Nichts zu wiederholen."));
+    announcer_.Say(back ? SpokenText::NothingToUndo() : SpokenText::NothingToRedo());
 }
 
 QString TSpokenActions::Count(const TPosition& position) const
 {
-    const auto laid = static_cast<std::int32_t>(position.Laid.size());
-    if (laid == position.SetSize)
-        return QStringLiteral("Alle %1 Steine liegen.").arg(laid);
-    return QStringLiteral("%1 von %2 Steinen %3.")
-        .arg(laid)
-        .arg(position.SetSize)
-        .arg(laid == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen"));
+    return SpokenText::Count(static_cast<int>(position.Laid.size()), position.SetSize);
 }
 
 void TSpokenActions::Dealt(const TGameChange& change)
@@ -111,11 +83,7 @@ void TSpokenActions::Dealt(const TGameChange& change)
         return;
     }
     // With the rating the panel shows beside it.
-    announcer_.Say(QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
-                       .arg(told_->Cols)
-                       .arg(told_->Rows)
-                       .arg(told_->SetSize)
-                       .arg(rating_.text()));
+    announcer_.Say(SpokenText::NewPuzzle(told_->Cols, told_->Rows, told_->SetSize, rating_.text()));
 }
 
 void TSpokenActions::Changed(const TGameChange& step)
@@ -131,31 +99,27 @@ void TSpokenActions::Changed(const TGameChange& step)
     if (change == TChange::Restored) {
         // A reset or the solution is named as such, however many dominoes it moved.
         const bool command = step.Step == TChange::Reset || step.Step == TChange::Solution;
-        QString what = ChangeName(step.Step);
+        QString what = SpokenText::Step(step.StepBack, step.Step);
         if (!command && added.size() == 1 && removed.empty())
-            what = QStringLiteral("Stein %1 wieder gelegt").arg(Spoken(added.front()));
+            what = SpokenText::StepRelaid(step.StepBack, Spoken(added.front()));
         else if (!command && removed.size() == 1 && added.empty())
-            what = QStringLiteral("Stein %1 wieder weggenommen").arg(Spoken(removed.front()));
-        sentence = (step.StepBack ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + what +
-                   QStringLiteral(". ") + Count(now);
+            what = SpokenText::StepRetaken(step.StepBack, Spoken(removed.front()));
+        sentence = SpokenText::Then(what, Count(now));
     } else if (change == TChange::Laid && added.size() == 1) {
         // By keys the cursor moves onto the domino, and its cell tells the label.
-        sentence = byKeys ? QStringLiteral("Gelegt. ") + Count(now)
-                          : QStringLiteral("Stein %1 gelegt, %2. ")
-                                    .arg(Spoken(added.front()),
-                                         added.front().Horizontal() ? QStringLiteral("waagerecht")
-                                                                    : QStringLiteral("senkrecht")) +
-                                Count(now);
+        sentence = SpokenText::Then(
+            byKeys ? SpokenText::LaidByKeys() : SpokenText::Laid(Spoken(added.front()), added.front().Horizontal()),
+            Count(now));
     } else if (change == TChange::TakenOff && removed.size() == 1) {
-        sentence = QStringLiteral("Stein %1 weggenommen. ").arg(Spoken(removed.front())) + Count(now);
+        sentence = SpokenText::Then(SpokenText::TakenOff(Spoken(removed.front())), Count(now));
     } else if (change == TChange::EdgeMark) {
         sentence = EdgeMarkChange(step);
     } else if (change == TChange::Reset) {
-        sentence = QStringLiteral("Zurückgesetzt. ") + Count(now);
+        sentence = SpokenText::Then(SpokenText::ResetDone(), Count(now));
     } else if (change == TChange::Solution) {
-        sentence = QStringLiteral("Lösung gezeigt. ") + Count(now);
+        sentence = SpokenText::Then(SpokenText::SolutionShown(), Count(now));
     } else {
-        sentence = ChangeName(change) + QStringLiteral(". ") + Count(now);
+        sentence = SpokenText::Then(SpokenText::Changed(change), Count(now));
     }
     told_ = step.After;
     announcer_.Say(sentence);
@@ -168,7 +132,7 @@ void TSpokenActions::PickChanged(std::int32_t col, std::int32_t row)
         return;
     if (cursor_.HasPick()) {
         droppedPick_ = 0;
-        announcer_.Say(QStringLiteral("%1 gewählt.").arg(position.Number({col, row})));
+        announcer_.Say(SpokenText::Picked(position.Number({col, row})));
         return;
     }
     // A lay by keys tells of itself, and so does its refusal's message box.
@@ -186,7 +150,7 @@ void TSpokenActions::SayDroppedPick()
     droppedPick_ = 0;
     if (number == 0)
         return;
-    announcer_.Say(QStringLiteral("Wahl der %1 aufgehoben.").arg(number));
+    announcer_.Say(SpokenText::PickDropped(number));
 }
 
 void TSpokenActions::MarksChanged()
@@ -199,7 +163,7 @@ void TSpokenActions::MarksChanged()
         return;
     for (const std::int32_t number : marked_)
         if (number != 0 && std::find(was.begin(), was.end(), number) == was.end()) {
-            announcer_.Say(QStringLiteral("%1 markiert, %2 Felder.").arg(number).arg(CellsShowing(position, number)));
+            announcer_.Say(SpokenText::NumberMarked(number, CellsShowing(position, number)));
             return;
         }
     std::vector<std::int32_t> gone;
@@ -207,9 +171,9 @@ void TSpokenActions::MarksChanged()
         if (number != 0 && std::find(marked_.begin(), marked_.end(), number) == marked_.end())
             gone.push_back(number);
     if (gone.size() == 1)
-        announcer_.Say(QStringLiteral("Markierung der %1 aufgehoben.").arg(gone.front()));
+        announcer_.Say(SpokenText::NumberUnmarked(gone.front()));
     else if (gone.size() > 1)
-        announcer_.Say(QStringLiteral("Alle Markierungen aufgehoben."));
+        announcer_.Say(SpokenText::AllUnmarked());
 }
 
 QString TSpokenActions::Status() const
@@ -218,14 +182,11 @@ QString TSpokenActions::Status() const
     const TCellAt cursor = cursor_.Cursor;
     if (!position.IsPlayingCell(cursor))
         return Count(position);
-    QString cell = QStringLiteral("%1: %2, ").arg(Where(cursor)).arg(position.Number(cursor));
-    if (const TLaidDomino* domino = position.DominoOn(cursor))
-        cell += QStringLiteral("belegt, Stein %1 %2. ")
-                    .arg(Spoken(*domino), domino->Horizontal() ? QStringLiteral("waagerecht")
-                                                               : QStringLiteral("senkrecht"));
-    else
-        cell += QStringLiteral("frei. ");
-    return cell + Count(position);
+    const TLaidDomino* domino = position.DominoOn(cursor);
+    const QString cell =
+        domino ? SpokenText::CellStatusCovered(cursor, position.Number(cursor), Spoken(*domino), domino->Horizontal())
+               : SpokenText::CellStatusFree(cursor, position.Number(cursor));
+    return SpokenText::Then(cell, Count(position));
 }
 
 bool TSpokenActions::eventFilter(QObject* watched, QEvent* event)

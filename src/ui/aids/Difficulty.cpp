@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "ui/text/LevelText.h"
+
 QString LevelName(TLevel level)
 {
     return QCoreApplication::translate("Level", LevelInfo(level).Name);
@@ -29,9 +31,9 @@ TLevel LevelOfItem(int itemIndex)
 QString RatingText(const TRating& rating)
 {
     if (rating.Coverings != 1)
-        return QStringLiteral("mehrere Lösungen");
+        return LevelText::SeveralSolutions();
     if (rating.Level == TLevel::None)
-        return QStringLiteral("eine Lösung");
+        return LevelText::OneSolution();
     return LevelName(rating.Level);
 }
 

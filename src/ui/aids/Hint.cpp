@@ -13,6 +13,8 @@
 #include "ui/board/HintPaint.h"
 #include "ui/board/OverlayPaint.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/HintText.h"
+#include "ui/text/WindowText.h"
 
 namespace {
 // One ring of the outline, band device pixels wide just inside rect, in dashes
@@ -47,7 +49,7 @@ TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QO
     : QObject(parent), game_(game), picture_(&picture)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
-    button_ = new QPushButton(QStringLiteral("Tipp"), place.Panel);
+    button_ = new QPushButton(WindowText::Hint(), place.Panel);
     button_->setObjectName(QStringLiteral("HintBtn"));
     button_->setGeometry(place.Geometry);
     QWidget::setTabOrder(place.TabAfter, button_);
@@ -105,7 +107,7 @@ void TBoardHint::Show()
     game_.UseHint();
     Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
-    ShowMessage(QString::fromStdString(hint.Sentence));
+    ShowMessage(HintSentence(game_.Position(), hint));
 }
 
 void TBoardHint::SetProposedMarks()
@@ -115,7 +117,7 @@ void TBoardHint::SetProposedMarks()
         game_.UseHint();
         Present(hint);
         if (hint.ProposedMarks.empty()) {
-            ShowMessage(QString::fromStdString(hint.Sentence));
+            ShowMessage(HintSentence(game_.Position(), hint));
             return;
         }
     }

@@ -10,7 +10,7 @@
 #include "platform/Picture.h"
 #include "ui/aids/NumberHighlight.h"
 #include "ui/board/OverlayPaint.h"
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
 
 TBoardKeys::TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
                        QWidget* parent)

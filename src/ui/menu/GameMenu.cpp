@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/Dialogs.h"
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
 
 namespace {
 

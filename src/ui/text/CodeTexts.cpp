@@ -6,19 +6,14 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("CodeTexts", text, nullptr, n);
-}
-
 // A character as the player can find it in what was typed: itself when it
 // can be seen, else its Unicode number.
 QString Shown(std::uint32_t character)
 {
     const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
     if (character > 0x20 && character != 0x7F && character != 0xFFFD && text.at(0).isPrint())
-        return Tr("das Zeichen „%1“").arg(text);
-    return Tr("das Zeichen U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        return QCoreApplication::translate("CodeTexts", "das Zeichen „%1“").arg(text);
+    return QCoreApplication::translate("CodeTexts", "das Zeichen U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 } // namespace
@@ -29,48 +24,48 @@ QString CodeFaultText(const TCodeCheck& check)
     case TCodeFault::None:
         break;
     case TCodeFault::Empty:
-        return Tr("Der Code ist leer.");
+        return QCoreApplication::translate("CodeTexts", "Der Code ist leer.");
     case TCodeFault::TooLong:
-        return Tr("Der Code ist zu lang: Ein Puzzle-Code hat höchstens %1 Zeichen.").arg(MaxCodeLength);
+        return QCoreApplication::translate("CodeTexts", "Der Code ist zu lang: Ein Puzzle-Code hat höchstens %1 Zeichen.").arg(MaxCodeLength);
     case TCodeFault::NoSize:
-        return Tr("Der Code beginnt nicht mit der Größe, etwa „6x5:“.");
+        return QCoreApplication::translate("CodeTexts", "Der Code beginnt nicht mit der Größe, etwa „6x5:“.");
     case TCodeFault::SizeNotOffered:
-        return Tr("Die Größe %1 x %2 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.")
+        return QCoreApplication::translate("CodeTexts", "Die Größe %1 x %2 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.")
             .arg(check.Cols)
             .arg(check.Rows);
     case TCodeFault::BadCharacter:
-        return Tr("Der Code enthält %1; nach dem Doppelpunkt stehen nur Ziffern.").arg(Shown(check.Character));
+        return QCoreApplication::translate("CodeTexts", "Der Code enthält %1; nach dem Doppelpunkt stehen nur Ziffern.").arg(Shown(check.Character));
     case TCodeFault::DigitCount:
-        return Tr("Der Code hat %n Ziffern statt %1.", check.Found).arg(check.Expected);
+        return QCoreApplication::translate("CodeTexts", "Der Code hat %n Ziffern statt %1.", nullptr, check.Found).arg(check.Expected);
     case TCodeFault::DigitRange:
-        return Tr("Die Ziffer %1 an Stelle %2 passt nicht: Bei %3 Zeilen gehen die Zahlen von 1 bis %3.")
+        return QCoreApplication::translate("CodeTexts", "Die Ziffer %1 an Stelle %2 passt nicht: Bei %3 Zeilen gehen die Zahlen von 1 bis %3.")
             .arg(check.Digit)
             .arg(check.Position)
             .arg(check.Rows);
     case TCodeFault::NumberCount:
-        return Tr("Die Zahl %1 kommt %2-mal vor statt %3-mal.").arg(check.Number).arg(check.Found).arg(check.Expected);
+        return QCoreApplication::translate("CodeTexts", "Die Zahl %1 kommt %2-mal vor statt %3-mal.").arg(check.Number).arg(check.Found).arg(check.Expected);
     case TCodeFault::NoCovering:
-        return Tr("Dieses Puzzle hat keine Lösung.");
+        return QCoreApplication::translate("CodeTexts", "Dieses Puzzle hat keine Lösung.");
     }
     return {};
 }
 
 QString CodeCopiedText()
 {
-    return Tr("Puzzle-Code kopiert.");
+    return QCoreApplication::translate("CodeTexts", "Puzzle-Code kopiert.");
 }
 
 QString CodePlayedText(int cols, int rows, const QString& rating)
 {
-    return Tr("Puzzle aus dem Code: %1 x %2, %3.").arg(cols).arg(rows).arg(rating);
+    return QCoreApplication::translate("CodeTexts", "Puzzle aus dem Code: %1 x %2, %3.").arg(cols).arg(rows).arg(rating);
 }
 
 QString SheetCaptionText(const QString& code, const QString& rating)
 {
-    return Tr("%1 – %2").arg(code, rating);
+    return QCoreApplication::translate("CodeTexts", "%1 – %2").arg(code, rating);
 }
 
 QString SheetSolutionsText()
 {
-    return Tr("Lösungen");
+    return QCoreApplication::translate("CodeTexts", "Lösungen");
 }

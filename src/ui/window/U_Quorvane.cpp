@@ -28,6 +28,7 @@
 #include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/RecordTexts.h"
+#include "ui/text/WindowText.h"
 #include "ui/window/NumberColor.h"
 #include "ui/window/ReadablePalette.h"
 
@@ -129,7 +130,7 @@ void Tdomi::ShowNewGame()
 void Tdomi::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
-        ShowMessage(QStringLiteral("Dieser Domino-Stein ist nicht mehr verfügbar"));
+        ShowMessage(WindowText::NoLongerAvailable());
         DrawBoard(Board, true, true);
         return;
     }
@@ -209,7 +210,7 @@ Tdomi::~Tdomi()
 
 void Tdomi::BuildLayout()
 {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(WindowText::Title());
     setFixedSize(ClientWidth, ClientHeight);
     SetBackground(this, FromQColor(QGuiApplication::palette().color(QPalette::Base)));
     UseReadablePalette(this, PanelColor);
@@ -225,35 +226,35 @@ void Tdomi::BuildLayout()
     SetBackground(Panel1, PanelColor);
     Panel1->setFont(LayoutFont("Verdana", 12));
 
-    Label1 = new QLabel(QStringLiteral("Verfügbare\nDomino-Steine"), Panel1);
+    Label1 = new QLabel(WindowText::AvailableCaption(), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 272, 97, 33);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label3 = new QLabel(QStringLiteral("Verwendete \nDomino-Steine\n(Mausklick löscht)"), Panel1);
+    Label3 = new QLabel(WindowText::UsedCaption(), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(136, 272, 113, 41);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CreateBtn = new QPushButton(QStringLiteral("Neues Puzzle"), Panel1);
+    CreateBtn = new QPushButton(WindowText::NewPuzzle(), Panel1);
     CreateBtn->setObjectName(QStringLiteral("CreateBtn"));
     CreateBtn->setGeometry(16, 96, 113, 25);
 
-    SolutionBtn = new QPushButton(QStringLiteral("Lösung"), Panel1);
+    SolutionBtn = new QPushButton(WindowText::Solution(), Panel1);
     SolutionBtn->setObjectName(QStringLiteral("SolutionBtn"));
     SolutionBtn->setGeometry(16, 128, 113, 25);
 
-    SizeGrp = new TRadioGroup(QStringLiteral("Spielfeldgröße"),
-                              {QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
-                               QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")},
+    SizeGrp = new TRadioGroup(WindowText::SizeCaption(),
+                              {WindowText::SizeItem(5, 4), WindowText::SizeItem(6, 5), WindowText::SizeItem(7, 6),
+                               WindowText::SizeItem(8, 7), WindowText::SizeItem(9, 8), WindowText::SizeItem(10, 9)},
                               3, Panel1);
     SizeGrp->setObjectName(QStringLiteral("SizeGrp"));
     SizeGrp->setGeometry(16, 16, 233, 65);
     SizeGrp->SetItemIndex(1);
 
-    RestartBtn = new QPushButton(QStringLiteral("Zurücksetzen"), Panel1);
+    RestartBtn = new QPushButton(WindowText::Reset(), Panel1);
     RestartBtn->setObjectName(QStringLiteral("RestartBtn"));
     RestartBtn->setGeometry(136, 96, 113, 25);
 
@@ -274,12 +275,12 @@ void Tdomi::BuildLayout()
     AddedListBox->Sorted = true;
 
     // Below the buttons, where the lists gave up their first eight entries.
-    LevelGrp = new TRadioGroup(QStringLiteral("Schwierigkeit"), LevelItems(), 2, Panel1);
+    LevelGrp = new TRadioGroup(WindowText::LevelCaption(), LevelItems(), 2, Panel1);
     LevelGrp->setObjectName(QStringLiteral("LevelGrp"));
     LevelGrp->setGeometry(16, 161, 233, 81);
     LevelGrp->SetItemIndex(0);
 
-    Label4 = new QLabel(QStringLiteral("Dieses Puzzle:"), Panel1);
+    Label4 = new QLabel(WindowText::ThisPuzzleCaption(), Panel1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(16, 248, 113, 17);
 
@@ -288,7 +289,7 @@ void Tdomi::BuildLayout()
     // To the panel's edge: "mehrere Lösungen" fills the column's 113 pixels on
     // Linux and takes one more with Windows' font engine; the text stays where it was.
     RatingLabel->setGeometry(136, 248, 129, 17);
-    RatingLabel->setAccessibleName(QStringLiteral("Dieses Puzzle"));
+    RatingLabel->setAccessibleName(WindowText::ThisPuzzleName());
 
     // Tab order as laid out: the panel first, within it the buttons, the size and
     // the lists; then the board, for play by keys.
@@ -359,7 +360,7 @@ void Tdomi::CreateBtnClick(QObject*)
     // Dealt, rated and started by the game, as one change that the lists,
     // the panel, the picture and every part hear of.
     if (!Game_.NewGame(SizeGrp->ItemIndex() + 4, LevelOfItem(LevelGrp->ItemIndex())).Changed())
-        ShowMessage(QStringLiteral("Domino passt nicht"));
+        ShowMessage(WindowText::DoesNotFit());
 }
 
 void Tdomi::SizeGrpClick(QObject* Sender)
@@ -527,7 +528,7 @@ void Tdomi::CongratulateIfSolved()
 {
     if (Placed != static_cast<std::int32_t>(Dominoes.size()))
         return;
-    ShowMessage(QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!"));
+    ShowMessage(WindowText::Congratulations());
     Results->Congratulated();
 }
 

@@ -1,10 +1,13 @@
-#include "ui/window/HelpText.h"
+#include "ui/text/HelpText.h"
+
+#include <QCoreApplication>
 
 #include "ui/aids/Difficulty.h"
 
 QString HelpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Help",
         "Unter den Zahlen liegen Domino-Steine verborgen: jedes Zahlenpaar von 1 bis zur Zeilenzahl "
         "genau einmal. Lege alle Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Zellen "
         "mit seinen beiden Zahlen bedeckt.\n"
@@ -57,7 +60,8 @@ QString HelpText()
         "Alt+M: das Menü mit diesen und weiteren Befehlen\n"
         "\n"
         "Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim "
-        "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.")
+        "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",
+        "F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random")
         .arg(LevelName(TLevel::None), LevelName(TLevel::Leicht), LevelName(TLevel::Mittel), LevelName(TLevel::Schwer),
              LevelName(TLevel::SehrSchwer));
 }

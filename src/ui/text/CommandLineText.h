@@ -1,0 +1,8 @@
+#pragma once
+// What the command line answers to --help.
+
+#include <QString>
+
+namespace CommandLineText {
+QString Help();
+} // namespace CommandLineText

@@ -1,0 +1,228 @@
+#include "ui/text/HintText.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "model/Labels.h"
+
+namespace {
+QString Label(TDomino pair) { return QString::fromStdString(SpokenLabel(pair.A, pair.B)); }
+
+QString Label(const TPosition& position, TPlacement placement)
+{
+    const std::int32_t a = position.Number(placement.Anchor);
+    const std::int32_t b = position.Number(placement.Partner);
+    return QString::fromStdString(SpokenLabel(std::max(a, b), std::min(a, b)));
+}
+
+// Fills a sentence's next three placeholders with the cell: its number, row, column.
+QString WithCell(const QString& sentence, const TPosition& position, TCellAt cell)
+{
+    return sentence.arg(position.Number(cell)).arg(cell.Row).arg(cell.Col);
+}
+
+QString WrongMark(const TPosition& position, const THint& hint)
+{
+    const TPlacement mark = hint.Mark;
+    const bool across = mark.Anchor.Row == mark.Partner.Row;
+    QString sentence;
+    switch (hint.WrongMark) {
+    case TWrongMarkReason::Every:
+        sentence = across ? QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Ohne einen "
+                                        "Stein hier lassen sich die freien Felder nicht mehr bedecken.")
+                          : QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Ohne einen "
+                                        "Stein hier lassen sich die freien Felder nicht mehr bedecken.");
+        break;
+    case TWrongMarkReason::Alone:
+        sentence = across ? QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit ihm "
+                                        "lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.")
+                          : QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit ihm "
+                                        "lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.");
+        break;
+    case TWrongMarkReason::Some:
+        sentence = across ? QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit allen "
+                                        "Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und "
+                                        "weitere weg.")
+                          : QCoreApplication::translate(
+                                "Hint", "Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit allen "
+                                        "Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und "
+                                        "weitere weg.");
+        break;
+    }
+    return sentence.arg(position.Number(mark.Anchor))
+        .arg(position.Number(mark.Partner))
+        .arg(across ? mark.Anchor.Row : mark.Anchor.Col);
+}
+
+QString DeadEnd(const TPosition& position, const THint& hint)
+{
+    const TDeadEnd& dead = hint.DeadEnd;
+    QString why;
+    switch (dead.Reason) {
+    case TDeadEndReason::CellBlocked:
+        why = WithCell(QCoreApplication::translate(
+                           "Hint", "Sackgasse: Die %1 in Zeile %2, Spalte %3 kann kein verfügbarer Stein mehr bedecken."),
+                       position, dead.Cell);
+        break;
+    case TDeadEndReason::PairNowhere:
+        why = QCoreApplication::translate("Hint", "Sackgasse: Der Stein %1 passt nirgends mehr hin.").arg(Label(dead.Pair));
+        break;
+    case TDeadEndReason::OddRegion:
+        why = QCoreApplication::translate("Hint", "Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.",
+                                          nullptr, dead.RegionSize);
+        break;
+    case TDeadEndReason::NoCovering:
+        switch (hint.RulesLeave) {
+        case TRulesLeave::Cell:
+            why = WithCell(QCoreApplication::translate(
+                               "Hint", "Sackgasse: Nach den Regeln bleibt für die %1 in Zeile %2, Spalte %3 kein Partner."),
+                           position, hint.EmptyCell);
+            break;
+        case TRulesLeave::Pair:
+            why = QCoreApplication::translate("Hint", "Sackgasse: Nach den Regeln bleibt für Stein %1 kein Platz.")
+                      .arg(Label(hint.EmptyPair));
+            break;
+        case TRulesLeave::Nothing:
+            why = QCoreApplication::translate(
+                "Hint", "Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken.");
+            break;
+        }
+        break;
+    }
+    const QString undo = dead.HasTakeOff
+                             ? QCoreApplication::translate("Hint", "Nimm den Stein %1 wieder weg.").arg(Label(dead.TakeOffPair))
+                             : QCoreApplication::translate("Hint", "Nimm mehrere Steine wieder weg.");
+    return why + QLatin1Char(' ') + undo;
+}
+
+// The cell's one partner, by where it lies from the cell.
+QString CellSingle(const TPosition& position, const TStep& step)
+{
+    const TCellAt cell = step.Cell;
+    const TCellAt partner = step.Lay.Anchor == cell ? step.Lay.Partner : step.Lay.Anchor;
+    QString sentence;
+    if (partner.Col > cell.Col)
+        sentence = QCoreApplication::translate(
+            "Hint", "Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 rechts daneben.");
+    else if (partner.Col < cell.Col)
+        sentence = QCoreApplication::translate(
+            "Hint", "Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 links daneben.");
+    else if (partner.Row < cell.Row)
+        sentence =
+            QCoreApplication::translate("Hint", "Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 darüber.");
+    else
+        sentence =
+            QCoreApplication::translate("Hint", "Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 darunter.");
+    return WithCell(sentence, position, cell).arg(position.Number(partner));
+}
+
+QString Lay(const TPosition& position, const THint& hint)
+{
+    const TStep& step = hint.Step;
+    if (hint.Rule == TRule::CellSingle)
+        return CellSingle(position, step);
+    if (step.Proof.empty())
+        return QCoreApplication::translate("Hint", "Stein %1 passt nur hier: Einen anderen Platz gibt es für ihn nicht.")
+            .arg(Label(step.Pair));
+    return QCoreApplication::translate("Hint", "Stein %1 passt nur noch hier: seine anderen Plätze sind belegt oder getrennt.")
+        .arg(Label(step.Pair));
+}
+
+QString Set(const TPosition& position, const TStep& step)
+{
+    // Two or three cells, each with a domino of its own.
+    QString sentence =
+        step.Proof.size() == 2
+            ? QCoreApplication::translate(
+                  "Hint", "Die %1 in Zeile %2, Spalte %3 und die %4 in Zeile %5, Spalte %6 können nur zu den Steinen %7 "
+                          "und %8 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.")
+            : QCoreApplication::translate(
+                  "Hint", "Die %1 in Zeile %2, Spalte %3, die %4 in Zeile %5, Spalte %6 und die %7 in Zeile %8, Spalte "
+                          "%9 können nur zu den Steinen %10, %11 und %12 gehören, jede zu einem eigenen; also liegen "
+                          "diese Steine nirgends sonst.");
+    for (const TCellAt cell : step.Proof)
+        sentence = WithCell(sentence, position, cell);
+    for (const TDomino& pair : step.Pairs)
+        sentence = sentence.arg(Label(pair));
+    return sentence;
+}
+
+QString Marks(const TPosition& position, const THint& hint)
+{
+    const TStep& step = hint.Step;
+    switch (hint.Rule) {
+    case TRule::PairCoversCell:
+        return QCoreApplication::translate(
+                   "Hint", "Jeder Platz von Stein %1 deckt die %2 in Zeile %3, Spalte %4; also liegt dort kein anderer Stein.")
+            .arg(Label(step.Pair))
+            .arg(position.Number(step.Cell))
+            .arg(step.Cell.Row)
+            .arg(step.Cell.Col);
+    case TRule::CellUsesPair:
+        return WithCell(QCoreApplication::translate("Hint", "Die %1 in Zeile %2, Spalte %3 kann nur zu Stein %4 gehören; "
+                                                            "also liegt Stein %4 nirgends sonst."),
+                        position, step.Cell)
+            .arg(Label(step.Pair));
+    case TRule::Parity:
+        if (step.Proof.size() == 1)
+            return QCoreApplication::translate(
+                       "Hint", "Läge hier Stein %1, hätte die %2 in Zeile %3, Spalte %4 keinen Partner mehr.")
+                .arg(Label(position, step.Removed.front()))
+                .arg(position.Number(step.Proof.front()))
+                .arg(step.Proof.front().Row)
+                .arg(step.Proof.front().Col);
+    {
+        const int group = static_cast<int>(step.Proof.size());
+        return QCoreApplication::translate(
+                   "Hint", "Läge hier Stein %1, hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.",
+                   nullptr, group)
+            .arg(Label(position, step.Removed.front()));
+    }
+    case TRule::Set:
+        return Set(position, step);
+    case TRule::Assumption:
+        if (step.EmptyIsPair)
+            return QCoreApplication::translate("Hint", "Läge hier Stein %1, bliebe für Stein %2 kein Platz.")
+                .arg(Label(position, step.Assumed), Label(step.EmptyPair));
+        return QCoreApplication::translate("Hint",
+                                           "Läge hier Stein %1, bliebe für die %2 in Zeile %3, Spalte %4 kein Partner.")
+            .arg(Label(position, step.Assumed))
+            .arg(position.Number(step.EmptyCell))
+            .arg(step.EmptyCell.Row)
+            .arg(step.EmptyCell.Col);
+    default:
+        return {};
+    }
+}
+} // namespace
+
+QString HintSentence(const TPosition& position, const THint& hint)
+{
+    switch (hint.Kind) {
+    case THintKind::Solved:
+        return QCoreApplication::translate("Hint", "Alle Steine liegen.");
+    case THintKind::WrongMark:
+        return WrongMark(position, hint);
+    case THintKind::DeadEnd:
+        return DeadEnd(position, hint);
+    case THintKind::Lay:
+        return Lay(position, hint);
+    case THintKind::Marks:
+        return Marks(position, hint);
+    case THintKind::Several:
+        return QCoreApplication::translate("Hint", "Hier gibt es mehrere Möglichkeiten; Stein %1 passt hier. Jede Lösung zählt.")
+            .arg(Label(position, hint.Domino));
+    case THintKind::TryOut:
+        return WithCell(QCoreApplication::translate("Hint",
+                                                    "Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n "
+                                                    "mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.",
+                                                    nullptr, hint.Partners),
+                        position, hint.TryCell);
+    }
+    return {};
+}

@@ -1,0 +1,10 @@
+#pragma once
+// What "Dieses Puzzle:" says of a puzzle that no level names. The levels' own
+// names are the table's (model/Levels.h), translated in the context "Level".
+
+#include <QString>
+
+namespace LevelText {
+QString SeveralSolutions();
+QString OneSolution();
+} // namespace LevelText
