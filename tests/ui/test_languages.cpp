@@ -492,8 +492,9 @@ private slots:
             if (!text.isEmpty())
                 fits(control, text);
         }
-        // Five buttons, two groups and their eleven items, three labels, the ratings.
-        QCOMPARE(checked, 5 + 2 + 11 + 3 + ratings.size());
+        // Five buttons, two groups and their eleven items, four labels (the
+        // clock among them), the ratings.
+        QCOMPARE(checked, 5 + 2 + 11 + 4 + ratings.size());
     }
 };
 
