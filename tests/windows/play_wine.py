@@ -193,6 +193,8 @@ class WineSession(e2e.Session):
         env.pop("WINEPATH", None)
         if lang:
             env["LANG"] = lang
+        # The new process is the one that must last from now on.
+        self.game_seen = False
         self.game = subprocess.Popen(["wine", "explorer", "/desktop=" + DESKTOP, "start", "/unix", self.lnk],
                                      env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)
@@ -476,8 +478,6 @@ class WinePlay(e2e.Play):
         saved = s.saved_games()
         if len(saved) != 1 or not saved[0].endswith(os.path.join("quorvane", "game.json")):
             raise Failure("the saved game in %%APPDATA%%: %s" % saved)
-        # The new process is the one that must last from now on.
-        s.game_seen = False
         s.start_game()
         self.find_main_window()
         board = Board(self.window, 6, 5)
