@@ -277,9 +277,9 @@ private slots:
         QCOMPARE(shown, (QStringList{"6 x 5", "Zufall"}));
         QCOMPARE(QFile::exists(file), written);
         if (!written) {
-            // The save dialog names the file by its own path.
+            // The save dialog names the file by its own path ("Z:/..." under Wine).
             QCOMPARE(opened.messages->Texts.size(), 1);
-            QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei /.*/missing/sheet\\.pdf lässt sich nicht schreiben\\.$"))
+            QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei \\S+[/\\\\]missing[/\\\\]sheet\\.pdf lässt sich nicht schreiben\\.$"))
                          .match(opened.messages->Texts.front())
                          .hasMatch(),
                      qPrintable(opened.messages->Texts.front()));
