@@ -11,10 +11,9 @@
 #include "ui/menu/GameMenu.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/text/CodeTexts.h"
-#include "ui/window/U_Quorvane.h"
 
-TCodeCommands::TCodeCommands(Tdomi& window, TGameMenu& menu, TAnnouncer& announcer, QObject* parent)
-    : QObject(parent), window_(window), announcer_(announcer)
+TCodeCommands::TCodeCommands(TCodeWindow window, TGameMenu& menu, TAnnouncer& announcer, QObject* parent)
+    : QObject(parent), window_(std::move(window)), announcer_(announcer)
 {
     connect(menu.CopyCode(), &QAction::triggered, this, &TCodeCommands::Copy);
     connect(menu.PasteCode(), &QAction::triggered, this, &TCodeCommands::Paste);
@@ -24,7 +23,7 @@ TCodeCommands::TCodeCommands(Tdomi& window, TGameMenu& menu, TAnnouncer& announc
 
 void TCodeCommands::Copy()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(window_.PuzzleCode()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(window_.Code()));
     announcer_.Say(CodeCopiedText());
 }
 
@@ -36,17 +35,18 @@ void TCodeCommands::Paste()
         ShowMessage(CodeFaultText(code));
         return;
     }
-    window_.StartFromCode(code);
+    window_.Start(code);
 }
 
 void TCodeCommands::Enter()
 {
-    TCodeDialog dialog(&window_, [this](const QString& fault) { announcer_.Say(fault); });
+    TCodeDialog dialog(window_.Window, [this](const QString& fault) { announcer_.Say(fault); });
     if (dialog.exec() == QDialog::Accepted)
-        window_.StartFromCode(dialog.Code());
+        window_.Start(dialog.Code());
 }
 
 void TCodeCommands::Print()
 {
-    PrintPuzzles(window_);
+    const auto [size, level] = window_.SizeAndLevel();
+    PrintPuzzles(*window_.Window, size, level);
 }

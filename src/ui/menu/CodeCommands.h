@@ -4,15 +4,27 @@
 // of new puzzles with their codes.
 
 #include <QObject>
+#include <functional>
+#include <string>
+#include <utility>
 
+class QWidget;
 class TAnnouncer;
 class TGameMenu;
-class Tdomi;
+struct TCodeCheck;
+
+// What the commands need of the window, given when they are made.
+struct TCodeWindow {
+    QWidget* Window = nullptr;                          // the dialogs' parent
+    std::function<std::string()> Code;                  // the code of the puzzle on the board
+    std::function<void(const TCodeCheck&)> Start;       // plays an accepted code
+    std::function<std::pair<int, int>()> SizeAndLevel;  // the items checked in the two groups
+};
 
 class TCodeCommands final : public QObject {
     Q_OBJECT
 public:
-    TCodeCommands(Tdomi& window, TGameMenu& menu, TAnnouncer& announcer, QObject* parent);
+    TCodeCommands(TCodeWindow window, TGameMenu& menu, TAnnouncer& announcer, QObject* parent);
 
     // The code on the clipboard, said so.
     void Copy();
@@ -24,6 +36,6 @@ public:
     void Print();
 
 private:
-    Tdomi& window_;
+    TCodeWindow window_;
     TAnnouncer& announcer_;
 };

@@ -10,10 +10,11 @@
 #include <QSpinBox>
 
 #include "model/Code.h"
+#include "model/Puzzle.h"
+#include "model/Random.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
 #include "ui/print/PuzzleSheet.h"
-#include "ui/window/U_Quorvane.h"
 
 TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDialog(parent)
 {
@@ -41,9 +42,9 @@ TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDi
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void PrintPuzzles(Tdomi& window)
+void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
 {
-    TPrintDialog dialog(&window, window.SizeGrp->ItemIndex(), window.LevelGrp->ItemIndex());
+    TPrintDialog dialog(&window, sizeItem, levelItem);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString file = QFileDialog::getSaveFileName(&window, TPrintDialog::tr("Puzzles drucken"),

@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QSpinBox;
-class Tdomi;
 
 class TPrintDialog final : public QDialog {
     Q_OBJECT
@@ -26,4 +25,5 @@ private:
 
 // The whole command: the dialog, the save dialog, the new puzzles (under the
 // busy cursor), the sheet; a message when the file cannot be written.
-void PrintPuzzles(Tdomi& window);
+// sizeItem and levelItem: the items the dialog starts on.
+void PrintPuzzles(QWidget& window, int sizeItem, int levelItem);

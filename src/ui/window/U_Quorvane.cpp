@@ -90,7 +90,9 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     AddUndoKeys(*this, Game_);
     auto* announcer = new TAnnouncer(*this);
     spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
-    new TCodeCommands(*this, *menu, *announcer, this);
+    new TCodeCommands({this, [this] { return PuzzleCode(); }, [this](const TCodeCheck& code) { StartFromCode(code); },
+                       [this] { return std::pair{SizeGrp->ItemIndex(), LevelGrp->ItemIndex()}; }},
+                      *menu, *announcer, this);
     // The clock right in the caption row of "Schwierigkeit", where the group
     // leaves its title's row free; the results hear of a solve before the
     // congratulation, which tells them it was shown.
