@@ -22,7 +22,8 @@ void NewPuzzle(benchmark::State& state)
     for (auto _ : state) {
         puzzle.Cols = rows + 1;
         puzzle.Rows = rows;
-        benchmark::DoNotOptimize(puzzle.InitBoard(TPoint{613, 529}));
+        puzzle.InitBoard();
+        benchmark::DoNotOptimize(puzzle.Board);
         tiled = puzzle.PlaceDominoes(1, 0, 1) && tiled;
         puzzle.DealNumbers();
         CopyBoard(puzzle.Board, puzzle.Solution);

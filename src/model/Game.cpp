@@ -73,7 +73,7 @@ TPosition TGame::Build() const
     for (std::size_t i = 0; i < listed; ++i)
         if (!Available.Entries()[i].first.empty() && Available.Entries()[i].first != BlankEntry)
             available.push_back(PairKey(Dominoes[i].A, Dominoes[i].B));
-    return BuildPosition(Board, Cols, Rows, CellSize, std::move(available), EdgeMarks);
+    return BuildPosition(Board, Cols, Rows, std::move(available), EdgeMarks);
 }
 
 TGameChange TGame::Tell(TGameChange change, bool compare)
@@ -323,7 +323,7 @@ bool TGame::Shape(const TPuzzleData& puzzle)
         return false;
     Rows = puzzle.Rows;
     Cols = puzzle.Rows + 1;
-    InitBoard(PictureSize);
+    InitBoard();
     for (std::int32_t r = 1; r <= Rows; ++r)
         for (std::int32_t c = 1; c <= Cols; ++c)
             Board[c][r].Value = puzzle.Numbers[static_cast<std::size_t>((r - 1) * Cols + c - 1)];
@@ -375,7 +375,7 @@ TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
         return {};
     Cols = rows + 1;
     Rows = rows;
-    InitBoard(PictureSize);
+    InitBoard();
     if (!PlaceDominoes(1, 0, 1))
         return {};
     // "Zufall" deals as ever. A level deals until the puzzle has one covering
@@ -659,7 +659,6 @@ bool TGame::Resume(const TGameRecord& record)
 {
     // Tried on a game of its own first: a record that fails leaves this one as it was.
     TGame trial(Rand());
-    trial.PictureSize = PictureSize;
     trial.BackColor = BackColor;
     if (!trial.Replay(record))
         return false;

@@ -138,9 +138,6 @@ public:
     // listeners have heard: where the game is saved.
     void WhenRecorded(std::function<void()> recorded) { recorded_.push_back(std::move(recorded)); }
 
-    // The picture the cells are laid out in, in pixels (the view's, until the
-    // cells' places leave the model).
-    TPoint PictureSize{613, 529};
     // How a level's deal is made; by default DealNumbersAtLevel within a budget.
     void SetDealer(Dealer dealer) { dealer_ = std::move(dealer); }
 

@@ -29,14 +29,13 @@ long PositionBuilds()
     return builds;
 }
 
-TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                         std::vector<TDomino> available, const TEdgeMarks& edgeMarks)
 {
     ++builds;
     TPosition position;
     position.Cols = cols;
     position.Rows = rows;
-    position.CellSize = cellSize;
     position.SetSize = cols * rows / 2;
     position.EdgeMarks = edgeMarks;
     const auto cells = static_cast<std::size_t>(cols * rows);
@@ -66,7 +65,7 @@ TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t row
     return position;
 }
 
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                        const DominoList& available, const TEdgeMarks& edgeMarks)
 {
     std::vector<TDomino> pairs;
@@ -76,5 +75,5 @@ TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows
         if (ParseLabel(available.Text(i), high, low))
             pairs.push_back({high, low});
     }
-    return BuildPosition(board, cols, rows, cellSize, std::move(pairs), edgeMarks);
+    return BuildPosition(board, cols, rows, std::move(pairs), edgeMarks);
 }

@@ -48,7 +48,6 @@ TLaidDomino MakeLaidDomino(TPlacement placement, ValueOf valueOf, int availableI
 struct TPosition {
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
-    std::int32_t CellSize = 0;          // pixels of a cell's side in the picture
     std::vector<std::int32_t> Numbers;  // by CellIndex
     std::vector<int> Cover;             // by CellIndex: the index into Laid, or -1 when free
     std::vector<TLaidDomino> Laid;      // column by column, top to bottom, by anchor
@@ -73,12 +72,12 @@ struct TPosition {
 
 // The position of a board, its size, the pairs still available (larger value
 // first) and the marks: what the game builds once per change.
-TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                         std::vector<TDomino> available, const TEdgeMarks& edgeMarks = {});
 
 // The same, with the available pairs read back from a list of labels (a
 // position set up by hand, as the solver's suite and benchmark do).
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                        const DominoList& available, const TEdgeMarks& edgeMarks = {});
 
 // How many positions were built so far: one lay is to build one.

@@ -25,10 +25,9 @@ public:
     void SetRandom(Random& random) { random_ = &random; }
     Random& Rand() const { return *random_; }
 
-    // Shapes the set and both boards for Cols x Rows, which must be a game size,
-    // lays out the cells for a picture of pictureSize pixels, and returns the size
-    // the picture is to shrink to: a whole number of cells.
-    TPoint InitBoard(TPoint pictureSize);
+    // Shapes the set and both boards for Cols x Rows, which must be a game size:
+    // the border ring occupied, every playing cell free and blank.
+    void InitBoard();
 
     // Frees every playing cell of Board; numbers and colours stay.
     void ClearBoard();
@@ -49,8 +48,6 @@ public:
 
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
-    std::int32_t CellSize = 0;
-    std::int32_t HalfCell = 0;
     TBoard Board;
     TBoard Solution;
     std::vector<TDomino> Dominoes;

@@ -21,7 +21,7 @@ void Deal(TGame& game)
     game.Cols = 5;
     game.Rows = 4;
     game.BackColor = Background;
-    game.InitBoard({613, 529});
+    game.InitBoard();
     game.Dominoes.clear();
     for (std::int32_t c = 1; c <= 5; ++c)
         for (std::int32_t top : {1, 3}) {

@@ -105,7 +105,7 @@ TGame NewGame(int rows, std::uint32_t seed)
     puzzle.ClearBoard();
     MemoryList available;
     puzzle.FillDominoList(available);
-    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available);
     game.Position.EdgeMarks.Reset(game.Position.Cols, game.Position.Rows);
     return game;
 }

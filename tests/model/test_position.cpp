@@ -47,11 +47,10 @@ private slots:
         Lay(board, {5, 2}, 'V', 9); // 4 over 4
         MemoryList available({" 1 -  1", " 2 -  1", " 2 -  2", " 3 -  1", " ", " 3 -  3", " 4 -  1", " 4 -  2",
                               " 4 -  3", " "});
-        const TPosition position = ReadPosition(board, 5, 4, 122, available);
+        const TPosition position = ReadPosition(board, 5, 4, available);
 
         QCOMPARE(position.Cols, 5);
         QCOMPARE(position.Rows, 4);
-        QCOMPARE(position.CellSize, 122);
         QCOMPARE(position.SetSize, 10);
         QCOMPARE(position.FreeCells(), 16);
         QCOMPARE(position.Laid.size(), std::size_t(2));
@@ -95,7 +94,7 @@ private slots:
     void emptyBoard()
     {
         const TBoard board = Board();
-        const TPosition position = ReadPosition(board, 5, 4, 122, MemoryList());
+        const TPosition position = ReadPosition(board, 5, 4, MemoryList());
         QVERIFY(position.Laid.empty());
         QVERIFY(position.Available.empty());
         QCOMPARE(position.FreeCells(), 20);

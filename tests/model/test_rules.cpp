@@ -76,7 +76,7 @@ TPosition PlayedGame(int rows, std::uint32_t seed)
     puzzle.ClearBoard();
     MemoryList available;
     puzzle.FillDominoList(available);
-    TPosition position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    TPosition position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available);
     position.EdgeMarks.Reset(position.Cols, position.Rows);
 
     std::mt19937 draw(seed);

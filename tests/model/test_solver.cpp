@@ -129,7 +129,7 @@ TGame PlayedGame(int rows, std::uint32_t seed)
     puzzle.ClearBoard();
     MemoryList available;
     puzzle.FillDominoList(available);
-    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available);
 
     std::mt19937 draw(seed);
     const unsigned keep = draw() % 100;

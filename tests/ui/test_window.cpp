@@ -295,7 +295,7 @@ private slots:
                 QCOMPARE(cell.Value, probe->Solution()[c][r].Value);
                 QCOMPARE(cell.Color, probe->BackColor());
                 // The numbers stand on the background again.
-                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), ToQColor(probe->BackColor()));
+                QCOMPARE(Pixel(*window, probe->Origin(c, r).X + 4, probe->Origin(c, r).Y + 4), ToQColor(probe->BackColor()));
             }
     }
 
@@ -388,7 +388,7 @@ private slots:
         SelectSize(5);
         QCOMPARE(probe->CellSize(), 58);
         TBoard& board = probe->Board();
-        board[1][1] = {true, 1, dir, board[1][1].Pos, 1, 0x808080, 1, 2};
+        board[1][1] = {true, 1, dir, 1, 0x808080, 1, 2};
         TCell& partner = dir == 'H' ? board[2][1] : board[1][2];
         partner.Occupied = true;
         partner.Dir = dir;
@@ -415,8 +415,9 @@ private slots:
             for (int r = 1; r <= 5; ++r) {
                 const TCell& cell = probe->Board()[c][r];
                 QCOMPARE(cell.Color, probe->BackColor());
-                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), back);
-                QCOMPARE(Pixel(*window, cell.Pos.X + 96, cell.Pos.Y + 96), back);
+                const TPoint at = probe->Origin(c, r);
+                QCOMPARE(Pixel(*window, at.X + 4, at.Y + 4), back);
+                QCOMPARE(Pixel(*window, at.X + 96, at.Y + 96), back);
             }
     }
 

@@ -79,14 +79,14 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     // Qt asks the filter installed last first: S (the sentences) before the
     // keys, the keys before a right press's mark, that before H (the hint).
     auto* cursor = new TBoardCursor(this);
-    auto* marks = new TNumberHighlight(Game_, this);
-    auto* hint = new TBoardHint(Game_, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
+    auto* marks = new TNumberHighlight(Game_, Geometry, this);
+    auto* hint = new TBoardHint(Game_, *Image1, Geometry, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
     auto* menu = new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
-    new TEdgeMarksView(Game_, *Image1, this);
-    new TBoardKeys(Game_, *Image1, *cursor, *marks, this);
-    new TBoardAccessible(Game_, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
+    new TEdgeMarksView(Game_, *Image1, Geometry, this);
+    new TBoardKeys(Game_, *Image1, Geometry, *cursor, *marks, this);
+    new TBoardAccessible(Game_, *Image1, Geometry, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
     AddUndoKeys(*this, Game_);
     auto* announcer = new TAnnouncer(*this);
     spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
@@ -120,8 +120,9 @@ void Tdomi::ShowNewGame()
 {
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
-    Image1->SetWidth(Cols * CellSize);
-    Image1->SetHeight(Rows * CellSize);
+    Geometry = TBoardGeometry::For(Cols, Rows, ImageSize);
+    Image1->SetWidth(Geometry.Shrunk().X);
+    Image1->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
     SizeGrp->SetItemIndex(Rows - 4);
     LevelGrp->SetItemIndex(LevelItem(Game_.Level()));
@@ -349,7 +350,6 @@ void Tdomi::FormCreate(QObject*)
     canvas.Font = LayoutFont("MS Sans Serif", 19);
     canvas.Font.setBold(true);
     ImageSize = {Image1->Width(), Image1->Height()};
-    Game_.PictureSize = ImageSize;
     // A saved game comes back, else a new puzzle of the chosen size and level.
     if (start_)
         start_(Game_);
@@ -426,13 +426,13 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
     canvas.BrushColor = BackColor;
     canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
     const QString zero = QStringLiteral("0");
+    const int CellSize = Geometry.CellSize;
     const int dx = (CellSize - canvas.TextWidth(zero)) / 2;
     const int dy = (CellSize - canvas.TextHeight(zero)) / 2;
     for (std::int32_t c = 1; c <= Cols; ++c) {
         for (std::int32_t r = 1; r <= Rows; ++r) {
             TCell& cell = board[c][r];
-            const int x = cell.Pos.X;
-            const int y = cell.Pos.Y;
+            const auto [x, y] = Geometry.Origin({c, r});
             if (cell.DominoNo > 0 && ShowDominoes) {
                 const bool horizontal = cell.Dir == 'H';
                 const int right = horizontal ? x + 2 * CellSize - 2 : x + CellSize - 2;
@@ -471,14 +471,14 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
     // outside the picture; such a press names no cell.
     if (X < 0 || Y < 0)
         return;
-    const auto [c, r] = CellAtPixel(X, Y, CellSize);
+    const auto [c, r] = Geometry.CellAt(X, Y);
     if (!Game_.IsPlayingCell(c, r))
         return;
 
     if (!Board[c][r].Occupied) {
         DragCol = c;
         DragRow = r;
-        DragFrom = {Board[c][r].Pos.X + HalfCell, Board[c][r].Pos.Y + HalfCell};
+        DragFrom = Geometry.Centre({c, r});
         DragTo = DragFrom;
         SetCursorPos(domi->Left() + Image1->Left() + DragFrom.X + 8, domi->Top() + Image1->Top() + DragFrom.Y - 20);
         return;
@@ -517,7 +517,7 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     }
     const std::int32_t c1 = DragCol;
     const std::int32_t r1 = DragRow;
-    const auto [c2, r2] = CellAtPixel(X, Y, CellSize);
+    const auto [c2, r2] = Geometry.CellAt(X, Y);
     // A start cell left over from a larger board, or an end point beyond the
     // border ring, names no cell of this board: nothing to place or read.
     if (!Game_.IsPlayingCell(c1, r1) || !Game_.IsOnBoard(c2, r2))

@@ -18,6 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/WindowFrame.h"
+#include "ui/board/BoardGeometry.h"
 #include "ui/aids/Difficulty.h"
 
 #include <functional>
@@ -129,14 +130,15 @@ private:
     // window; these names let the handlers read as the game's own steps.
     std::int32_t& Cols = Game_.Cols;
     std::int32_t& Rows = Game_.Rows;
-    std::int32_t& CellSize = Game_.CellSize;
-    std::int32_t& HalfCell = Game_.HalfCell;
     TBoard& Board = Game_.Board;
     TBoard& Solution = Game_.Solution;
     std::vector<TDomino>& Dominoes = Game_.Dominoes;
     TColor& BackColor = Game_.BackColor;
 
     TPoint ImageSize;
+    // Where the cells lie in the picture, laid out from ImageSize for the
+    // board on it; every part that maps pixels to cells reads this one.
+    TBoardGeometry Geometry;
     std::int32_t DragCol = 0;
     std::int32_t DragRow = 0;
     TPoint DragFrom;
