@@ -44,10 +44,9 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
     TPlayed played;
     played.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
-    MemoryList available;
-    puzzle.FillDominoList(available);
+    puzzle.SortSet();
     TPosition& position = played.Position;
-    position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, available);
+    position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
 
     // Each domino of the tiling laid with one chance for the whole position.
     const int percent = static_cast<int>(moves() % 101);

@@ -16,7 +16,6 @@ void NewPuzzle(benchmark::State& state)
     ClockRandom random(20240611);
     TPuzzle puzzle(random);
     puzzle.BackColor = 0xF0FFFF;
-    MemoryList list;
     bool tiled = true;
 
     for (auto _ : state) {
@@ -28,8 +27,8 @@ void NewPuzzle(benchmark::State& state)
         puzzle.DealNumbers();
         CopyBoard(puzzle.Board, puzzle.Solution);
         puzzle.ClearBoard();
-        puzzle.FillDominoList(list);
-        benchmark::DoNotOptimize(list.Count());
+        puzzle.SortSet();
+        benchmark::DoNotOptimize(puzzle.Dominoes.data());
         benchmark::ClobberMemory();
     }
     if (!tiled)

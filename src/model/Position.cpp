@@ -64,16 +64,3 @@ TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t row
     position.Available = std::move(available);
     return position;
 }
-
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
-                       const DominoList& available, const TEdgeMarks& edgeMarks)
-{
-    std::vector<TDomino> pairs;
-    for (int i = 0; i < available.Count(); ++i) {
-        std::int32_t high = 0;
-        std::int32_t low = 0;
-        if (ParseLabel(available.Text(i), high, low))
-            pairs.push_back({high, low});
-    }
-    return BuildPosition(board, cols, rows, std::move(pairs), edgeMarks);
-}

@@ -144,15 +144,12 @@ void TPuzzle::DealNumbers()
     }
 }
 
-void TPuzzle::FillDominoList(DominoList& list)
+void TPuzzle::SortSet()
 {
-    list.Clear();
     for (TDomino& domino : Dominoes)
         if (domino.A < domino.B)
             std::swap(domino.A, domino.B);
     SortDominoes(Dominoes);
-    for (const TDomino& domino : Dominoes)
-        list.Append(DominoLabel(domino.A, domino.B));
 }
 
 void CopyBoard(const TBoard& source, TBoard& dest)

@@ -1,6 +1,6 @@
 #pragma once
 // The state of one game and the operations that make a puzzle: shaping the
-// boards, the random tiling, the deal, and listing the set.
+// boards, the random tiling, the deal, and putting the set in order.
 
 #include <cstdint>
 #include <vector>
@@ -39,8 +39,9 @@ public:
     // Builds the complete set and deals it at random onto the tiled Board.
     void DealNumbers();
 
-    // Normalises and sorts Dominoes, then lists their labels in that order.
-    void FillDominoList(DominoList& list);
+    // Normalises Dominoes to the larger value first and sorts them: the order
+    // the available list shows the set in.
+    void SortSet();
 
     // A playing cell, or one of the border ring.
     bool IsPlayingCell(std::int32_t c, std::int32_t r) const { return c >= 1 && c <= Cols && r >= 1 && r <= Rows; }

@@ -3,6 +3,7 @@
 
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardKeys.h"
+#include "ui/lists/ListEntries.h"
 #include "ui/window/U_Quorvane.h"
 
 class TdomiProbe {

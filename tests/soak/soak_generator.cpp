@@ -18,6 +18,7 @@
 #include "model/Labels.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "ui/lists/ListEntries.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ std::string ReadyForPlayProblem(TPuzzle& puzzle)
         }
     }
     MemoryList list;
-    puzzle.FillDominoList(list);
+    puzzle.SortSet();
+    FillDominoList(puzzle.Dominoes, list);
     std::vector<std::string> labels;
     for (int a = 1; a <= puzzle.Rows; ++a)
         for (int b = 1; b <= a; ++b)

@@ -9,7 +9,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-#include "model/Labels.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
@@ -25,6 +24,8 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/UndoKeys.h"
+#include "ui/lists/DominoListsView.h"
+#include "ui/lists/ListEntries.h"
 #include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/RecordTexts.h"
@@ -68,9 +69,13 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
-    // The window hears of every change first, so the lists show it before any
-    // part is told.
-    Game_.Listen([this](const TGameChange& change) { ShowLists(change); });
+    // The window hears of every change first, so a new game's picture and
+    // panel are shaped, and the lists show it, before any part is told.
+    Game_.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            ShowNewGame();
+    });
+    new TDominoListsView(Game_, *AvailListBox, *AddedListBox, this);
     // A puzzle at a level is looked for with the busy cursor, within the budget.
     Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
@@ -171,35 +176,6 @@ void Tdomi::ShowChange(const TGameChange& change)
     case TChange::None:
         break;
     }
-}
-
-void Tdomi::ShowLists(const TGameChange& change)
-{
-    // A lay or a take-off changes one entry of each list, a command the whole
-    // of both; the selection stays where only an entry changed.
-    if (change.Kind == TChange::Dealt)
-        ShowNewGame();
-    if (change.Kind == TChange::EdgeMark)
-        return;
-    if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) {
-        for (const TLaidDomino& domino : change.Laid) {
-            const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game_.Available.Text(i));
-            int p = -1;
-            FindLabel(Game_.Used, domino.Label, p);
-            AddedListBox->AddTagged(domino.Label, Game_.Used.Tag(p));
-        }
-        for (const TLaidDomino& domino : change.TakenOff) {
-            const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game_.Available.Text(i));
-            int p = -1;
-            if (FindLabel(*AddedListBox, domino.Label, p))
-                AddedListBox->Delete(p);
-        }
-        return;
-    }
-    AvailListBox->Show(Game_.Available.Entries());
-    AddedListBox->Show(Game_.Used.Entries());
 }
 
 Tdomi::~Tdomi()

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: its controls, its commands, the board renderer and the
 // mouse play. It owns the game (src/model/Game.h) and asks it for every step;
-// the lists, the picture and the messages follow the game's changes, as
-// every part beside the window does.
+// the lists (ui/lists), the picture and the messages follow the game's
+// changes, as every part beside the window does.
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,11 +114,9 @@ private:
     // Carries out the window's pending repaint at once.
     void Update();
 
-    // The lists show the game's record of them, entry for entry; a new game
-    // shapes the picture and the panel first.
-    void ShowLists(const TGameChange& change);
     // The picture and the messages, once every part has heard of a change.
     void ShowChange(const TGameChange& change);
+    // A new game: the picture a whole number of cells, the groups and the rating.
     void ShowNewGame();
     // The item of "Schwierigkeit" that asks for level.
     static int LevelItem(TLevel level);
