@@ -414,7 +414,8 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
         return change;
 
     const int i = SetIndex(Board[c1][r1].Value, Board[c2][r2].Value);
-    if (i < 0 || setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available) {
+    if (i < 0 || static_cast<std::size_t>(i) >= setPlaces_.size() ||
+        setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available) {
         change.NotAvailable = true;
         return Refuse(std::move(change));
     }
