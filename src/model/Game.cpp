@@ -600,7 +600,20 @@ void TGame::AddPlayTime(std::int64_t milliseconds)
 
 TGameRecord TGame::Record() const
 {
-    return {Puzzle(), history_.Base(), history_.Steps(), history_.Present(), facts_};
+    return Snapshot().Record();
+}
+
+TGameSnapshot TGame::Snapshot() const
+{
+    return {Puzzle(), history_.Base(), {history_.Steps().begin(), history_.Steps().end()}, history_.Present(), facts_};
+}
+
+TGameRecord TGameSnapshot::Record() const
+{
+    TGameRecord record{Puzzle, Base, {}, Present, Facts};
+    for (const TSharedStep& step : Steps)
+        record.Steps.push_back(*step);
+    return record;
 }
 
 bool TGame::Replay(const TGameRecord& record)

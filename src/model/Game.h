@@ -69,6 +69,21 @@ struct TGameRecord {
     friend bool operator==(const TGameRecord&, const TGameRecord&) = default;
 };
 
+// The record as the game hands it over to be saved: the steps are shared
+// with the game, not copied, so that one can be taken after every step for a
+// few microseconds. It stays as it was whatever the game does next, and may
+// be read on another thread.
+struct TGameSnapshot {
+    TPuzzleData Puzzle;
+    TBase Base;
+    std::vector<TSharedStep> Steps;
+    std::size_t Present = 0;
+    TPlayFacts Facts;
+
+    // The record it stands for.
+    TGameRecord Record() const;
+};
+
 // What one step did.
 struct TGameChange {
     TChange Kind = TChange::None;
@@ -150,6 +165,8 @@ public:
     // puzzle or does not replay leaves the game as it was and gives false.
     TGameRecord Record() const;
     bool Resume(const TGameRecord& record);
+    // The record, cheaply (TGameSnapshot).
+    TGameSnapshot Snapshot() const;
 
     std::size_t UndoSteps() const { return history_.UndoSteps(); }
     std::size_t RedoSteps() const { return history_.RedoSteps(); }

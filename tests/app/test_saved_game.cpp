@@ -304,6 +304,63 @@ private slots:
         QVERIFY(probe.Game().UndoSteps() > 0);
     }
 
+    // Steps do not wait for the disk, but Flush does: then the file holds the
+    // game as it stands, and Written() has reached the last step's number.
+    void flushedSteps()
+    {
+        TGameStore store(path);
+        ClockRandom random(61);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        // The start's game is on disk before the window shows.
+        QVERIFY(store.Written() > 0);
+        QVERIFY(ReadSavedGame(ReadAll(path)) == probe.Game().Record());
+        ClockRandom walk(62);
+        for (int i = 0; i < 30; ++i) {
+            RandomStep(probe.Game(), walk);
+            QVERIFY(store.Flush());
+            QVERIFY2(ReadSavedGame(ReadAll(path)) == probe.Game().Record(), qPrintable(QString::number(i)));
+        }
+        const std::uint64_t number = store.Save(probe.Game());
+        QVERIFY(number > 1);
+        QVERIFY(store.Flush());
+        QCOMPARE(store.Written(), number);
+    }
+
+    // The folder goes away during play: the player is told once, between
+    // steps, and play goes on; when it is back, the game is saved again.
+    void cannotWriteLater()
+    {
+        const QString inner = folder->filePath(QStringLiteral("inner"));
+        MessageRecorder messages;
+        TGameStore store(inner + QStringLiteral("/game.json"));
+        ClockRandom random(71);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        QVERIFY(store.Flush());
+        QVERIFY(QDir(inner).removeRecursively());
+        WriteAll(inner, "a file where the folder was");
+        ClockRandom walk(72);
+        for (int i = 0; i < 10; ++i)
+            RandomStep(probe.Game(), walk, false);
+        store.Save(probe.Game());
+        QVERIFY(!store.Flush());
+        QTRY_COMPARE(messages.Texts.size(), 1);
+        QVERIFY2(messages.Texts.first().contains(QDir::toNativeSeparators(inner)), qPrintable(messages.Texts.first()));
+        for (int i = 0; i < 10; ++i)
+            RandomStep(probe.Game(), walk, false);
+        store.Save(probe.Game());
+        QVERIFY(!store.Flush());
+        QTest::qWait(50);
+        QCOMPARE(messages.Texts.size(), 1);
+
+        QVERIFY(QFile::remove(inner));
+        store.Save(probe.Game());
+        QVERIFY(store.Flush());
+        QVERIFY(ReadSavedGame(ReadAll(inner + QStringLiteral("/game.json"))) == probe.Game().Record());
+        QCOMPARE(messages.Texts.size(), 1);
+    }
+
     // Mutations of valid files, read and resumed: no crash, no hang, and a
     // file that is taken gives a game that saves and reads back the same.
     void fuzzedFiles()

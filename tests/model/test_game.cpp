@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "CountingRandom.h"
+#include "PlayedGames.h"
 #include "model/Game.h"
 
 namespace {
@@ -374,6 +375,29 @@ private slots:
         QCOMPARE(game.LaidOrder(), (std::vector<TPlacement>{{{5, 3}, {5, 4}}, {{3, 3}, {3, 4}}}));
         game.Reset();
         QVERIFY(game.LaidOrder().empty());
+    }
+
+    // A snapshot shares the steps with the game, yet stays the record it was
+    // taken of while the game goes on: undo, redo, new steps that drop the
+    // redo, a new puzzle, and more steps than the record keeps.
+    void snapshotsStayAsTaken()
+    {
+        ClockRandom random(81);
+        TGame game(random);
+        game.NewGame(5, TLevel::None);
+        ClockRandom walk(82);
+        std::vector<std::pair<TGameSnapshot, TGameRecord>> taken;
+        for (int i = 0; i < 2400; ++i) {
+            if (i == 1200)
+                game.NewGame(6, TLevel::None);
+            RandomStep(game, walk);
+            if (i % 97 == 0)
+                taken.emplace_back(game.Snapshot(), game.Record());
+        }
+        QVERIFY(game.UndoSteps() + game.RedoSteps() > 0);
+        for (const auto& [snapshot, record] : taken)
+            QVERIFY(snapshot.Record() == record);
+        QVERIFY(game.Snapshot().Record() == game.Record());
     }
 };
 
