@@ -39,13 +39,18 @@ void TGameStore::Start(TGame& game, bool newGame)
 
     // From here on every step is saved, the first game's start among them.
     game.WhenRecorded([this, &game] { Save(game); });
-    if (record && !newGame && IsResumable(*record)) {
-        if (game.Resume(*record))
+    if (record && IsResumable(*record)) {
+        if (!game.Resume(*record)) {
+            // It read, but does not fit its puzzle or does not replay: nothing
+            // of it is trusted, and the window deals as it does at first.
+            MoveAside();
             return;
-        // It read, but does not fit its puzzle or does not replay: nothing
-        // of it is trusted, and the window deals as it does at first.
-        MoveAside();
-        return;
+        }
+        if (!newGame)
+            return;
+        // Replaced at the start: the unfinished game is on the board for a
+        // moment and left for the new puzzle, as in play, so that the record
+        // of results has its line if it was started.
     }
     // The size and level chosen last, in any case.
     if (record)
