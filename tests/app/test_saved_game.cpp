@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "CodeFixtures.h"
@@ -71,6 +72,19 @@ class SavedGameTest : public QObject {
         TGame game(random);
         Play(game, seed, rows, steps, commands);
         return WriteSavedGame(game.Record());
+    }
+
+    // A first start on the file: the window at 7 x 6 and "Mittel", played
+    // by play, then closed, its game left saved.
+    void FirstStart(std::uint32_t seed, const std::function<void(TGame&)>& play)
+    {
+        TGameStore store(path);
+        ClockRandom random(seed);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        window.SizeGrp->SetItemIndex(2);
+        window.LevelGrp->SetItemIndex(2);
+        play(probe.Game());
     }
 
 private slots:
@@ -253,14 +267,7 @@ private slots:
         QFETCH(QString, how);
         MessageRecorder messages;
         std::vector<std::int32_t> numbers;
-        {
-            TGameStore store(path);
-            ClockRandom random(31);
-            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-            TdomiProbe probe(window);
-            window.SizeGrp->SetItemIndex(2);
-            window.LevelGrp->SetItemIndex(2);
-            TGame& game = probe.Game();
+        FirstStart(31, [&](TGame& game) {
             if (how == QLatin1String("solved")) {
                 for (const TPlacement& p : game.Puzzle().Tiling)
                     game.Lay(p.Anchor, p.Partner);
@@ -271,7 +278,9 @@ private slots:
             } else
                 game.Lay(game.Puzzle().Tiling.front().Anchor, game.Puzzle().Tiling.front().Partner);
             numbers = game.Puzzle().Numbers;
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         TGameStore store(path);
         ClockRandom random(32);
         Tdomi window(&random, nullptr,
@@ -313,14 +322,7 @@ private slots:
         QFile::remove(results);
         MessageRecorder messages;
         std::vector<std::int32_t> numbers;
-        {
-            TGameStore store(path);
-            ClockRandom random(51);
-            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-            TdomiProbe probe(window);
-            window.SizeGrp->SetItemIndex(2);
-            window.LevelGrp->SetItemIndex(2);
-            TGame& game = probe.Game();
+        FirstStart(51, [&](TGame& game) {
             const std::vector<TPlacement>& tiling = game.Puzzle().Tiling;
             for (int i = 0; i < laid; ++i)
                 game.Lay(tiling[std::size_t(i)].Anchor, tiling[std::size_t(i)].Partner);
@@ -330,7 +332,7 @@ private slots:
             }
             game.AddPlayTime(65'000);
             numbers = game.Puzzle().Numbers;
-        }
+        });
         QVERIFY(!QFile::exists(results));
         TGameStore store(path);
         ClockRandom random(52);
