@@ -91,9 +91,9 @@ private slots:
         QTest::newRow("HintBtn") << "HintBtn" << "Panel1" << QRect(136, 128, 113, 25) << "Tipp";
         QTest::newRow("LevelGrp") << "LevelGrp" << "Panel1" << QRect(16, 161, 233, 81) << "Schwierigkeit";
         QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
-        // The clock, right in the caption row of "Schwierigkeit"; it stands at
-        // 0:00 while the window has never been active.
-        QTest::newRow("ClockLabel") << "ClockLabel" << "Panel1" << QRect(136, 161, 113, 17) << "0:00";
+        // The clock, in the cell of "Schwierigkeit" right of "Mittel"; it
+        // stands at 0:00 while the window has never been active.
+        QTest::newRow("ClockLabel") << "ClockLabel" << "Panel1" << QRect(136, 217, 107, 18) << "0:00";
         QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 320, 100, 260) << "";
         QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 320, 100, 265) << "";
         QTest::newRow("MenuBtn") << "MenuBtn" << "Panel1" << QRect(177, 11, 72, 22) << "&Menü";

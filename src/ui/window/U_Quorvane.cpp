@@ -98,10 +98,12 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     new TCodeCommands({this, [this] { return PuzzleCode(); }, [this](const TCodeCheck& code) { StartFromCode(code); },
                        [this] { return std::pair{SizeGrp->ItemIndex(), LevelGrp->ItemIndex()}; }},
                       *menu, *announcer, this);
-    // The clock right in the caption row of "Schwierigkeit", where the group
-    // leaves its title's row free; the results hear of a solve before the
-    // congratulation, which tells them it was shown.
-    Clock = new TGameClock(*this, *Panel1, QRect(136, 161, 113, 17),
+    // The clock in the cell the group "Schwierigkeit" leaves free, right of
+    // "Mittel", its text at the right: clear of the group's frame and caption
+    // in every style (Windows draws the frame's top line through the caption
+    // row). The results hear of a solve before the congratulation, which
+    // tells them it was shown.
+    Clock = new TGameClock(*this, *Panel1, QRect(136, 217, 107, 18),
                            [this](std::int64_t milliseconds) { Game_.AddPlayTime(milliseconds); }, this);
     Results = new TResults(Game_, *this, *Clock, *announcer, this);
     auto* statistics = new QAction(RecordTexts::MenuItem(), menu->Menu());
