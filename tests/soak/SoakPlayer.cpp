@@ -394,9 +394,13 @@ void Player::PlayMenu(const Event& event)
     }
     // The window's keys reach no one while it is not the active window, and
     // a click goes to whatever holds the pointer while a button is down.
-    const bool opens = event.via == Via::Window ? QApplication::activeWindow() == &w
-                       : event.via == Via::Widget ? held_ == Qt::NoButton
-                                                  : true;
+    // Alt+M clicks the button as a press held for 100 ms: another within that
+    // time is part of the same click and opens nothing.
+    // A menu that pops up while a button is held is the held button's to
+    // answer, not the player's.
+    const bool free = held_ == Qt::NoButton && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const bool opens = free && (event.via != Via::Window || (QApplication::activeWindow() == &w &&
+                                                             (!mnemonic_.isValid() || mnemonic_.elapsed() > 250)));
     if (opens) {
         const bool byKeys = event.at.R % 2 == 0;
         steps_.push_back({"the menu", [] {
@@ -435,6 +439,7 @@ void Player::PlayMenu(const Event& event)
         break;
     case Via::Window:
         Input([&] { QTest::keyClick(w.windowHandle(), Qt::Key_M, Qt::AltModifier); });
+        mnemonic_.start();
         break;
     default:
         Click(Via::Window, button, Qt::LeftButton, {button->width() * (100 + event.at.Fx * 8 / 10) / 1000,

@@ -86,6 +86,7 @@ private:
     std::deque<Step> steps_;
     bool acting_ = false;
     QElapsedTimer waiting_;
+    QElapsedTimer mnemonic_; // since the last Alt+M
     std::string trouble_;
     int sheets_ = 0;
     const std::function<void()>* before_ = nullptr;

@@ -345,7 +345,7 @@ struct InputFacts {
     QPoint pointerAfter;
     QRect overlay; // what the picture draws over its canvas
     bool shown = true;    // the window is shown
-    bool quit = false;    // "Beenden" ran in this input
+    bool quit = false;    // "Beenden" ran, in this input or one of this event before
     QString recordPath;   // where the results go
 };
 
@@ -2599,7 +2599,7 @@ void Checker::AfterInput()
         if (key && !ran)
             d->Fail("menu keys", what);
     d->input.shown = d->w.isVisible();
-    d->input.quit = d->quitRan;
+    d->input.quit = d->closed;
     d->input.recordPath = d->results->Path();
     State now = Capture(d->w, d->recorder);
     d->Unchanged(now, "after the input");
