@@ -29,6 +29,7 @@
 
 #include "SoakCodes.h"
 #include "TdomiProbe.h"
+#include "ui/aids/Results.h"
 #include "ui/aids/StatisticsDialog.h"
 #include "ui/menu/CodeDialog.h"
 #include "ui/print/PrintDialog.h"
@@ -131,6 +132,9 @@ void Player::Open()
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
     window_->SetDealBudget(TDealBudget{});
+    // Each window starts with an empty record, as a replay does: the
+    // statistics the run sees are its own.
+    window_->findChild<TResults*>()->Clear();
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("soak: the window was never exposed");
