@@ -285,6 +285,15 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     Tdomi& w = *window_;
     const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
+    // A closed popup can leave no window active on this platform, where a
+    // desktop gives the activation back; the code keys and the menu are
+    // played on the active window, as a user who clicks it first plays them.
+    if ((event.kind == Kind::Code || event.kind == Kind::Menu ||
+         (event.kind == Kind::Key && KeyAt(event.which).role == KeyRole::Quit)) &&
+        QApplication::activeWindow() != &w) {
+        QApplication::setActiveWindow(&w);
+        QCoreApplication::processEvents();
+    }
     switch (event.kind) {
     case Kind::Press:
         Mouse(path, w.Image1, QEvent::MouseButtonPress, button, PicturePoint(event.at));
