@@ -1,5 +1,6 @@
 #include "SoakEvents.h"
 
+#include "SoakCodes.h"
 #include "SoakKeys.h"
 
 #include <array>
@@ -10,9 +11,9 @@
 namespace soak {
 namespace {
 
-constexpr std::array<const char*, 12> KindNames{"press",   "move", "release",     "list-click", "list-key",
+constexpr std::array<const char*, 14> KindNames{"press",   "move", "release",     "list-click", "list-key",
                                                "command", "size", "guided-drag", "key",        "guided-keys",
-                                               "edge-press", "level"};
+                                               "edge-press", "level", "code", "menu"};
 constexpr std::array<const char*, ButtonCount> ButtonNames{"left", "right", "middle", "back", "forward"};
 constexpr std::array<const char*, 5> ViaNames{"widget", "window", "space", "arrow", "set"};
 
@@ -52,7 +53,7 @@ public:
             return Track(Chance(80) ? Size() : Level());
         if (roll < 80)
             return Track(Guided());
-        if (roll < 92) {
+        if (roll < 90) {
             // Undo and redo sometimes come in runs, to walk the history
             // several steps back and forth.
             const Event key = AnyKey();
@@ -62,6 +63,10 @@ public:
                     pending_.push_back(HistoryKey());
             return Track(key);
         }
+        if (roll < 91)
+            return Track(Code());
+        if (roll < 92)
+            return Track(Menu());
         if (roll < 97)
             return Track(GuidedKeys());
         if (roll < 98)
@@ -262,6 +267,39 @@ private:
     {
         Event event = Command();
         event.which = int(CommandName::Hint);
+        return event;
+    }
+
+    // A text on the clipboard and Ctrl+V: the board's own code or another
+    // puzzle's half of the time, else one of the faults.
+    Event Code()
+    {
+        Event event;
+        event.kind = Kind::Code;
+        event.via = Path();
+        event.which = Chance(50) ? Uniform(0, 3) : Uniform(4, CodeTextKinds - 1);
+        event.at = {0, 0, Uniform(0, 999), Uniform(0, 999), false};
+        return event;
+    }
+
+    // "Menü" and an item: the code items most, "Beenden" rarely (half of it
+    // by Ctrl+Q, which no other event plays).
+    Event Menu()
+    {
+        static constexpr std::array<int, 7> weights{14, 24, 20, 6, 18, 12, 2};
+        int roll = Uniform(0, 95);
+        int item = 0;
+        while (roll >= weights[std::size_t(item)])
+            roll -= weights[std::size_t(item++)];
+        if (item == 6 && Chance(50))
+            return Key(KeyRole::Quit, Path());
+        Event event;
+        event.kind = Kind::Menu;
+        const int how = Uniform(0, 99);
+        event.via = how < 40 ? Via::Widget : how < 70 ? Via::Space : Via::Window;
+        const int text = Chance(50) ? Uniform(0, 3) : Uniform(4, CodeTextKinds - 1);
+        event.which = text + 10 * Uniform(0, 9) + 100 * Uniform(0, 9);
+        event.at = {item, Uniform(0, 1), Uniform(0, 999), Uniform(0, 999), false};
         return event;
     }
 
@@ -563,6 +601,23 @@ std::string Describe(const Event& event)
     case Kind::Key:
         return std::string("key ") + KeyAt(event.which).name +
                (event.via == Via::Window ? " through the window to the focused widget" : " to the board");
+    case Kind::Code: {
+        static constexpr std::array<const char*, CodeTextKinds> texts{
+            "the board's code", "the board's code spread", "another puzzle's code", "another puzzle's code spread",
+            "a full set in any order", "a code a digit off", "a code with a digit out of range",
+            "a code with a number too often", "a code of a size not offered", "garbage"};
+        return std::string("Ctrl+V") + via + " with " + texts[std::size_t(((event.which % CodeTextKinds) + CodeTextKinds) % CodeTextKinds)] +
+               " (seed " + std::to_string(event.at.Fx) + "/" + std::to_string(event.at.Fy) + ") on the clipboard";
+    }
+    case Kind::Menu: {
+        static constexpr std::array<const char*, 7> items{"Puzzle-Code kopieren", "Puzzle-Code eingeben…",
+                                                          "Puzzle aus der Zwischenablage", "Puzzles drucken…",
+                                                          "Statistik", "Hilfe", "Beenden"};
+        const std::string how = event.via == Via::Space ? "Space on" : event.via == Via::Window ? "Alt+M for" : "a click on";
+        return how + " \"Menü\", item \"" + items[std::size_t(((event.at.C % 7) + 7) % 7)] + "\" by " +
+               (event.at.R % 2 == 0 ? "the arrows" : "a click") + " (choice " + std::to_string(event.which) + ", seed " +
+               std::to_string(event.at.Fx) + "/" + std::to_string(event.at.Fy) + ")";
+    }
     case Kind::GuidedKeys:
         return std::string("keys ") + (event.via == Via::Window ? "through the window" : "to the board") +
                " laying a free domino of the generated tiling (choice " + std::to_string(event.which) + ", from its " +

@@ -26,6 +26,8 @@ enum class Kind : std::uint8_t {
     GuidedKeys, // the keys that bring the cursor to a free domino of the generated tiling and lay it
     EdgePress,  // a mouse button goes down a few pixels from a cell's edge or corner
     Level,      // the difficulty radio group, reached as the size group is
+    Code,       // a text on the clipboard, then Ctrl+V
+    Menu,       // "Menü" opened, one of its items chosen, its dialog answered
 };
 
 // Mouse buttons in the order of this table; Back and Forward are buttons the
@@ -66,7 +68,10 @@ struct Event {
     // Window and Space, the key (0 up, 1 down, 2 left, 3 right) for Via::Arrow. ListClick:
     // a ListName. ListKey: an index into the list's key table. GuidedDrag:
     // which of the fitting dominoes. Key: an index into KeyTable (SoakKeys.h).
-    // GuidedKeys: which of the fitting dominoes nearest the cursor.
+    // GuidedKeys: which of the fitting dominoes nearest the cursor. Code:
+    // the kind of text (a CodeText, SoakCodes.h). Menu: the kind of text for
+    // the code items, then in its tens how the dialog is answered and in its
+    // hundreds how it goes on.
     int which = 0;
     // Picture events: the point. ListClick: C is the entry (past the last one
     // is empty space), Fx and Fy the point in it. Command and Size clicks: Fx
@@ -77,7 +82,11 @@ struct Event {
     // otherwise by Shift+Tab. EdgePress: C and R the cell, Fx and Fy where in
     // it in pixels, so the edge zone's border is hit exactly: 0..999 from the
     // left or top, -999..-1 from the right or bottom (-1 the last pixel),
-    // 1000 and up thousandths of CellSize plus 1000.
+    // 1000 and up thousandths of CellSize plus 1000. Code: Fx and Fy seed
+    // the text. Menu: C is the item (0 copy, 1 enter a code, 2 paste, 3 print,
+    // 4 statistics, 5 help, 6 quit), R even chooses it by the arrows, odd by
+    // a click; Fx and Fy seed the text and place the click on "Menü". Via:
+    // Widget clicks "Menü", Space presses Space on it, Window sends Alt+M.
     Where at;
     friend bool operator==(const Event&, const Event&) = default;
 };

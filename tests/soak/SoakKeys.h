@@ -26,6 +26,9 @@ enum class KeyRole : std::uint8_t {
     Hint,   // board: H shows the hint, changes nothing of the game; Shift+H sets its proposed marks
     Status, // board: says where the cursor is and how the game stands
     EdgeMark, // board: Shift with an arrow toggles the "no domino" mark on the cursor cell's side that way
+    Copy,   // window-wide: the puzzle's code to the clipboard
+    Paste,  // window-wide: the clipboard's text played as a code
+    Quit,   // window-wide: closes the window
 };
 
 struct KeySpec {
@@ -38,7 +41,7 @@ struct KeySpec {
     int weight; // how often the generator plays it, out of the table's sum
 };
 
-inline constexpr std::array<KeySpec, 33> KeyTable{{
+inline constexpr std::array<KeySpec, 36> KeyTable{{
     {"left", Qt::Key_Left, Qt::NoModifier, KeyRole::Arrow, -1, 0, 12},
     {"right", Qt::Key_Right, Qt::NoModifier, KeyRole::Arrow, 1, 0, 12},
     {"up", Qt::Key_Up, Qt::NoModifier, KeyRole::Arrow, 0, -1, 12},
@@ -73,6 +76,12 @@ inline constexpr std::array<KeySpec, 33> KeyTable{{
     {"shift+right", Qt::Key_Right, Qt::ShiftModifier, KeyRole::EdgeMark, 1, 0, 3},
     {"shift+up", Qt::Key_Up, Qt::ShiftModifier, KeyRole::EdgeMark, 0, -1, 3},
     {"shift+down", Qt::Key_Down, Qt::ShiftModifier, KeyRole::EdgeMark, 0, 1, 3},
+    // Ctrl+V plays what the clipboard holds: mostly the code Ctrl+C put
+    // there, or what a code event pasted. Ctrl+Q closes the window: only the
+    // menu events play it, rarely.
+    {"ctrl+c", Qt::Key_C, Qt::ControlModifier, KeyRole::Copy, 0, 0, 2},
+    {"ctrl+v", Qt::Key_V, Qt::ControlModifier, KeyRole::Paste, 0, 0, 1},
+    {"ctrl+q", Qt::Key_Q, Qt::ControlModifier, KeyRole::Quit, 0, 0, 0},
 }};
 
 inline const KeySpec& KeyAt(int index)

@@ -1,8 +1,19 @@
 #include "SoakPlayer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -16,7 +27,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "SoakCodes.h"
 #include "TdomiProbe.h"
+#include "ui/aids/Results.h"
+#include "ui/aids/StatisticsDialog.h"
+#include "ui/menu/CodeDialog.h"
+#include "ui/print/PrintDialog.h"
 #include "ui/window/U_Quorvane.h"
 
 namespace soak {
@@ -33,9 +49,79 @@ QPoint PointIn(const QWidget* widget, int fx, int fy)
     return {fx * widget->width() / 1000, fy * widget->height() / 1000};
 }
 
+// The menu's items in its order, as a menu event names them.
+enum MenuItem { CopyItem, EnterItem, PasteItem, PrintItem, StatisticsItem, HelpItem, QuitItem, MenuItems };
+constexpr std::array<const char*, MenuItems> ItemNames{"CopyCode", "EnterCode", "PasteCode", "Print", "Statistics", "Help", "Quit"};
+
+// The widget of that class the application waits on, if it is up.
+template <class Modal>
+QWidget* Up()
+{
+    auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+QPushButton* ButtonNamed(QWidget* in, const QString& text)
+{
+    for (QPushButton* button : in->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier,
+                      QPointingDevice::primaryPointingDevice());
+    event.setTimestamp(static_cast<quint64>(++QTest::lastMouseTimestamp));
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
+}
+
+// A click as the mouse gives one, without moving the pointer: over, down, up.
+void ClickOn(QWidget* target, QPoint at)
+{
+    Send(target, QEvent::MouseMove, Qt::NoButton, at);
+    Send(target, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    Send(target, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+// A button that is not there is not clicked: the step after it waits in
+// vain, which names it.
+void ClickOn(QWidget* button)
+{
+    if (button)
+        ClickOn(button, button->rect().center());
+}
+
+// The seed of a code event's text, from its numbers.
+std::uint32_t SeedOf(const Event& event)
+{
+    return std::uint32_t(event.at.Fx) * 1000u + std::uint32_t(event.at.Fy) + std::uint32_t(event.which) * 1000000u;
+}
+
+bool Typeable(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+}
+
 } // namespace
 
 Player::Player(std::uint32_t seed) : random_(seed)
+{
+    Open();
+}
+
+void Player::Renew()
+{
+    window_.reset();
+    QCoreApplication::processEvents();
+    Open();
+}
+
+void Player::Open()
 {
     // Qt keeps the pointer's buttons and the time of the last press across
     // windows; a run must not inherit a held button or a pending double click
@@ -46,6 +132,9 @@ Player::Player(std::uint32_t seed) : random_(seed)
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
     window_->SetDealBudget(TDealBudget{});
+    // Each window starts with an empty record, as a replay does: the
+    // statistics the run sees are its own.
+    window_->findChild<TResults*>()->Clear();
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qFatal("soak: the window was never exposed");
@@ -84,13 +173,52 @@ void Player::Input(const std::function<void()>& input)
     // soon as that loop turns, as Escape would.
     QTimer closer;
     closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [this] { Dismiss(); });
+    QObject::connect(&closer, &QTimer::timeout, [this] { Drive(); });
+    waiting_.start();
     closer.start();
     input();
     QCoreApplication::processEvents();
     closer.stop();
+    if (!steps_.empty() && trouble_.empty())
+        trouble_ = "the input ended before " + steps_.front().what;
+    steps_.clear();
     ++inputs_;
     (*after_)();
+}
+
+// Runs in the loop of whatever the input opened. A step's act is queued,
+// not run here: it may open the next loop itself, in which this timer must
+// turn again.
+void Player::Drive()
+{
+    if (acting_)
+        return;
+    if (steps_.empty()) {
+        Dismiss();
+        return;
+    }
+    QWidget* target = steps_.front().ready();
+    if (!target) {
+        // Far longer than any dialog takes to come, even under the sanitizers.
+        if (waiting_.elapsed() > 20000) {
+            if (trouble_.empty())
+                trouble_ = "waited in vain for " + steps_.front().what;
+            steps_.clear();
+        }
+        return;
+    }
+    std::function<void(QWidget*)> act = std::move(steps_.front().act);
+    steps_.pop_front();
+    acting_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, act = std::move(act), target = QPointer<QWidget>(target)] {
+            acting_ = false;
+            waiting_.restart();
+            if (target)
+                act(target.data());
+        },
+        Qt::QueuedConnection);
 }
 
 void Player::Dismiss()
@@ -157,6 +285,15 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     Tdomi& w = *window_;
     const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
+    // A closed popup can leave no window active on this platform, where a
+    // desktop gives the activation back; the code keys and the menu are
+    // played on the active window, as a user who clicks it first plays them.
+    if ((event.kind == Kind::Code || event.kind == Kind::Menu ||
+         (event.kind == Kind::Key && KeyAt(event.which).role == KeyRole::Quit)) &&
+        QApplication::activeWindow() != &w) {
+        QApplication::setActiveWindow(&w);
+        QCoreApplication::processEvents();
+    }
     switch (event.kind) {
     case Kind::Press:
         Mouse(path, w.Image1, QEvent::MouseButtonPress, button, PicturePoint(event.at));
@@ -228,7 +365,210 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     case Kind::GuidedKeys:
         GuidedKeys(event);
         break;
+    case Kind::Code:
+        PlayCode(event);
+        break;
+    case Kind::Menu:
+        PlayMenu(event);
+        break;
     }
+}
+
+// The soak's own formatting of the numbers on the board.
+std::string Player::CurrentCode() const
+{
+    TdomiProbe probe(*window_);
+    std::vector<int> numbers;
+    for (int r = 1; r <= probe.Rows(); ++r)
+        for (int c = 1; c <= probe.Cols(); ++c)
+            numbers.push_back(probe.Board()[std::size_t(c)][std::size_t(r)].Value);
+    return PlainCode(probe.Cols(), probe.Rows(), numbers);
+}
+
+// A text on the clipboard, then Ctrl+V.
+void Player::PlayCode(const Event& event)
+{
+    const auto kind = static_cast<CodeText>(((event.which % CodeTextKinds) + CodeTextKinds) % CodeTextKinds);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(MakeCodeText(kind, SeedOf(event), CurrentCode())));
+    SendKey(event.via == Via::Window ? Via::Window : Via::Widget, KeyNamed("ctrl+v"));
+}
+
+// "Menü", opened by a click, by Space on the button or by Alt+M through the
+// window, then one item chosen by the arrows and Return or by a click, and
+// the dialog it opens answered.
+void Player::PlayMenu(const Event& event)
+{
+    Tdomi& w = *window_;
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("MenuBtn"));
+    const int item = ((event.at.C % MenuItems) + MenuItems) % MenuItems;
+    if (item == PasteItem) {
+        const auto kind = static_cast<CodeText>(event.which % CodeTextKinds);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(MakeCodeText(kind, SeedOf(event), CurrentCode())));
+    }
+    // The window's keys reach no one while it is not the active window, and
+    // a click goes to whatever holds the pointer while a button is down.
+    // Alt+M clicks the button as a press held for 100 ms: another within that
+    // time is part of the same click and opens nothing.
+    // A menu that pops up while a button is held is the held button's to
+    // answer, not the player's.
+    const bool free = held_ == Qt::NoButton && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const bool opens = free && (event.via != Via::Window || (QApplication::activeWindow() == &w &&
+                                                             (!mnemonic_.isValid() || mnemonic_.elapsed() > 250)));
+    if (opens) {
+        const bool byKeys = event.at.R % 2 == 0;
+        steps_.push_back({"the menu", [] {
+                              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                              return menu && menu->objectName() == QStringLiteral("GameMenu") ? menu : nullptr;
+                          },
+                          [this, item, byKeys](QWidget* target) {
+                              auto* menu = static_cast<QMenu*>(target);
+                              auto* action = menu->findChild<QAction*>(QString::fromLatin1(ItemNames[std::size_t(item)]));
+                              if (!action)
+                                  action = window_->findChild<QAction*>(QString::fromLatin1(ItemNames[std::size_t(item)]));
+                              if (!byKeys) {
+                                  ClickOn(menu, menu->actionGeometry(action).center());
+                                  return;
+                              }
+                              // Down until the item is lit, as one watching the menu does.
+                              for (int i = 0; i < 2 * MenuItems && menu->activeAction() != action; ++i)
+                                  QTest::keyClick(menu, Qt::Key_Down);
+                              if (menu->activeAction() != action && trouble_.empty())
+                                  trouble_ = "the menu's arrows came to \"" +
+                                             (menu->activeAction() ? menu->activeAction()->text().toStdString() : std::string()) +
+                                             "\", not to " + ItemNames[std::size_t(item)];
+                              QTest::keyClick(menu, Qt::Key_Return);
+                          }});
+        if (item == EnterItem)
+            EnterSteps(event);
+        else if (item == PrintItem)
+            PrintSteps(event);
+        else if (item == StatisticsItem)
+            StatisticsSteps(event);
+    }
+    switch (event.via) {
+    case Via::Space:
+        button->setFocus(Qt::TabFocusReason);
+        Key(button, Qt::Key_Space);
+        break;
+    case Via::Window:
+        Input([&] { QTest::keyClick(w.windowHandle(), Qt::Key_M, Qt::AltModifier); });
+        mnemonic_.start();
+        break;
+    default:
+        Click(Via::Window, button, Qt::LeftButton, {button->width() * (100 + event.at.Fx * 8 / 10) / 1000,
+                                                    button->height() * (100 + event.at.Fy * 8 / 10) / 1000});
+        break;
+    }
+}
+
+// "Puzzle-Code eingeben…": a code typed (pasted, when it has line breaks),
+// then "Spielen" by Return or a click, Escape or "Abbrechen"; a refused code
+// is then left by Escape or "Abbrechen", or the board's own code is played.
+void Player::EnterSteps(const Event& event)
+{
+    const std::string current = CurrentCode();
+    const std::string text = MakeCodeText(static_cast<CodeText>(event.which % CodeTextKinds), SeedOf(event), current);
+    const int answer = (event.which / 10) % 10;
+    const int then = (event.which / 100) % 10;
+    steps_.push_back({"the code dialog", Up<TCodeDialog>, [text, answer](QWidget* target) {
+                          auto* dialog = static_cast<TCodeDialog*>(target);
+                          dialog->Edit()->clear();
+                          if (Typeable(text))
+                              QTest::keyClicks(dialog->Edit(), QString::fromStdString(text));
+                          else
+                              dialog->Edit()->setText(QString::fromStdString(text));
+                          if (answer <= 4)
+                              QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+                          else if (answer <= 6)
+                              ClickOn(dialog->PlayButton());
+                          else if (answer <= 8)
+                              QTest::keyClick(dialog->Edit(), Qt::Key_Escape);
+                          else
+                              ClickOn(ButtonNamed(dialog, QStringLiteral("Abbrechen")));
+                      }});
+    if (answer > 6 || JudgeCode(text).accepted)
+        return;
+    steps_.push_back({"the code dialog after a refused code", Up<TCodeDialog>, [current, then](QWidget* target) {
+                          auto* dialog = static_cast<TCodeDialog*>(target);
+                          if (then <= 3) {
+                              QTest::keyClick(dialog->Edit(), Qt::Key_Escape);
+                          } else if (then <= 6) {
+                              ClickOn(ButtonNamed(dialog, QStringLiteral("Abbrechen")));
+                          } else {
+                              dialog->Edit()->selectAll();
+                              QTest::keyClicks(dialog->Edit(), QString::fromStdString(current));
+                              QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+                          }
+                      }});
+}
+
+// "Puzzles drucken…": mostly cancelled; else one small puzzle, and the save
+// dialog cancelled or given a file in the run's own data folder.
+void Player::PrintSteps(const Event& event)
+{
+    const int answer = (event.which / 10) % 10;
+    const int level = (event.which / 100) % 2;
+    steps_.push_back({"the print dialog", Up<TPrintDialog>, [answer, level](QWidget* target) {
+                          auto* dialog = static_cast<TPrintDialog*>(target);
+                          if (answer <= 4) {
+                              QTest::keyClick(dialog, Qt::Key_Escape);
+                              return;
+                          }
+                          if (answer <= 6) {
+                              ClickOn(ButtonNamed(dialog, QStringLiteral("Abbrechen")));
+                              return;
+                          }
+                          dialog->Count()->setValue(1);
+                          dialog->Size()->setCurrentIndex(0);
+                          dialog->Level()->setCurrentIndex(level);
+                          ClickOn(ButtonNamed(dialog, QStringLiteral("Weiter…")));
+                      }});
+    if (answer <= 6)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sheets");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/soak-%1.pdf").arg(++sheets_);
+    QFile::remove(file);
+    steps_.push_back({"the save dialog", Up<QFileDialog>, [answer, file](QWidget* target) {
+                          auto* dialog = static_cast<QFileDialog*>(target);
+                          if (answer <= 8) {
+                              QTest::keyClick(dialog, Qt::Key_Escape);
+                              return;
+                          }
+                          dialog->selectFile(file);
+                          QMetaObject::invokeMethod(dialog, "accept");
+                      }});
+}
+
+// "Statistik": closed at once, or "Statistik löschen" answered no or yes first.
+void Player::StatisticsSteps(const Event& event)
+{
+    const int answer = (event.which / 10) % 10;
+    const int how = (event.which / 100) % 2;
+    const auto close = [how](QWidget* target) {
+        auto* dialog = static_cast<TStatisticsDialog*>(target);
+        if (how == 0)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            ClickOn(dialog->findChild<QPushButton*>(QStringLiteral("CloseStatisticsBtn")));
+    };
+    steps_.push_back({"the statistics", Up<TStatisticsDialog>, [this, answer, how, close](QWidget* target) {
+                          auto* dialog = static_cast<TStatisticsDialog*>(target);
+                          if (answer <= 3 || !dialog->ClearButton()->isEnabled()) {
+                              close(target);
+                              return;
+                          }
+                          steps_.push_front({"the statistics after the question", Up<TStatisticsDialog>, close});
+                          steps_.push_front({"the question before clearing", Up<QMessageBox>, [answer, how](QWidget* box) {
+                                                 if (answer >= 7)
+                                                     ClickOn(ButtonNamed(box, QStringLiteral("Löschen")));
+                                                 else if (how == 0)
+                                                     QTest::keyClick(box, Qt::Key_Escape);
+                                                 else
+                                                     ClickOn(ButtonNamed(box, QStringLiteral("Abbrechen")));
+                                             }});
+                          ClickOn(dialog->ClearButton());
+                      }});
 }
 
 // Through the window a key goes as the platform hands one over: the window's

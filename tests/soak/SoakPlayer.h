@@ -1,11 +1,14 @@
 #pragma once
 // Plays soak events on a real, shown Tdomi through Qt's event delivery.
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPoint>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MessageRecorder.h"
@@ -33,7 +36,14 @@ public:
     // click, a selection from code) that the event consists of.
     void Play(const Event& event, const std::function<void()>& before, const std::function<void()>& after);
 
+    // "Beenden" closed the window: a fresh one takes its place, drawing on
+    // the same random source.
+    void Renew();
+
     long long Inputs() const { return inputs_; }
+    // A menu or a dialog the event meant to answer that never came, or
+    // answered otherwise than meant; empty while all went as meant.
+    const std::string& Trouble() const { return trouble_; }
     // Context menus and dialogs that an input opened and the player closed.
     long long Dismissed() const { return dismissed_; }
 
@@ -51,6 +61,21 @@ private:
     void GuidedDrag(const Event& event);
     void SendKey(Via via, const KeySpec& key);
     void GuidedKeys(const Event& event);
+    void Open();
+    // A menu or a dialog that an input opens runs a loop of its own; the
+    // player answers it from that loop, one step once its widget is up.
+    struct Step {
+        std::string what;
+        std::function<QWidget*()> ready;
+        std::function<void(QWidget*)> act;
+    };
+    void Drive();
+    std::string CurrentCode() const;
+    void PlayCode(const Event& event);
+    void PlayMenu(const Event& event);
+    void EnterSteps(const Event& event);
+    void PrintSteps(const Event& event);
+    void StatisticsSteps(const Event& event);
 
     ClockRandom random_;
     MessageRecorder messages_;
@@ -58,6 +83,12 @@ private:
     Qt::MouseButtons held_;
     long long inputs_ = 0;
     long long dismissed_ = 0;
+    std::deque<Step> steps_;
+    bool acting_ = false;
+    QElapsedTimer waiting_;
+    QElapsedTimer mnemonic_; // since the last Alt+M
+    std::string trouble_;
+    int sheets_ = 0;
     const std::function<void()>* before_ = nullptr;
     const std::function<void()>* after_ = nullptr;
 };

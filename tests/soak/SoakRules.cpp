@@ -1,7 +1,20 @@
 #include "SoakRules.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +35,7 @@
 
 #include "CoverSolver.h"
 #include "MessageRecorder.h"
+#include "SoakCodes.h"
 #include "SoakGenerated.h"
 #include "TdomiProbe.h"
 #include "model/Generate.h"
@@ -35,7 +49,13 @@
 #include "ui/text/HelpText.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/NumberHighlight.h"
+#include "ui/aids/Results.h"
+#include "ui/aids/StatisticsDialog.h"
 #include "ui/access/SpokenActions.h"
+#include "ui/menu/CodeCommands.h"
+#include "ui/menu/CodeDialog.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/print/PrintDialog.h"
 #include "ui/window/U_Quorvane.h"
 
 namespace soak {
@@ -323,6 +343,9 @@ struct InputFacts {
     QPoint pointerBefore;
     QPoint pointerAfter;
     QRect overlay; // what the picture draws over its canvas
+    bool shown = true;    // the window is shown
+    bool quit = false;    // "Beenden" ran, in this input or one of this event before
+    QString recordPath;   // where the results go
 };
 
 struct Facts {
@@ -661,6 +684,33 @@ std::string Marks(Facts& f)
     return {};
 }
 
+// The window stays until "Beenden" closes it.
+std::string Window(Facts& f)
+{
+    if (!f.input.shown && !f.input.quit)
+        return "the window closed, and no \"Beenden\" ran";
+    return {};
+}
+
+// Where the game keeps what it writes: the run's own folder, never a player's.
+QString DataFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    return xdg.isEmpty() ? QString() : QDir::cleanPath(xdg) + QLatin1Char('/');
+}
+
+std::string Private(const QString& path)
+{
+    const QString folder = DataFolder();
+    if (folder.isEmpty())
+        return "the soak runs without a data folder of its own (XDG_DATA_HOME), and " + Str(path) + " may be a player's";
+    if (!QDir::cleanPath(path).startsWith(folder))
+        return Str(path) + " lies outside the run's data folder " + Str(folder);
+    return {};
+}
+
+std::string DataFolderOf(Facts& f) { return Private(f.input.recordPath); }
+
 const std::vector<Invariant>& Table()
 {
     static const std::vector<Invariant> table{
@@ -707,6 +757,10 @@ const std::vector<Invariant>& Table()
          EdgeMarksOn},
         {{"hint", "the hint outlines at most two playing cells of the current board, two only when they are neighbours"},
          HintOutline},
+        {{"window", "the window stays shown until \"Beenden\" or Ctrl+Q closes it"}, Window},
+        {{"data-folder", "the record of results lies in the run's own data folder (XDG_DATA_HOME), never in a player's; "
+                         "so do the sheets the soak prints"},
+         DataFolderOf},
     };
     return table;
 }
@@ -1483,6 +1537,9 @@ struct Told {
     bool status = false;  // S on the board
     bool hint = false;
     int history = 0; // 1 undo took a step, 2 undo had none, 3 redo took a step, 4 redo had none
+    bool copied = false;  // the code went to the clipboard
+    bool code = false;    // a code's puzzle was started
+    bool refusedCode = false; // a pasted code was refused (its message box speaks)
 };
 
 // The sentence as far as the judge knows it: all of it, or how it starts and ends.
@@ -1504,6 +1561,10 @@ struct Sentence {
 
 Sentence Expect(const Told& told, const State& was, const State& now)
 {
+    if (told.copied)
+        return {QStringLiteral("Puzzle-Code kopiert."), {}, {}};
+    if (told.code)
+        return {QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.").arg(now.cols).arg(now.rows).arg(now.rating), {}, {}};
     if (told.dealt)
         return {QStringLiteral("Neues Puzzle: %1 x %2, %3 Steine, %4.")
                     .arg(now.cols)
@@ -1629,6 +1690,23 @@ struct Checker::Impl {
     bool markRelease = false; // a right press marked an edge: its right release is the mark's
     std::pair<std::size_t, std::size_t> stepsAtInput; // the game's undo and redo steps when the input began
     std::pair<std::size_t, std::size_t> ownStepsAtInput;
+
+    // The menu, the codes and the dialogs.
+    bool copyKey = false; // Ctrl+C, Ctrl+V, Ctrl+Q reached the active window in this input
+    bool pasteKey = false;
+    bool quitKey = false;
+    bool copyRan = false; // and the command ran
+    bool pasteRan = false;
+    bool quitRan = false;
+    bool closed = false;  // "Beenden" closed the window
+    std::optional<CodeVerdict> entered; // the code the dialog accepted
+    QStringList dialogFaults;           // what the code dialog named, which the announcer says too
+    QString sheet;                      // the file the save dialog was given
+    std::optional<bool> clearYes;       // how the question before clearing was answered
+    QStringList tableTexts;             // the statistics' table as last seen
+    TResults* results = nullptr;        // the window's, which keeps the record
+    bool codeStarting = false;          // a code command runs: the size group follows the code's size
+    std::vector<std::function<void()>> restore; // puts back the connections the judge took over
 
     Impl(Tdomi& window, MessageRecorder& messages)
         : w(window), recorder(messages), keys(TdomiProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
@@ -1798,14 +1876,12 @@ struct Checker::Impl {
     // are counted here, by a plain enumeration, on the boards up to 6 x 5; on
     // the larger ones the label is held against RateDeal, the game's own
     // count and rules, which is no independent judge.
-    void JudgeRating(const State& after)
+    // The coverings of the puzzle on the board, two meaning two or more: by a
+    // plain enumeration up to 6 x 5, beyond by RateDeal, the game's own
+    // count, which is no independent judge.
+    int Coverings(const State& after)
     {
-        static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
-                                       QStringLiteral("Sehr schwer")};
-        const QString several = QStringLiteral("mehrere Lösungen");
         TdomiProbe probe(w);
-        const int level = after.levelIndex;
-        ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         int coverings = 0;
         if (after.rows <= 5) {
             std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));
@@ -1813,9 +1889,37 @@ struct Checker::Impl {
                 for (int r = 1; r <= after.rows; ++r)
                     values[std::size_t(c)][std::size_t(r)] = probe.Solution()[c][r].Value;
             ForEachCovering(values, after.cols, after.rows, [&coverings](const Covering&) { return ++coverings >= 2; });
-        } else {
+            return coverings;
+        }
+        return RateDeal(probe.Solution(), after.cols, after.rows).Coverings;
+    }
+
+    // The label of a puzzle rated by its numbers alone: "mehrere Lösungen"
+    // exactly when there is more than one covering, else a level or "eine Lösung".
+    void JudgeOpenRating(const std::string& rule, const State& after, int coverings)
+    {
+        static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
+                                       QStringLiteral("Sehr schwer")};
+        const QString several = QStringLiteral("mehrere Lösungen");
+        if ((coverings >= 2) != (after.rating == several))
+            Fail(rule, "the label says \"" + Str(after.rating) + "\" of a puzzle with " + std::to_string(coverings) +
+                           (coverings >= 2 ? " coverings or more" : " covering"));
+        if (coverings == 1 && !names.contains(after.rating) && after.rating != QStringLiteral("eine Lösung"))
+            Fail(rule, "the label says \"" + Str(after.rating) + "\" of a puzzle with one covering");
+    }
+
+    // The rating says what the new puzzle is. At a level: that level's name,
+    // and one covering. At "Zufall": as any puzzle rated by its numbers.
+    void JudgeRating(const State& after)
+    {
+        static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
+                                       QStringLiteral("Sehr schwer")};
+        TdomiProbe probe(w);
+        const int level = after.levelIndex;
+        ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
+        const int coverings = Coverings(after);
+        if (after.rows > 5) {
             const TRating rating = RateDeal(probe.Solution(), after.cols, after.rows);
-            coverings = rating.Coverings;
             if (coverings == 1 && level != 0 && rating.Level != static_cast<TLevel>(level))
                 Fail("rating", "RateDeal rates the level-" + std::to_string(level) + " deal as " +
                                    std::to_string(int(rating.Level)));
@@ -1828,11 +1932,7 @@ struct Checker::Impl {
                 Fail("rating", "the label says \"" + Str(after.rating) + "\" at " + Str(names.value(level - 1)));
             return;
         }
-        if ((coverings >= 2) != (after.rating == several))
-            Fail("rating", "the label says \"" + Str(after.rating) + "\" of a random deal with " +
-                               std::to_string(coverings) + (coverings >= 2 ? " coverings or more" : " covering"));
-        if (coverings == 1 && !names.contains(after.rating) && after.rating != QStringLiteral("eine Lösung"))
-            Fail("rating", "the label says \"" + Str(after.rating) + "\" of a random deal with one covering");
+        JudgeOpenRating("rating", after, coverings);
     }
 
     Expected NewPuzzleJudged(const State& before, const State& after)
@@ -1851,8 +1951,266 @@ struct Checker::Impl {
         return NewPuzzle(before, after);
     }
 
+    static std::vector<int> NumbersOf(const State& s)
+    {
+        std::vector<int> numbers;
+        for (int r = 1; r <= s.rows; ++r)
+            for (int c = 1; c <= s.cols; ++c)
+                numbers.push_back(s.board.at(c, r).Value);
+        return numbers;
+    }
+
+    // Ctrl+C or the menu's item: the code of the board's numbers on the
+    // clipboard, and nothing else changed.
+    Expected CopyJudged(const State& s)
+    {
+        copyRan = true;
+        told.copied = true;
+        const QString code = QString::fromStdString(PlainCode(s.cols, s.rows, NumbersOf(s)));
+        const QString held = QGuiApplication::clipboard()->text();
+        if (held != code)
+            Fail("copy", "the clipboard holds \"" + Str(held) + "\", expected \"" + Str(code) + "\"");
+        return {s, {}};
+    }
+
+    // A code's puzzle: its numbers on the board with nothing laid, the size
+    // group at its size, the level chosen kept, the rating from the numbers,
+    // a fresh history as after any new puzzle.
+    Expected CodeStarted(const std::string& rule, const State& s, const State& after, const CodeVerdict& code)
+    {
+        placedOffset = 0;
+        dealt = true;
+        told.code = true;
+        solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
+        ++counts["  played a code of " + std::to_string(code.cols) + " x " + std::to_string(code.rows)];
+        if (after.itemIndex != code.rows - 4)
+            Fail(rule, "the size group shows item " + std::to_string(after.itemIndex) + " for a code of " +
+                           std::to_string(code.cols) + " x " + std::to_string(code.rows));
+        if (after.cols == code.cols && after.rows == code.rows) {
+            TdomiProbe probe(w);
+            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
+            if (!problem.empty())
+                Fail(rule, "Solution is no covering of the code's numbers: " + problem);
+            if (NumbersOf(after) != code.numbers)
+                Fail(rule, "the board does not show the code's numbers: " + PlainCode(after.cols, after.rows, NumbersOf(after)));
+            if (code.numbers == NumbersOf(s) && s.rows == code.rows && after.rating != s.rating)
+                Fail(rule, "the board's own code is rated \"" + Str(after.rating) + "\", the puzzle was \"" + Str(s.rating) + "\"");
+            JudgeOpenRating(rule, after, Coverings(after));
+        }
+        Expected e = NewPuzzle(s, after);
+        e.state.levelIndex = s.levelIndex;
+        return e;
+    }
+
+    // A refused code changes nothing; pasted, its message box says why.
+    Expected CodeJudged(const std::string& rule, const State& s, const State& after, const CodeVerdict& code)
+    {
+        if (code.accepted)
+            return CodeStarted(rule, s, after, code);
+        ++counts["  refused: " + Str(code.fault.section(QLatin1Char(' '), 0, 3))];
+        told.refusedCode = true;
+        Expected e{s, {}};
+        e.state.messages.push_back(code.fault);
+        return e;
+    }
+
+    // The dialogs, judged as they show: the menu's items, the code dialog's
+    // verdict on each "Spielen", the print dialog's start, the file chosen,
+    // the statistics' table and its question.
+    void Showing(QObject* watched)
+    {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->objectName() == QStringLiteral("GameMenu")) {
+            static const QStringList items{QStringLiteral("Puzzle-Code kopieren"), QStringLiteral("Puzzle-Code eingeben…"),
+                                           QStringLiteral("Puzzle aus der Zwischenablage"), QStringLiteral("Puzzles drucken…"),
+                                           QStringLiteral("Statistik"), QStringLiteral("Hilfe\tF1"), QStringLiteral("Beenden")};
+            QStringList shown;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    shown << action->text();
+            ++counts["  menu opened"];
+            if (shown != items)
+                Fail("menu", "the menu shows " + Describe(shown) + ", expected " + Describe(items));
+            return;
+        }
+        if (auto* dialog = qobject_cast<TCodeDialog*>(watched)) {
+            QObject::connect(dialog->PlayButton(), &QPushButton::clicked, dialog, [this, dialog] {
+                const CodeVerdict code = JudgeCode(dialog->Edit()->text().toStdString());
+                if (code.accepted) {
+                    ++counts["  code dialog played"];
+                    if (dialog->isVisible())
+                        Fail("code dialog", "a good code left the dialog open, saying \"" + Str(dialog->Fault()->text()) + "\"");
+                    entered = code;
+                    return;
+                }
+                ++counts["  code dialog refused"];
+                if (!dialog->isVisible())
+                    Fail("code dialog", "the refused code \"" + Str(dialog->Edit()->text()) + "\" closed the dialog");
+                else if (dialog->Fault()->text() != code.fault)
+                    Fail("code dialog", "the dialog says \"" + Str(dialog->Fault()->text()) + "\" of \"" +
+                                            Str(dialog->Edit()->text()) + "\", expected \"" + Str(code.fault) + "\"");
+                dialogFaults << code.fault;
+            });
+            return;
+        }
+        if (auto* dialog = qobject_cast<TPrintDialog*>(watched)) {
+            if (dialog->Size()->currentIndex() != w.SizeGrp->ItemIndex() || dialog->Level()->currentIndex() != w.LevelGrp->ItemIndex())
+                Fail("print", "the print dialog starts at size " + std::to_string(dialog->Size()->currentIndex()) + " and level " +
+                                  std::to_string(dialog->Level()->currentIndex()) + ", the window shows " +
+                                  std::to_string(w.SizeGrp->ItemIndex()) + " and " + std::to_string(w.LevelGrp->ItemIndex()));
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& file) { sheet = file; });
+            return;
+        }
+        if (auto* dialog = qobject_cast<TStatisticsDialog*>(watched)) {
+            ++counts["  statistics shown"];
+            JudgeTable(*dialog);
+            QObject::connect(dialog->ClearButton(), &QPushButton::clicked, dialog, [this, dialog] { Cleared(*dialog); });
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            if (box->text() != QStringLiteral("Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen."))
+                Fail("statistics", "a box asks \"" + Str(box->text()) + "\"");
+            QObject::connect(box, &QMessageBox::buttonClicked, box, [this](QAbstractButton* button) {
+                clearYes = button->text() == QStringLiteral("Löschen");
+            });
+        }
+    }
+
+    static QStringList TableTexts(const QTableWidget& table)
+    {
+        QStringList texts;
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.columnCount(); ++c)
+                texts << (table.item(r, c) ? table.item(r, c)->text() : QStringLiteral("(none)"));
+        return texts;
+    }
+
+    // Its columns, and rows that can be: a size and a level of the game,
+    // played at least as often as solved, solved at least as often as without help.
+    void JudgeTable(TStatisticsDialog& dialog)
+    {
+        static const QStringList headers{QStringLiteral("Größe"), QStringLiteral("Schwierigkeit"), QStringLiteral("Gespielt"),
+                                         QStringLiteral("Gelöst"), QStringLiteral("Ohne Hilfe"), QStringLiteral("Bestzeit"),
+                                         QStringLiteral("Median"), QStringLiteral("Serie")};
+        static const QStringList sizes{QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
+                                       QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")};
+        static const QStringList levels{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
+                                        QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")};
+        const QTableWidget& table = *dialog.Table();
+        QStringList shown;
+        for (int c = 0; c < table.columnCount(); ++c)
+            shown << (table.horizontalHeaderItem(c) ? table.horizontalHeaderItem(c)->text() : QString());
+        if (shown != headers)
+            Fail("statistics", "the table's columns are " + Describe(shown));
+        for (int r = 0; r < table.rowCount() && shown == headers; ++r) {
+            const auto text = [&](int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); };
+            if (!sizes.contains(text(0)) || !levels.contains(text(1)) || !(text(2).toInt() >= text(3).toInt()) ||
+                !(text(3).toInt() >= text(4).toInt()) || text(4).toInt() < 0 || text(2).toInt() < 1)
+                Fail("statistics", "the table's row " + std::to_string(r) + " reads " + Describe(TableTexts(table).mid(r * 8, 8)));
+        }
+        if (table.rowCount() == 0 && dialog.Note()->text() != QStringLiteral("Noch kein Puzzle gespielt."))
+            Fail("statistics", "an empty table with the note \"" + Str(dialog.Note()->text()) + "\"");
+        const std::string problem = Private(results->Path());
+        if (!problem.empty())
+            Fail("statistics", problem);
+        tableTexts = TableTexts(table);
+    }
+
+    // Yes: the record is gone, the table empty but for the puzzle on the
+    // board once it counts as played. No: the table as it was.
+    void Cleared(TStatisticsDialog& dialog)
+    {
+        const std::optional<bool> yes = std::exchange(clearYes, std::nullopt);
+        const QTableWidget& table = *dialog.Table();
+        if (!yes) {
+            Fail("statistics", "\"Statistik löschen\" asked nothing");
+            return;
+        }
+        if (!*yes) {
+            ++counts["  statistics kept"];
+            if (TableTexts(table) != tableTexts)
+                Fail("statistics", "answered no, and the table changed to " + Describe(TableTexts(table)));
+            return;
+        }
+        ++counts["  statistics cleared"];
+        const QFileInfo file(results->Path());
+        if (file.exists() && file.size() > 0)
+            Fail("statistics", "cleared, and the record " + Str(file.filePath()) + " still holds " + std::to_string(file.size()) + " bytes");
+        const QString board = QStringLiteral("%1 x %2").arg(last.cols).arg(last.rows);
+        if (table.rowCount() > 1 ||
+            (table.rowCount() == 1 && (table.item(0, 0)->text() != board || table.item(0, 2)->text() != QStringLiteral("1"))))
+            Fail("statistics", "cleared, and the table reads " + Describe(TableTexts(table)));
+        JudgeTable(dialog);
+    }
+
+    // The sheet, when one was written: a PDF in the run's own folder.
+    Expected PrintJudged(const State& s)
+    {
+        const QString file = std::exchange(sheet, QString());
+        if (file.isEmpty()) {
+            ++counts["  print cancelled"];
+            return {s, {}};
+        }
+        ++counts["  print wrote a sheet"];
+        QFile pdf(file);
+        if (!pdf.open(QIODevice::ReadOnly))
+            Fail("print", "the sheet " + Str(file) + " was not written");
+        else if (pdf.read(4) != "%PDF")
+            Fail("print", "the sheet " + Str(file) + " is no PDF");
+        const std::string problem = Private(file);
+        if (!problem.empty())
+            Fail("print", problem);
+        pdf.close();
+        pdf.remove();
+        return {s, {}};
+    }
+
+    void InstallMenu()
+    {
+        auto* menu = w.findChild<TGameMenu*>();
+        const auto command = [this](QAction* action, const std::string& rule, std::function<Expected(const State&, const State&)> model) {
+            connections.push_back(QObject::connect(action, &QAction::triggered, action, [this, rule, model] { AfterCommand(rule, model); }));
+        };
+        command(menu->CopyCode(), "copy", [this](const State& s, const State&) { return CopyJudged(s); });
+        // The code commands are called from here, so that the size group's
+        // click that follows the code's size is known as part of the start.
+        auto* codes = w.findChild<TCodeCommands*>();
+        const auto around = [this, codes](QAction* action, void (TCodeCommands::*call)(), const std::string& rule,
+                                          std::function<Expected(const State&, const State&)> model) {
+            QObject::disconnect(action, &QAction::triggered, codes, call);
+            connections.push_back(QObject::connect(action, &QAction::triggered, action, [this, codes, call, rule, model] {
+                codeStarting = true;
+                Around(rule, [&] { (codes->*call)(); }, model);
+                codeStarting = false;
+            }));
+            restore.push_back([action, codes, call] { QObject::connect(action, &QAction::triggered, codes, call); });
+        };
+        around(menu->PasteCode(), &TCodeCommands::Paste, "paste", [this](const State& s, const State& after) {
+            pasteRan = true;
+            return CodeJudged("paste", s, after, JudgeCode(QGuiApplication::clipboard()->text().toStdString()));
+        });
+        around(menu->EnterCode(), &TCodeCommands::Enter, "code dialog", [this](const State& s, const State& after) {
+            if (const std::optional<CodeVerdict> code = std::exchange(entered, std::nullopt))
+                return CodeStarted("code dialog", s, after, *code);
+            ++counts["  code dialog left"];
+            return Expected{s, {}};
+        });
+        command(menu->Print(), "print", [this](const State& s, const State&) { return PrintJudged(s); });
+        command(w.findChild<QAction*>(QStringLiteral("Statistics")), "statistics", [](const State& s, const State&) { return Expected{s, {}}; });
+        command(menu->Help(), "menu: Hilfe", [](const State& s, const State&) { return Help(s); });
+        command(menu->Quit(), "quit", [this](const State& s, const State&) {
+            quitRan = closed = true;
+            if (w.isVisible())
+                Fail("quit", "the window is still shown after \"Beenden\"");
+            return Expected{s, {}};
+        });
+    }
+
     void Install()
     {
+        InstallMenu();
         down = w.Image1->OnMouseDown;
         move = w.Image1->OnMouseMove;
         up = w.Image1->OnMouseUp;
@@ -1878,6 +2236,10 @@ struct Checker::Impl {
             Around("used-list click", [&] { usedClick(); }, [](const State& s, const State&) { return UsedClick(s); });
         };
         w.SizeGrp->OnClick = [this] {
+            if (codeStarting) {
+                sizeClick();
+                return;
+            }
             Around("board size", [&] { sizeClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
         };
         w.LevelGrp->OnClick = [this] {
@@ -1929,7 +2291,9 @@ struct Checker::Impl {
         for (QObject* filter : {&spoken, &keys, &edgeView, &hint})
             w.Image1->removeEventFilter(filter);
         w.Image1->installEventFilter(&boardHook);
-        keyWatch.filter = [this](QObject*, QEvent* event) {
+        keyWatch.filter = [this](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::Show)
+                Showing(watched);
             if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
                 input.keys = true;
                 const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -1956,11 +2320,18 @@ struct Checker::Impl {
     void JudgeSaid(const State& now)
     {
         const State& was = inputStart;
-        // A refused lay's box and the hint's box speak for themselves.
-        const bool refused = now.messages.contains(NotAvailable) || told.hint;
+        // What the code dialog named is said as well, each time.
+        for (const QString& fault : std::exchange(dialogFaults, {})) {
+            if (!said.removeOne(fault)) {
+                Fail("announcer", "said " + Describe(said) + ", not the code dialog's \"" + Str(fault) + "\"");
+                return;
+            }
+        }
+        // A refused lay's box, the hint's box and a refused code's box speak for themselves.
+        const bool refused = now.messages.contains(NotAvailable) || told.hint || told.refusedCode;
         const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
                              was.marks != now.marks;
-        const bool always = told.dealt || told.command || told.status || told.history != 0;
+        const bool always = told.dealt || told.command || told.status || told.history != 0 || told.copied || told.code;
         // A puzzle's first solve by a lay, before any solution was shown, adds
         // its time after the congratulation.
         const bool solved = !solvedThisPuzzle && !solutionThisPuzzle && told.history == 0 &&
@@ -2136,6 +2507,8 @@ struct Checker::Impl {
     {
         for (const auto& connection : connections)
             QObject::disconnect(connection);
+        for (const auto& put : restore)
+            put();
         w.Image1->OnMouseDown = down;
         w.Image1->OnMouseMove = move;
         w.Image1->OnMouseUp = up;
@@ -2167,6 +2540,8 @@ struct Checker::Impl {
 Checker::Checker(Tdomi& window, MessageRecorder& messages) : d(std::make_unique<Impl>(window, messages))
 {
     d->last = Capture(window, messages);
+    d->results = window.findChild<TResults*>();
+    d->input.recordPath = d->results->Path();
     d->placedOffset = d->last.placed - int(DominoesOn(d->last).size());
     d->CheckInvariants(d->last);
     d->history.Start(d->last, d->placedOffset);
@@ -2189,6 +2564,8 @@ void Checker::BeforeInput()
     d->helpShown = false;
     d->boardPressed = false;
     d->undoKey = d->redoKey = d->undoRan = d->redoRan = false;
+    d->copyKey = d->pasteKey = d->quitKey = d->copyRan = d->pasteRan = d->quitRan = false;
+    d->dialogFaults.clear();
     d->stepsAtInput = d->GameSteps();
     d->said.clear();
     d->solvedUntoldAtInput = d->solvedUntold;
@@ -2208,6 +2585,14 @@ void Checker::AfterInput()
         d->Fail("undo", "Ctrl+Z reached the window and no undo ran");
     if (d->redoKey && !d->redoRan)
         d->Fail("redo", "Ctrl+Y or Ctrl+Shift+Z reached the window and no redo ran");
+    for (const auto& [key, ran, what] : {std::tuple{d->copyKey, d->copyRan, "Ctrl+C reached the window and copied no code"},
+                                         std::tuple{d->pasteKey, d->pasteRan, "Ctrl+V reached the window and pasted no code"},
+                                         std::tuple{d->quitKey, d->quitRan, "Ctrl+Q reached the window and it did not close"}})
+        if (key && !ran)
+            d->Fail("menu keys", what);
+    d->input.shown = d->w.isVisible();
+    d->input.quit = d->closed;
+    d->input.recordPath = d->results->Path();
     State now = Capture(d->w, d->recorder);
     d->Unchanged(now, "after the input");
     if (!d->failure)
@@ -2218,6 +2603,7 @@ void Checker::AfterInput()
 }
 
 const std::optional<Finding>& Checker::Failure() const { return d->failure; }
+bool Checker::Closed() const { return d->closed; }
 const std::map<std::string, long long>& Checker::Counts() const { return d->counts; }
 
 } // namespace soak

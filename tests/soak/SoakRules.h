@@ -40,6 +40,9 @@ public:
     // The first thing that went wrong, if anything did.
     const std::optional<Finding>& Failure() const;
 
+    // "Beenden" closed the window, as it must.
+    bool Closed() const;
+
     // How often each handler ran and what came of it, for the run's figures.
     const std::map<std::string, long long>& Counts() const;
 

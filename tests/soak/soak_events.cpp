@@ -30,10 +30,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -96,10 +98,10 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
     std::signal(SIGALRM, Hung);
     RunOutcome outcome;
     Player player(seed);
-    Checker checker(player.Window(), player.Messages());
-    const std::function<void()> before = [&] { checker.BeforeInput(); };
-    const std::function<void()> after = [&] { checker.AfterInput(); };
-    for (long i = 0; i < long(events.size()) && !checker.Failure(); ++i) {
+    auto checker = std::make_unique<Checker>(player.Window(), player.Messages());
+    const std::function<void()> before = [&] { checker->BeforeInput(); };
+    const std::function<void()> after = [&] { checker->AfterInput(); };
+    for (long i = 0; i < long(events.size()) && !checker->Failure(); ++i) {
         if (starting)
             starting(i);
         outcome.index = i;
@@ -111,13 +113,27 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
         }
         alarm(hangSeconds);
         player.Play(events[std::size_t(i)], before, after);
+        if (!checker->Failure() && !player.Trouble().empty()) {
+            outcome.finding = Finding{"menu and dialogs", player.Trouble()};
+            break;
+        }
+        // "Beenden" closed the window: the rest of the run plays on a fresh one.
+        if (checker->Closed() && !checker->Failure()) {
+            for (const auto& [name, n] : checker->Counts())
+                outcome.counts[name] += n;
+            checker.reset();
+            player.Renew();
+            ++outcome.counts["  window closed and made afresh"];
+            checker = std::make_unique<Checker>(player.Window(), player.Messages());
+        }
     }
     alarm(0);
     if (!outcome.finding)
-        outcome.finding = checker.Failure();
+        outcome.finding = checker->Failure();
     outcome.inputs = player.Inputs();
     outcome.dismissed = player.Dismissed();
-    outcome.counts = checker.Counts();
+    for (const auto& [name, n] : checker->Counts())
+        outcome.counts[name] += n;
     return outcome;
 }
 
@@ -470,6 +486,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // What the game writes (the record of results, the printed sheets) goes
+    // to a data folder of the run's own, never to a player's: the one the
+    // tests give it, or one beside the findings.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
+        const std::string folder = std::filesystem::current_path().string() + "/soak-data";
+        setenv("XDG_DATA_HOME", (folder + "/share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
     const long long events = Number(args.size() > 0 ? args[0].c_str() : std::getenv("SOAK_EVENTS"), DefaultEvents);
     const auto clockSeed = std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
     const auto seed = std::uint32_t(Number(args.size() > 1 ? args[1].c_str() : std::getenv("SOAK_SEED"), clockSeed));

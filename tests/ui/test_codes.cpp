@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), plain);
     }
 
+    // The board's own code pasted over a marked number: the new start's
+    // sentence alone, as after any new puzzle, though the numbers stay.
+    void pasteOwnCodeWithMark()
+    {
+        Window().Image1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Window().Image1, Qt::Key_3);
+        QCOMPARE(said, QStringList{QStringLiteral("3 markiert, 6 Felder.")});
+        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        said.clear();
+        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: 6 x 5, %1.").arg(Window().RatingLabel->text())});
+        QCOMPARE(Probe().Marks()->Marked(1), 0);
+        // A mark set on the new board is told again.
+        said.clear();
+        QTest::keyClick(Window().Image1, Qt::Key_3);
+        QCOMPARE(said, QStringList{QStringLiteral("3 markiert, 6 Felder.")});
+    }
+
     // A code's puzzle plays as any: a covering of the plain enumeration is
     // congratulated, and "Lösung" shows the code's covering.
     void playAndSolve()

@@ -158,8 +158,9 @@ void TSpokenActions::MarksChanged()
     const std::array<std::int32_t, 2> was = marked_;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
     const TPosition& position = game_.Position();
-    // A new board clears the marks; its own sentence tells of it.
-    if (position.Numbers != told_->Numbers)
+    // A new board clears the marks; its own sentence tells of it, also when
+    // it shows the numbers of the board before (its own code pasted).
+    if (game_.SharedPosition() != told_)
         return;
     for (const std::int32_t number : marked_)
         if (number != 0 && std::find(was.begin(), was.end(), number) == was.end()) {
