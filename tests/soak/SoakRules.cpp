@@ -1988,7 +1988,7 @@ struct Checker::Impl {
                            std::to_string(code.cols) + " x " + std::to_string(code.rows));
         if (after.cols == code.cols && after.rows == code.rows) {
             TdomiProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
+            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail(rule, "Solution is no covering of the code's numbers: " + problem);
             if (NumbersOf(after) != code.numbers)
