@@ -42,14 +42,17 @@ void TGameStore::Start(TGame& game, bool newGame)
     TLoadedGame loaded;
     loaded.Unusable = true;
     if (file.open(QIODevice::ReadOnly) && file.size() <= MaxSavedGameBytes)
-        loaded = LoadSavedGame(file.read(MaxSavedGameBytes + 1), game, !newGame);
+        loaded = LoadSavedGame(file.read(MaxSavedGameBytes + 1), game);
     file.close();
     if (loaded.Unusable) {
         // Nothing of it is trusted, and the window deals as it does at first.
         MoveAside();
         return;
     }
-    if (loaded.Resumed)
+    // Replaced at the start (newGame): the unfinished game is on the board for
+    // a moment and left for the new puzzle, as in play, so that the record of
+    // results has its line if it was started.
+    if (loaded.Resumed && !newGame)
         return;
     // The size and level chosen last, in any case.
     game.NewGame(loaded.Record->Puzzle.Rows, loaded.Record->Puzzle.Level);

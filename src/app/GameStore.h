@@ -28,9 +28,10 @@ public:
 
     // The first game of a start: the saved one resumed when it is unfinished,
     // else a new puzzle of its size and level (newGame: a new puzzle in any
-    // case). A file that does not read, check or replay is moved aside with
-    // the message. From then on the game is saved after every step, and the
-    // first of those saves is waited for.
+    // case, the unfinished one resumed first and left for it, as a new
+    // puzzle leaves it in play). A file that does not read, check or replay
+    // is moved aside with the message. From then on the game is saved after
+    // every step, and the first of those saves is waited for.
     void Start(TGame& game, bool newGame = false);
 
     // Hands the game's whole record to the writer; the number of that
