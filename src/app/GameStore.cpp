@@ -39,11 +39,14 @@ void TGameStore::Start(TGame& game, bool newGame)
     if (!file.exists())
         return;
     // Never more than a game can be: a huge file is not read into memory.
+    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= MaxSavedGameBytes;
+    const QByteArray bytes = readable ? file.read(MaxSavedGameBytes + 1) : QByteArray();
+    // Closed before the game resumes and is saved: Windows does not replace a file that is open.
+    file.close();
     TLoadedGame loaded;
     loaded.Unusable = true;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxSavedGameBytes)
-        loaded = LoadSavedGame(file.read(MaxSavedGameBytes + 1), game);
-    file.close();
+    if (readable)
+        loaded = LoadSavedGame(bytes, game);
     if (loaded.Unusable) {
         // Nothing of it is trusted, and the window deals as it does at first.
         MoveAside();

@@ -352,12 +352,12 @@ bool IsResumable(const TGameRecord& record)
     return now.Dominoes.size() < setSize;
 }
 
-TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game, bool resume)
+TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game)
 {
     TLoadedGame loaded;
     loaded.Record = ReadSavedGame(bytes);
     loaded.Unusable = !loaded.Record;
-    if (loaded.Record && resume && IsResumable(*loaded.Record)) {
+    if (loaded.Record && IsResumable(*loaded.Record)) {
         loaded.Resumed = game.Resume(*loaded.Record);
         loaded.Unusable = !loaded.Resumed;
     }

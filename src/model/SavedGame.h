@@ -36,7 +36,7 @@ struct TLoadedGame {
     bool Resumed = false; // the game now is the saved one
 };
 
-// The start's loader: reads and checks the bytes and, when resume is set
-// and the game is unfinished, resumes game from them (TGame::Resume). A
-// record that fails leaves the game as it was.
-TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game, bool resume = true);
+// The start's loader: reads and checks the bytes and, when the game is
+// unfinished, resumes game from them (TGame::Resume). A record that fails
+// leaves the game as it was.
+TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game);
