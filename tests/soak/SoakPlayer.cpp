@@ -35,14 +35,14 @@ QPoint PointIn(const QWidget* widget, int fx, int fy)
 
 } // namespace
 
-Player::Player(std::uint32_t seed) : random_(seed)
+Player::Player(std::uint32_t seed, std::function<void(TGame&)> start) : random_(seed)
 {
     // Qt keeps the pointer's buttons and the time of the last press across
     // windows; a run must not inherit a held button or a pending double click
     // from the one before, or its replay would differ.
     QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
     QCursor::setPos(0, 0);
-    window_ = std::make_unique<Tdomi>(&random_);
+    window_ = std::make_unique<Tdomi>(&random_, nullptr, std::move(start));
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
     window_->SetDealBudget(TDealBudget{});
