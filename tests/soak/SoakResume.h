@@ -47,8 +47,8 @@ struct InFlight {
     bool killed = false;
     bool hasEvent = false;
     Event event;
-    // The worker's time since the last report was judged: the clock cannot
-    // have run longer.
+    // How long the workers lived since the start of the one whose log was
+    // replayed last: the clock cannot have run on longer.
     std::int64_t lifeMs = 0;
 };
 

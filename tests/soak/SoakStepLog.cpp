@@ -127,11 +127,8 @@ StepLog::StepLog(TGame& game, const std::string& path, std::function<void()> sav
 
 StepLog::~StepLog()
 {
-    // The game may outlive the log by a moment (its window closes after);
-    // what it records then is not logged.
     if (fd_ >= 0)
         close(fd_);
-    fd_ = -1;
 }
 
 void StepLog::Heard(const TGameChange& change)

@@ -33,9 +33,10 @@ namespace soak {
 
 class StepLog {
 public:
-    // Hears every change of game and writes it once the game is recorded.
-    // saved runs first, each time: it makes sure the newest state is on
-    // disk. shown gives the groups' items and the rating's words.
+    // Hears every change of game and writes it once the game is recorded;
+    // the game must not outlive the log. saved runs first, each time: it
+    // makes sure the newest state is on disk. shown gives the groups' items
+    // and the rating's words.
     StepLog(TGame& game, const std::string& path, std::function<void()> saved, std::function<std::string()> shown);
     ~StepLog();
     StepLog(const StepLog&) = delete;

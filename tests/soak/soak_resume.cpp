@@ -42,6 +42,7 @@
 
 #include "SoakEvents.h"
 #include "SoakPlayer.h"
+#include "SoakProcess.h"
 #include "SoakResume.h"
 #include "SoakStepLog.h"
 #include "app/GameStart.h"
@@ -64,13 +65,6 @@ constexpr int CloseSeconds = 120;
 constexpr int StartSeconds = 60;
 
 std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
-
-std::string Self()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    return length > 0 ? std::string(path, std::size_t(length)) : "soak_resume";
-}
 
 // Where the worker is, in one byte the parent reads after the kill: what the
 // kill interrupted.
@@ -277,12 +271,6 @@ bool WaitUntil(pid_t pid, Clock::time_point deadline, int& status)
     }
 }
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 int Fail(const std::vector<Life>& lives, std::uint32_t seed, int kills, const std::vector<std::string>& findings,
          const std::string& run)
 {
@@ -303,8 +291,8 @@ int Fail(const std::vector<Life>& lives, std::uint32_t seed, int kills, const st
 
 int Run(int kills, std::uint32_t seed)
 {
-    char folder[] = "/tmp/soak-resume-XXXXXX";
-    if (!mkdtemp(folder)) {
+    std::string folder = (std::filesystem::temp_directory_path() / "soak-resume-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
         std::perror("soak_resume: the run's folder");
         return 2;
     }
@@ -394,6 +382,8 @@ int Run(int kills, std::uint32_t seed)
             // after its last one done.
             pending = {};
             pending.killed = wasKilled;
+            // Its clock ran from its start on: the next start's time may hold all of it.
+            pending.lifeMs = life.ms;
             if (wasKilled) {
                 long done = -1;
                 for (const std::string& line : CompleteLines(LogPath(run, number)))
@@ -437,15 +427,6 @@ int Run(int kills, std::uint32_t seed)
     std::fflush(stdout);
     std::filesystem::remove_all(run);
     return 0;
-}
-
-long long Number(const char* text, long long fallback)
-{
-    if (!text || !*text)
-        return fallback;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    return end && *end == '\0' ? value : fallback;
 }
 
 } // namespace
