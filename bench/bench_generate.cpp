@@ -24,7 +24,7 @@ void Shape(TPuzzle& puzzle, std::int32_t rows)
     puzzle.Cols = rows + 1;
     puzzle.Rows = rows;
     puzzle.BackColor = 0xF0FFFF;
-    puzzle.InitBoard(TPoint{613, 529});
+    puzzle.InitBoard();
 }
 
 double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)

@@ -38,16 +38,15 @@ TPlayed Play(std::int32_t rows, std::uint32_t seed, std::mt19937& moves)
     puzzle.Cols = rows + 1;
     puzzle.Rows = rows;
     puzzle.BackColor = 0xF0FFFF;
-    puzzle.InitBoard(TPoint{613, 529});
+    puzzle.InitBoard();
     puzzle.PlaceDominoes(1, 0, 1);
     puzzle.DealNumbers();
     TPlayed played;
     played.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
-    MemoryList available;
-    puzzle.FillDominoList(available);
+    puzzle.SortSet();
     TPosition& position = played.Position;
-    position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
 
     // Each domino of the tiling laid with one chance for the whole position.
     const int percent = static_cast<int>(moves() % 101);

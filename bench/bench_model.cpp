@@ -16,19 +16,19 @@ void NewPuzzle(benchmark::State& state)
     ClockRandom random(20240611);
     TPuzzle puzzle(random);
     puzzle.BackColor = 0xF0FFFF;
-    MemoryList list;
     bool tiled = true;
 
     for (auto _ : state) {
         puzzle.Cols = rows + 1;
         puzzle.Rows = rows;
-        benchmark::DoNotOptimize(puzzle.InitBoard(TPoint{613, 529}));
+        puzzle.InitBoard();
+        benchmark::DoNotOptimize(puzzle.Board);
         tiled = puzzle.PlaceDominoes(1, 0, 1) && tiled;
         puzzle.DealNumbers();
         CopyBoard(puzzle.Board, puzzle.Solution);
         puzzle.ClearBoard();
-        puzzle.FillDominoList(list);
-        benchmark::DoNotOptimize(list.Count());
+        puzzle.SortSet();
+        benchmark::DoNotOptimize(puzzle.Dominoes.data());
         benchmark::ClobberMemory();
     }
     if (!tiled)

@@ -1,14 +1,20 @@
 // The game file: saving a 10 x 9 game (40 dominoes on the board, 30 marks set
-// on the way, 200 steps in its record) with QSaveFile into a private folder,
-// and loading it: reading the file, checking it and replaying the record
-// into a game. Medians over many runs, beside their targets.
+// on the way, 200 steps in its record) into a private folder, and loading it:
+// reading the file, checking it and replaying the record into a game.
+// Medians over many runs, beside their targets.
+//
+// A save costs the game's thread a snapshot of the record (its steps shared,
+// not copied) and its hand-over to the writer's thread (app/GameWriter.h);
+// that is the figure against the target. Beside it, for information: the
+// snapshot alone, a whole copy of the record, the record as JSON text, and
+// the writer's whole work, text and QSaveFile's write and commit (with its
+// sync to disk), from the hand-over until Flush returns.
 //
 // bench_saved_game [runs, default 400]
 // bench_saved_game --write FILE: only writes that game to FILE (for bench/startup)
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +23,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/GameWriter.h"
 #include "model/Game.h"
 #include "model/SavedGame.h"
 
@@ -53,8 +60,9 @@ void Play(TGame& game)
 
 bool Save(const TGame& game, const QString& path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(WriteSavedGame(game.Record())) >= 0 && file.commit();
+    TGameWriter writer(path);
+    writer.Write(game.Snapshot());
+    return writer.Flush();
 }
 } // namespace
 
@@ -80,7 +88,21 @@ int main(int argc, char* argv[])
                 static_cast<int>(game.Position().Laid.size()), static_cast<int>(game.UndoSteps()), 30,
                 static_cast<long long>(WriteSavedGame(game.Record()).size()));
 
-    std::vector<double> writing, saving, loading;
+    std::vector<double> snapshots, copying, writing, handing, saving, loading;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const TGameSnapshot snapshot = game.Snapshot();
+        snapshots.push_back(Millis(start, std::chrono::steady_clock::now()));
+        if (snapshot.Steps.size() != 200)
+            return 1;
+    }
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const TGameRecord record = game.Record();
+        copying.push_back(Millis(start, std::chrono::steady_clock::now()));
+        if (record.Steps.size() != 200)
+            return 1;
+    }
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         const QByteArray bytes = WriteSavedGame(game.Record());
@@ -88,11 +110,18 @@ int main(int argc, char* argv[])
         if (bytes.isEmpty())
             return 1;
     }
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!Save(game, path))
-            return 1;
-        saving.push_back(Millis(start, std::chrono::steady_clock::now()));
+    {
+        TGameWriter writer(path);
+        for (int i = 0; i < runs; ++i) {
+            // Each step finds the writer idle, as a player's steps do.
+            const auto start = std::chrono::steady_clock::now();
+            writer.Write(game.Snapshot());
+            const auto handed = std::chrono::steady_clock::now();
+            if (!writer.Flush())
+                return 1;
+            handing.push_back(Millis(start, handed));
+            saving.push_back(Millis(handed, std::chrono::steady_clock::now()));
+        }
     }
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -106,8 +135,12 @@ int main(int argc, char* argv[])
             return 1;
         loading.push_back(Millis(start, std::chrono::steady_clock::now()));
     }
-    std::printf("the record as JSON text alone: median %.3f ms\n", Median(writing));
-    std::printf("save (record to JSON, QSaveFile write and commit): median %.3f ms, target <= 1 ms\n", Median(saving));
+    std::printf("save on the game's thread (a snapshot of the record, handed to the writer): median %.4f ms, target <= 1 ms\n",
+                Median(handing));
+    std::printf("  the snapshot alone: median %.4f ms (a whole copy of the record: %.4f ms)\n", Median(snapshots),
+                Median(copying));
+    std::printf("  the record as JSON text alone: median %.3f ms\n", Median(writing));
+    std::printf("  the writer's thread (JSON, QSaveFile write and commit): median %.3f ms\n", Median(saving));
     std::printf("load (read, check, replay into a game): median %.3f ms, target <= 5 ms\n", Median(loading));
     return 0;
 }

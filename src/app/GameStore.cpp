@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "model/Game.h"
@@ -17,39 +16,46 @@ QString TGameStore::DefaultPath()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("game.json"));
 }
 
-TGameStore::TGameStore(QString path) : path_(std::move(path)) {}
+TGameStore::TGameStore(QString path)
+    : path_(std::move(path)),
+      // Told on the writer's thread; shown on the game's, once, between steps.
+      writer_(path_,
+              [this](std::uint64_t, bool written) {
+                  if (!written)
+                      QMetaObject::invokeMethod(&context_, [this] { TellWriteFailure(); }, Qt::QueuedConnection);
+              })
+{
+    // A window closed, or the application told to quit: what waits is written.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &context_, [this] { Flush(); });
+}
 
 void TGameStore::Start(TGame& game, bool newGame)
 {
-    std::optional<TGameRecord> record;
-    bool unusable = false;
-    QFile file(path_);
-    if (file.exists()) {
-        // Never more than a game can be: a huge file is not read into memory.
-        if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSavedGameBytes)
-            unusable = true;
-        else {
-            record = ReadSavedGame(file.read(MaxSavedGameBytes + 1));
-            unusable = !record;
-        }
-        file.close();
-    }
-    if (unusable)
-        MoveAside();
-
     // From here on every step is saved, the first game's start among them.
+    waitForSave_ = true;
     game.WhenRecorded([this, &game] { Save(game); });
-    if (record && !newGame && IsResumable(*record)) {
-        if (game.Resume(*record))
-            return;
-        // It read, but does not fit its puzzle or does not replay: nothing
-        // of it is trusted, and the window deals as it does at first.
+    QFile file(path_);
+    if (!file.exists())
+        return;
+    // Never more than a game can be: a huge file is not read into memory.
+    TLoadedGame loaded;
+    loaded.Unusable = true;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxSavedGameBytes)
+        loaded = LoadSavedGame(file.read(MaxSavedGameBytes + 1), game);
+    file.close();
+    if (loaded.Unusable) {
+        // Nothing of it is trusted, and the window deals as it does at first.
         MoveAside();
         return;
     }
+    // Replaced at the start (newGame): the unfinished game is on the board for
+    // a moment and left for the new puzzle, as in play, so that the record of
+    // results has its line if it was started.
+    if (loaded.Resumed && !newGame)
+        return;
     // The size and level chosen last, in any case.
-    if (record)
-        game.NewGame(record->Puzzle.Rows, record->Puzzle.Level);
+    game.NewGame(loaded.Record->Puzzle.Rows, loaded.Record->Puzzle.Level);
 }
 
 QString TGameStore::MoveAside()
@@ -73,18 +79,32 @@ QString TGameStore::MoveAside()
     return aside;
 }
 
-bool TGameStore::Save(const TGame& game)
+std::uint64_t TGameStore::Save(const TGame& game)
 {
     if (keepOff_)
-        return false;
-    QSaveFile file(path_);
-    const bool saved = QDir().mkpath(QFileInfo(path_).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                       file.write(WriteSavedGame(game.Record())) >= 0 && file.commit();
-    if (!saved && !toldWriteFailure_) {
-        toldWriteFailure_ = true;
-        ShowMessage(QCoreApplication::translate("TGameStore", "Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim "
-                       "nächsten Start kommt es nicht wieder.")
-                        .arg(QDir::toNativeSeparators(path_)));
+        return 0;
+    const std::uint64_t number = writer_.Write(game.Snapshot());
+    // The game of a start is on disk, or the player is told it cannot be,
+    // before the window shows.
+    if (waitForSave_) {
+        waitForSave_ = false;
+        if (!writer_.Flush())
+            TellWriteFailure();
     }
-    return saved;
+    return number;
+}
+
+bool TGameStore::Flush()
+{
+    return !keepOff_ && writer_.Flush();
+}
+
+void TGameStore::TellWriteFailure()
+{
+    if (toldWriteFailure_)
+        return;
+    toldWriteFailure_ = true;
+    ShowMessage(QCoreApplication::translate("TGameStore", "Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim "
+                                                          "nächsten Start kommt es nicht wieder.")
+                    .arg(QDir::toNativeSeparators(path_)));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Where a cell lies in the picture, which cell a picture pixel falls in, and
-// which cell of a domino is its anchor: the one place for each rule.
+// Cells by column and row, and which cell of a domino is its anchor: the one
+// place for each rule. Where a cell lies in the picture is the view's
+// (ui/board/BoardGeometry.h).
 
 #include <cstdint>
 
@@ -18,19 +19,6 @@ struct TPlacement {
     TCellAt Partner;
     friend bool operator==(const TPlacement&, const TPlacement&) = default;
 };
-
-// The cell a picture pixel lies in. Integer division, as the board always
-// counted it: callers keep pixels left of or above the picture away from it.
-inline TCellAt CellAtPixel(std::int32_t x, std::int32_t y, std::int32_t cellSize)
-{
-    return {x / cellSize + 1, y / cellSize + 1};
-}
-
-// The top-left pixel of a cell; the border ring lies one cell outside.
-inline TPoint CellOrigin(TCellAt cell, std::int32_t cellSize)
-{
-    return {(cell.Col - 1) * cellSize, (cell.Row - 1) * cellSize};
-}
 
 // A domino's anchor is its left cell when it lies across ('H'), its upper cell
 // when it stands ('V'); the anchor carries DominoNo > 0 and both halves.

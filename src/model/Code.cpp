@@ -187,7 +187,7 @@ TDealtPuzzle DealPuzzle(std::int32_t rows, TLevel level, Random& random)
     puzzle.Cols = rows + 1;
     puzzle.Rows = rows;
     // The window's picture size: the cell size does not matter here.
-    puzzle.InitBoard({613, 529});
+    puzzle.InitBoard();
     [[maybe_unused]] const bool tiled = puzzle.PlaceDominoes(1, 0, 1);
     assert(tiled);
     if (level == TLevel::None)

@@ -5,7 +5,7 @@
 namespace {
 bool SameDomino(const TLaidDomino& a, const TLaidDomino& b)
 {
-    return a.Anchor == b.Anchor && a.Dir == b.Dir && a.Label == b.Label;
+    return a.Anchor == b.Anchor && a.Dir == b.Dir && a.Pair() == b.Pair();
 }
 
 // The dominoes of one position that the other lacks, in board order.
@@ -41,17 +41,6 @@ std::vector<TEdge> MissingMarks(const TEdgeMarks& from, const TEdgeMarks& in)
 }
 } // namespace
 
-int TEntryList::AddTagged(const std::string& text, std::int32_t tag)
-{
-    auto at = entries_.end();
-    if (sorted_)
-        at = std::upper_bound(entries_.begin(), entries_.end(), text,
-                              [](const std::string& t, const TEntries::value_type& entry) { return t < entry.first; });
-    const auto position = at - entries_.begin();
-    entries_.insert(at, {text, tag});
-    return static_cast<int>(position);
-}
-
 TGame::TGame(Random& random) : TPuzzle(random), position_(std::make_shared<TPosition>()) {}
 
 void TGame::Listen(Listener listener, bool refusals)
@@ -61,19 +50,18 @@ void TGame::Listen(Listener listener, bool refusals)
 
 TGameState TGame::State() const
 {
-    return {Board, Available.Entries(), Used.Entries(), Placed, EdgeMarks};
+    return {Board, setPlaces_, Placed, EdgeMarks};
 }
 
 TPosition TGame::Build() const
 {
-    // The available list holds the set's labels in the set's order, each
-    // blank while its domino lies on the board.
+    // The pairs still to lay, in the set's order.
     std::vector<TDomino> available;
-    const auto listed = std::min(static_cast<std::size_t>(Available.Count()), Dominoes.size());
+    const auto listed = std::min(setPlaces_.size(), Dominoes.size());
     for (std::size_t i = 0; i < listed; ++i)
-        if (!Available.Entries()[i].first.empty() && Available.Entries()[i].first != BlankEntry)
+        if (setPlaces_[i] == TSetPlace::Available)
             available.push_back(PairKey(Dominoes[i].A, Dominoes[i].B));
-    return BuildPosition(Board, Cols, Rows, CellSize, std::move(available), EdgeMarks);
+    return BuildPosition(Board, Cols, Rows, std::move(available), EdgeMarks);
 }
 
 TGameChange TGame::Tell(TGameChange change, bool compare)
@@ -128,8 +116,7 @@ std::vector<TOnBoard> TGame::OnBoard() const
             const TCell& cell = Board[c][r];
             if (!cell.Occupied || cell.DominoNo <= 0)
                 continue;
-            const bool shown = Available.Text(cell.DominoNo - 1).empty();
-            dominoes.push_back({{c, r}, cell.Dir, cell.Color, shown});
+            dominoes.push_back({{c, r}, cell.Dir, cell.Color, IsShown(cell.DominoNo - 1)});
         }
     return dominoes;
 }
@@ -153,8 +140,8 @@ bool TGame::Put(const TOnBoard& domino)
     const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
     const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
     const int i = SetIndex(half1, half2);
-    const std::string label = DominoLabel(half1, half2);
-    if (i < 0 || i >= Available.Count() || Available.Text(i) != label)
+    if (i < 0 || static_cast<std::size_t>(i) >= setPlaces_.size() ||
+        setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available)
         return false;
     // A domino of the shown solution lies where the hidden tiling has it.
     const TCell& hidden = Solution[anchor.Col][anchor.Row];
@@ -178,9 +165,7 @@ bool TGame::Put(const TOnBoard& domino)
         Board[partner.Col][partner.Row].Half1 = Solution[partner.Col][partner.Row].Half1;
         Board[partner.Col][partner.Row].Half2 = Solution[partner.Col][partner.Row].Half2;
     }
-    // The shown solution leaves the available list empty, a lay blank.
-    Available.SetText(i, domino.Shown ? std::string() : BlankEntry);
-    Used.AddTagged(label, ListTag(Rows, anchor.Col, anchor.Row));
+    setPlaces_[static_cast<std::size_t>(i)] = domino.Shown ? TSetPlace::Shown : TSetPlace::Laid;
     Placed = Placed + 1;
     return true;
 }
@@ -191,8 +176,8 @@ bool TGame::Remove(const TOnBoard& domino)
     if (!IsPlayingCell(at.Col, at.Row))
         return false;
     TCell& anchor = Board[at.Col][at.Row];
-    if (!anchor.Occupied || anchor.DominoNo <= 0 || anchor.DominoNo > Available.Count() || anchor.Dir != domino.Dir ||
-        anchor.Color != domino.Color || Available.Text(anchor.DominoNo - 1).empty() != domino.Shown)
+    if (!anchor.Occupied || anchor.DominoNo <= 0 || static_cast<std::size_t>(anchor.DominoNo) > setPlaces_.size() ||
+        anchor.Dir != domino.Dir || anchor.Color != domino.Color || IsShown(anchor.DominoNo - 1) != domino.Shown)
         return false;
     const TCellAt to = PartnerOfAnchor(at, anchor.Dir);
     TCell& partner = Board[to.Col][to.Row];
@@ -202,16 +187,11 @@ bool TGame::Remove(const TOnBoard& domino)
     anchor.DominoNo = 0;
     anchor.Dir = ' ';
     anchor.Color = BackColor;
-    const std::string label = DominoLabel(anchor.Half1, anchor.Half2);
-    Available.SetText(n - 1, label);
+    setPlaces_[static_cast<std::size_t>(n - 1)] = TSetPlace::Available;
     partner.Occupied = false;
     partner.DominoNo = 0;
     partner.Dir = ' ';
     partner.Color = BackColor;
-    int p = -1;
-    FindLabel(Used, label, p);
-    if (p >= 0)
-        Used.Delete(p);
     return true;
 }
 
@@ -323,7 +303,7 @@ bool TGame::Shape(const TPuzzleData& puzzle)
         return false;
     Rows = puzzle.Rows;
     Cols = puzzle.Rows + 1;
-    InitBoard(PictureSize);
+    InitBoard();
     for (std::int32_t r = 1; r <= Rows; ++r)
         for (std::int32_t c = 1; c <= Cols; ++c)
             Board[c][r].Value = puzzle.Numbers[static_cast<std::size_t>((r - 1) * Cols + c - 1)];
@@ -375,7 +355,7 @@ TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
         return {};
     Cols = rows + 1;
     Rows = rows;
-    InitBoard(PictureSize);
+    InitBoard();
     if (!PlaceDominoes(1, 0, 1))
         return {};
     // "Zufall" deals as ever. A level deals until the puzzle has one covering
@@ -409,8 +389,8 @@ void TGame::Begin()
     for (std::int32_t c = 1; c <= Cols; ++c)
         for (std::int32_t r = 1; r <= Rows; ++r)
             Board[c][r].Color = BackColor;
-    FillDominoList(Available);
-    Used.Clear();
+    SortSet();
+    setPlaces_.assign(Dominoes.size(), TSetPlace::Available);
     laidOrder_.clear();
     history_.Start();
     facts_ = {};
@@ -433,9 +413,9 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
         !AreNeighbours(from, to))
         return change;
 
-    const std::string label = DominoLabel(Board[c1][r1].Value, Board[c2][r2].Value);
-    int i = -1;
-    if (!FindLabel(Available, label, i)) {
+    const int i = SetIndex(Board[c1][r1].Value, Board[c2][r2].Value);
+    if (i < 0 || static_cast<std::size_t>(i) >= setPlaces_.size() ||
+        setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available) {
         change.NotAvailable = true;
         return Refuse(std::move(change));
     }
@@ -472,7 +452,7 @@ TGameChange TGame::TakeOff(TCellAt cell)
     const TCell& anchor = Board[at.Col][at.Row];
     TGameStep step;
     step.Kind = TChange::TakenOff;
-    step.TakenOff.push_back({at, anchor.Dir, anchor.Color, Available.Text(anchor.DominoNo - 1).empty()});
+    step.TakenOff.push_back({at, anchor.Dir, anchor.Color, IsShown(anchor.DominoNo - 1)});
     Remember(step);
     Remove(step.TakenOff.front());
     history_.Record(std::move(step));
@@ -620,7 +600,20 @@ void TGame::AddPlayTime(std::int64_t milliseconds)
 
 TGameRecord TGame::Record() const
 {
-    return {Puzzle(), history_.Base(), history_.Steps(), history_.Present(), facts_};
+    return Snapshot().Record();
+}
+
+TGameSnapshot TGame::Snapshot() const
+{
+    return {Puzzle(), history_.Base(), {history_.Steps().begin(), history_.Steps().end()}, history_.Present(), facts_};
+}
+
+TGameRecord TGameSnapshot::Record() const
+{
+    TGameRecord record{Puzzle, Base, {}, Present, Facts};
+    for (const TSharedStep& step : Steps)
+        record.Steps.push_back(*step);
+    return record;
 }
 
 bool TGame::Replay(const TGameRecord& record)
@@ -666,7 +659,6 @@ bool TGame::Resume(const TGameRecord& record)
 {
     // Tried on a game of its own first: a record that fails leaves this one as it was.
     TGame trial(Rand());
-    trial.PictureSize = PictureSize;
     trial.BackColor = BackColor;
     if (!trial.Replay(record))
         return false;

@@ -12,7 +12,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,44 +19,19 @@
 #include "model/EdgeMarks.h"
 #include "model/Generate.h"
 #include "model/History.h"
-#include "model/Labels.h"
 #include "model/Position.h"
 #include "model/Puzzle.h"
 
-using TEntries = std::vector<std::pair<std::string, std::int32_t>>;
+// Where a domino of the set is: still to lay, laid by the player, or laid
+// with the shown solution (the available list shows the last two blank and
+// empty).
+enum class TSetPlace : std::uint8_t { Available, Laid, Shown };
 
-// A list as the game keeps it, entry for entry as its list box shows it: text
-// and tag. A sorted one puts every new entry after the last entry whose text
-// is not greater, in plain byte order, as the sorted list box does.
-class TEntryList final : public DominoList {
-public:
-    explicit TEntryList(bool sorted = false) : sorted_(sorted) {}
-
-    int Count() const override { return static_cast<int>(entries_.size()); }
-    std::string Text(int index) const override { return entries_.at(static_cast<std::size_t>(index)).first; }
-    void Clear() override { entries_.clear(); }
-    void Append(const std::string& text) override { AddTagged(text, 0); }
-    // Adds an entry with its tag and returns the position it went to.
-    int AddTagged(const std::string& text, std::int32_t tag);
-    std::int32_t Tag(int index) const { return entries_.at(static_cast<std::size_t>(index)).second; }
-    void SetTag(int index, std::int32_t tag) { entries_.at(static_cast<std::size_t>(index)).second = tag; }
-    void SetText(int index, const std::string& text) { entries_.at(static_cast<std::size_t>(index)).first = text; }
-    void Delete(int index) { entries_.erase(entries_.begin() + index); }
-
-    const TEntries& Entries() const { return entries_; }
-    void SetEntries(TEntries entries) { entries_ = std::move(entries); }
-
-private:
-    bool sorted_;
-    TEntries entries_;
-};
-
-// Everything a change can touch, as the board and the lists hold it: what a
-// test compares before and after a step.
+// Everything a change can touch: what a test compares before and after a
+// step. The laid dominoes are the board's; the set's places are by set index.
 struct TGameState {
     TBoard Board;
-    TEntries Available;
-    TEntries Used;
+    std::vector<TSetPlace> Set;
     std::int32_t Placed = 0;
     TEdgeMarks EdgeMarks;
     friend bool operator==(const TGameState&, const TGameState&) = default;
@@ -93,6 +67,21 @@ struct TGameRecord {
     std::size_t Present = 0;
     TPlayFacts Facts;
     friend bool operator==(const TGameRecord&, const TGameRecord&) = default;
+};
+
+// The record as the game hands it over to be saved: the steps are shared
+// with the game, not copied, so that one can be taken after every step for a
+// few microseconds. It stays as it was whatever the game does next, and may
+// be read on another thread.
+struct TGameSnapshot {
+    TPuzzleData Puzzle;
+    TBase Base;
+    std::vector<TSharedStep> Steps;
+    std::size_t Present = 0;
+    TPlayFacts Facts;
+
+    // The record it stands for.
+    TGameRecord Record() const;
 };
 
 // What one step did.
@@ -138,9 +127,6 @@ public:
     // listeners have heard: where the game is saved.
     void WhenRecorded(std::function<void()> recorded) { recorded_.push_back(std::move(recorded)); }
 
-    // The picture the cells are laid out in, in pixels (the view's, until the
-    // cells' places leave the model).
-    TPoint PictureSize{613, 529};
     // How a level's deal is made; by default DealNumbersAtLevel within a budget.
     void SetDealer(Dealer dealer) { dealer_ = std::move(dealer); }
 
@@ -179,6 +165,8 @@ public:
     // puzzle or does not replay leaves the game as it was and gives false.
     TGameRecord Record() const;
     bool Resume(const TGameRecord& record);
+    // The record, cheaply (TGameSnapshot).
+    TGameSnapshot Snapshot() const;
 
     std::size_t UndoSteps() const { return history_.UndoSteps(); }
     std::size_t RedoSteps() const { return history_.RedoSteps(); }
@@ -198,12 +186,12 @@ public:
     const std::vector<TPlacement>& LaidOrder() const { return laidOrder_; }
     bool Complete() const { return Placed == static_cast<std::int32_t>(Dominoes.size()); }
 
+    // Where each domino of the set is, in the set's order (Dominoes, larger
+    // value first, ascending): what the lists beside the board show.
+    const std::vector<TSetPlace>& SetPlaces() const { return setPlaces_; }
+
     // The count of dominoes on the board.
     std::int32_t Placed = 0;
-    // The available list: one entry per domino of the set, in the set's order,
-    // blank while it lies on the board; and the used list, sorted.
-    TEntryList Available{false};
-    TEntryList Used{true};
     // The player's "no domino here" marks.
     TEdgeMarks EdgeMarks;
 
@@ -221,6 +209,12 @@ private:
     std::vector<TOnBoard> OnBoard() const;
     // The set's index of a domino's pair, or -1.
     int SetIndex(std::int32_t a, std::int32_t b) const;
+    // The domino of the set at index lies there with the shown solution.
+    bool IsShown(int index) const
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < setPlaces_.size() &&
+               setPlaces_[static_cast<std::size_t>(index)] == TSetPlace::Shown;
+    }
     // The single changes a step is made of; checked: false, and nothing
     // changed, where the board does not allow it.
     bool Put(const TOnBoard& domino);
@@ -239,6 +233,7 @@ private:
     TColor NewColour() const { return DominoColor(Rand()); }
 
     std::shared_ptr<const TPosition> position_;
+    std::vector<TSetPlace> setPlaces_;
     std::vector<TPlacement> laidOrder_;
     std::vector<std::pair<Listener, bool>> listeners_;
     std::vector<std::function<void()>> recorded_;

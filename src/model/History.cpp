@@ -16,10 +16,10 @@ void THistory::Record(TGameStep step)
     if (step.Empty() && step.Kind != TChange::Reset)
         return;
     steps_.resize(present_);
-    steps_.push_back(std::move(step));
+    steps_.push_back(std::make_shared<const TGameStep>(std::move(step)));
     // Once the record is full, each step drops the oldest into the base.
     if (steps_.size() > MaxSteps) {
-        ApplyStep(base_, steps_.front());
+        ApplyStep(base_, *steps_.front());
         steps_.pop_front();
     }
     present_ = steps_.size();
@@ -28,20 +28,22 @@ void THistory::Record(TGameStep step)
 const TGameStep& THistory::Undo()
 {
     assert(CanUndo());
-    return steps_[--present_];
+    return *steps_[--present_];
 }
 
 const TGameStep& THistory::Redo()
 {
     assert(CanRedo());
-    return steps_[present_++];
+    return *steps_[present_++];
 }
 
 void THistory::Assign(TBase base, std::deque<TGameStep> steps, std::size_t present)
 {
     assert(present <= steps.size());
     base_ = std::move(base);
-    steps_ = std::move(steps);
+    steps_.clear();
+    for (TGameStep& step : steps)
+        steps_.push_back(std::make_shared<const TGameStep>(std::move(step)));
     present_ = present;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct TGameStep {
     }
 };
 
+// A recorded step never changes, so the record and its snapshots share it.
+using TSharedStep = std::shared_ptr<const TGameStep>;
+
 // What lay on the board and which marks were set before the oldest step the
 // record still keeps: where a replay starts.
 struct TBase {
@@ -82,20 +86,20 @@ public:
     const TGameStep& Redo();
 
     // Whether the step that led to the present finished the board.
-    bool Finished() const { return present_ > 0 && steps_[present_ - 1].Finished; }
+    bool Finished() const { return present_ > 0 && steps_[present_ - 1]->Finished; }
 
     std::size_t UndoSteps() const { return present_; }
     std::size_t RedoSteps() const { return steps_.size() - present_; }
 
     // The whole record, for the game file, and back from it.
     const TBase& Base() const { return base_; }
-    const std::deque<TGameStep>& Steps() const { return steps_; }
+    const std::deque<TSharedStep>& Steps() const { return steps_; }
     std::size_t Present() const { return present_; }
     void Assign(TBase base, std::deque<TGameStep> steps, std::size_t present);
 
 private:
     TBase base_;
-    std::deque<TGameStep> steps_;
+    std::deque<TSharedStep> steps_;
     std::size_t present_ = 0; // the steps taken: steps_[present_ - 1] led here
 };
 

@@ -81,19 +81,6 @@ std::string SpokenLabel(std::int32_t a, std::int32_t b)
     return spoken;
 }
 
-bool FindLabel(const DominoList& list, const std::string& label, int& index)
-{
-    index = -1;
-    const int count = list.Count();
-    for (int i = 0; i < count; ++i) {
-        if (list.Text(i).compare(0, label.size(), label) == 0) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 void SortDominoes(std::vector<TDomino>& set)
 {
     // A domino is nothing but its two values, so equal keys are equal records

@@ -29,14 +29,13 @@ long PositionBuilds()
     return builds;
 }
 
-TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                         std::vector<TDomino> available, const TEdgeMarks& edgeMarks)
 {
     ++builds;
     TPosition position;
     position.Cols = cols;
     position.Rows = rows;
-    position.CellSize = cellSize;
     position.SetSize = cols * rows / 2;
     position.EdgeMarks = edgeMarks;
     const auto cells = static_cast<std::size_t>(cols * rows);
@@ -64,17 +63,4 @@ TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t row
         }
     position.Available = std::move(available);
     return position;
-}
-
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
-                       const DominoList& available, const TEdgeMarks& edgeMarks)
-{
-    std::vector<TDomino> pairs;
-    for (int i = 0; i < available.Count(); ++i) {
-        std::int32_t high = 0;
-        std::int32_t low = 0;
-        if (ParseLabel(available.Text(i), high, low))
-            pairs.push_back({high, low});
-    }
-    return BuildPosition(board, cols, rows, cellSize, std::move(pairs), edgeMarks);
 }

@@ -1,16 +1,14 @@
 #pragma once
-// One read of the game as the board and the lists show it: the numbers, the
-// laid dominoes and the pairs still available. Everything beside the window
+// One read of the game: the numbers, the laid dominoes and the pairs still
+// available. Everything beside the window
 // (the screen reader's view, the hint, the marks, what is announced) reads
 // the game through this value.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/Cells.h"
 #include "model/EdgeMarks.h"
-#include "model/Labels.h"
 #include "model/Types.h"
 
 struct TLaidDomino {
@@ -20,8 +18,7 @@ struct TLaidDomino {
     // The halves on the anchor and on the partner.
     std::int32_t AnchorValue = 0;
     std::int32_t PartnerValue = 0;
-    std::string Label;           // as the lists show it
-    int AvailableIndex = -1;     // its blanked entry in the available list
+    int SetIndex = -1;           // its domino's place in the set's order
     bool Horizontal() const { return Dir == 'H'; }
     TDomino Pair() const { return PairKey(AnchorValue, PartnerValue); }
     std::int32_t High() const { return Pair().A; }
@@ -30,9 +27,9 @@ struct TLaidDomino {
 
 // The one place a laid domino is made: on two neighbouring cells named in
 // either order, the anchor its left or upper cell, with the numbers valueOf
-// gives the cells, and its entry in the available list.
+// gives the cells, and its domino's index in the set.
 template <class ValueOf>
-TLaidDomino MakeLaidDomino(TPlacement placement, ValueOf valueOf, int availableIndex = -1)
+TLaidDomino MakeLaidDomino(TPlacement placement, ValueOf valueOf, int setIndex = -1)
 {
     TLaidDomino domino;
     domino.Anchor = AnchorOfPair(placement.Anchor, placement.Partner);
@@ -40,19 +37,17 @@ TLaidDomino MakeLaidDomino(TPlacement placement, ValueOf valueOf, int availableI
     domino.Dir = domino.Anchor.Row == domino.Partner.Row ? 'H' : 'V';
     domino.AnchorValue = valueOf(domino.Anchor);
     domino.PartnerValue = valueOf(domino.Partner);
-    domino.Label = DominoLabel(domino.AnchorValue, domino.PartnerValue);
-    domino.AvailableIndex = availableIndex;
+    domino.SetIndex = setIndex;
     return domino;
 }
 
 struct TPosition {
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
-    std::int32_t CellSize = 0;          // pixels of a cell's side in the picture
     std::vector<std::int32_t> Numbers;  // by CellIndex
     std::vector<int> Cover;             // by CellIndex: the index into Laid, or -1 when free
     std::vector<TLaidDomino> Laid;      // column by column, top to bottom, by anchor
-    std::vector<TDomino> Available;     // the pairs still listed as available, larger value first
+    std::vector<TDomino> Available;     // the pairs still to lay, larger value first
     std::int32_t SetSize = 0;           // dominoes in the set
     TEdgeMarks EdgeMarks;               // the player's "no domino here" marks
 
@@ -73,13 +68,8 @@ struct TPosition {
 
 // The position of a board, its size, the pairs still available (larger value
 // first) and the marks: what the game builds once per change.
-TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
+TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t rows,
                         std::vector<TDomino> available, const TEdgeMarks& edgeMarks = {});
-
-// The same, with the available pairs read back from a list of labels (a
-// position set up by hand, as the solver's suite and benchmark do).
-TPosition ReadPosition(const TBoard& board, std::int32_t cols, std::int32_t rows, std::int32_t cellSize,
-                       const DominoList& available, const TEdgeMarks& edgeMarks = {});
 
 // How many positions were built so far: one lay is to build one.
 long PositionBuilds();

@@ -5,10 +5,9 @@
 
 #include "model/Cells.h"
 
-TPoint TPuzzle::InitBoard(TPoint pictureSize)
+void TPuzzle::InitBoard()
 {
     assert(IsGameSize(Cols, Rows));
-    assert(pictureSize.X >= Cols && pictureSize.Y >= Rows);
 
     Dominoes.resize(static_cast<std::size_t>(Cols * Rows / 2));
     const auto shape = [this](TBoard& board) {
@@ -19,17 +18,10 @@ TPoint TPuzzle::InitBoard(TPoint pictureSize)
     shape(Board);
     shape(Solution);
 
-    CellSize = pictureSize.X / Cols;
-    if (pictureSize.Y / Rows < CellSize)
-        CellSize = pictureSize.Y / Rows;
-    const TPoint shrunk{Cols * CellSize, Rows * CellSize};
-    HalfCell = CellSize / 2;
-
     for (std::int32_t i = 0; i <= Cols + 1; ++i) {
         for (std::int32_t j = 0; j <= Rows + 1; ++j) {
             TCell& cell = Board[i][j];
             cell.Occupied = i == 0 || i == Cols + 1 || j == 0 || j == Rows + 1;
-            cell.Pos = CellOrigin({i, j}, CellSize);
             cell.Dir = ' ';
             cell.Color = BackColor;
             cell.Value = 0;
@@ -38,7 +30,6 @@ TPoint TPuzzle::InitBoard(TPoint pictureSize)
             cell.Half2 = 0;
         }
     }
-    return shrunk;
 }
 
 void TPuzzle::ClearBoard()
@@ -153,15 +144,12 @@ void TPuzzle::DealNumbers()
     }
 }
 
-void TPuzzle::FillDominoList(DominoList& list)
+void TPuzzle::SortSet()
 {
-    list.Clear();
     for (TDomino& domino : Dominoes)
         if (domino.A < domino.B)
             std::swap(domino.A, domino.B);
     SortDominoes(Dominoes);
-    for (const TDomino& domino : Dominoes)
-        list.Append(DominoLabel(domino.A, domino.B));
 }
 
 void CopyBoard(const TBoard& source, TBoard& dest)

@@ -1,6 +1,6 @@
 #pragma once
 // The state of one game and the operations that make a puzzle: shaping the
-// boards, the random tiling, the deal, and listing the set.
+// boards, the random tiling, the deal, and putting the set in order.
 
 #include <cstdint>
 #include <vector>
@@ -25,10 +25,9 @@ public:
     void SetRandom(Random& random) { random_ = &random; }
     Random& Rand() const { return *random_; }
 
-    // Shapes the set and both boards for Cols x Rows, which must be a game size,
-    // lays out the cells for a picture of pictureSize pixels, and returns the size
-    // the picture is to shrink to: a whole number of cells.
-    TPoint InitBoard(TPoint pictureSize);
+    // Shapes the set and both boards for Cols x Rows, which must be a game size:
+    // the border ring occupied, every playing cell free and blank.
+    void InitBoard();
 
     // Frees every playing cell of Board; numbers and colours stay.
     void ClearBoard();
@@ -40,8 +39,9 @@ public:
     // Builds the complete set and deals it at random onto the tiled Board.
     void DealNumbers();
 
-    // Normalises and sorts Dominoes, then lists their labels in that order.
-    void FillDominoList(DominoList& list);
+    // Normalises Dominoes to the larger value first and sorts them: the order
+    // the available list shows the set in.
+    void SortSet();
 
     // A playing cell, or one of the border ring.
     bool IsPlayingCell(std::int32_t c, std::int32_t r) const { return c >= 1 && c <= Cols && r >= 1 && r <= Rows; }
@@ -49,8 +49,6 @@ public:
 
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
-    std::int32_t CellSize = 0;
-    std::int32_t HalfCell = 0;
     TBoard Board;
     TBoard Solution;
     std::vector<TDomino> Dominoes;

@@ -351,3 +351,15 @@ bool IsResumable(const TGameRecord& record)
     const auto setSize = static_cast<std::size_t>((record.Puzzle.Rows + 1) * record.Puzzle.Rows / 2);
     return now.Dominoes.size() < setSize;
 }
+
+TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game, bool resume)
+{
+    TLoadedGame loaded;
+    loaded.Record = ReadSavedGame(bytes);
+    loaded.Unusable = !loaded.Record;
+    if (loaded.Record && resume && IsResumable(*loaded.Record)) {
+        loaded.Resumed = game.Resume(*loaded.Record);
+        loaded.Unusable = !loaded.Resumed;
+    }
+    return loaded;
+}

@@ -26,3 +26,17 @@ std::optional<TGameRecord> ReadSavedGame(const QByteArray& bytes, QString* why =
 // Whether a game is to be resumed on the next start: not once it is solved or
 // its solution was shown; then a new puzzle of its size and level is dealt.
 bool IsResumable(const TGameRecord& record);
+
+// What the start makes of a saved game's bytes (LoadSavedGame).
+struct TLoadedGame {
+    std::optional<TGameRecord> Record; // what the bytes hold, when they read
+    // The bytes do not read, or their record does not fit its puzzle or
+    // does not replay: nothing of it is used.
+    bool Unusable = false;
+    bool Resumed = false; // the game now is the saved one
+};
+
+// The start's loader: reads and checks the bytes and, when resume is set
+// and the game is unfinished, resumes game from them (TGame::Resume). A
+// record that fails leaves the game as it was.
+TLoadedGame LoadSavedGame(const QByteArray& bytes, TGame& game, bool resume = true);

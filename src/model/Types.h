@@ -17,7 +17,6 @@ struct TCell {
     bool Occupied = false;
     std::int32_t DominoNo = 0;
     char Dir = ' ';           // 'H', 'V' or ' '
-    TPoint Pos;
     std::int32_t Value = 0;
     TColor Color = 0;
     std::uint8_t Half1 = 0;

@@ -1,16 +1,15 @@
 #pragma once
 // A list box whose entries carry an integer tag, optionally kept in byte-wise
-// text order, that the model can fill through DominoList.
+// text order.
 
 #include <QListWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "model/Labels.h"
-
-class TListBox final : public QListWidget, public DominoList {
+class TListBox final : public QListWidget {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
@@ -21,10 +20,10 @@ public:
     // Every entry is this many pixels high.
     int ItemHeight = 13;
 
-    int Count() const override { return count(); }
-    std::string Text(int index) const override;
-    void Clear() override;
-    void Append(const std::string& text) override { AddTagged(text, 0); }
+    int Count() const { return count(); }
+    std::string Text(int index) const;
+    void Clear();
+    void Append(const std::string& text) { AddTagged(text, 0); }
     // Adds an entry with its tag and returns the position it went to.
     int AddTagged(const std::string& text, int tag);
     int Tag(int index) const;

@@ -10,13 +10,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
+#include "CodeFixtures.h"
 #include "GameState.h"
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
 #include "WindowFixture.h"
 #include "app/GameStore.h"
+#include "model/Code.h"
 #include "model/SavedGame.h"
 
 namespace {
@@ -69,6 +72,19 @@ class SavedGameTest : public QObject {
         TGame game(random);
         Play(game, seed, rows, steps, commands);
         return WriteSavedGame(game.Record());
+    }
+
+    // A first start on the file: the window at 7 x 6 and "Mittel", played
+    // by play, then closed, its game left saved.
+    void FirstStart(std::uint32_t seed, const std::function<void(TGame&)>& play)
+    {
+        TGameStore store(path);
+        ClockRandom random(seed);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        window.SizeGrp->SetItemIndex(2);
+        window.LevelGrp->SetItemIndex(2);
+        play(probe.Game());
     }
 
 private slots:
@@ -294,14 +310,7 @@ private slots:
         QFETCH(QString, how);
         MessageRecorder messages;
         std::vector<std::int32_t> numbers;
-        {
-            TGameStore store(path);
-            ClockRandom random(31);
-            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-            TdomiProbe probe(window);
-            window.SizeGrp->SetItemIndex(2);
-            window.LevelGrp->SetItemIndex(2);
-            TGame& game = probe.Game();
+        FirstStart(31, [&](TGame& game) {
             if (how == QLatin1String("solved")) {
                 for (const TPlacement& p : game.Puzzle().Tiling)
                     game.Lay(p.Anchor, p.Partner);
@@ -312,7 +321,9 @@ private slots:
             } else
                 game.Lay(game.Puzzle().Tiling.front().Anchor, game.Puzzle().Tiling.front().Partner);
             numbers = game.Puzzle().Numbers;
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         TGameStore store(path);
         ClockRandom random(32);
         Tdomi window(&random, nullptr,
@@ -325,6 +336,66 @@ private slots:
         QCOMPARE(window.LevelGrp->ItemIndex(), 2);
         QCOMPARE(int(probe.Game().Level()), int(TLevel::Mittel));
         QCOMPARE(messages.Texts.filter(QStringLiteral("gespeichert")), QStringList());
+    }
+
+    void replacedAtTheStart_data()
+    {
+        QTest::addColumn<bool>("byCode");
+        QTest::addColumn<int>("laid");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList left{QStringLiteral("size=7x6 level=mittel ms=65000 solved=0 hint=1 undo=1")};
+        QTest::newRow("--new-game over a started game") << false << 2 << left;
+        QTest::newRow("--puzzle over a started game") << true << 2 << left;
+        // A domino laid and taken back by undo: started all the same.
+        QTest::newRow("--new-game over a game whose domino was undone")
+            << false << 1 << QStringList{QStringLiteral("size=7x6 level=mittel ms=65000 solved=0 hint=1 undo=1")};
+        QTest::newRow("--new-game over a game not started") << false << 0 << QStringList();
+        QTest::newRow("--puzzle over a game not started") << true << 0 << QStringList();
+    }
+    // An unfinished saved game that --new-game or --puzzle replaces is left
+    // for the new puzzle as in play: a started one gets its line in the
+    // record of results, with its time and help, and one not started none.
+    void replacedAtTheStart()
+    {
+        QFETCH(bool, byCode);
+        QFETCH(int, laid);
+        QFETCH(QStringList, lines);
+        const QString results =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.txt");
+        QFile::remove(results);
+        MessageRecorder messages;
+        std::vector<std::int32_t> numbers;
+        FirstStart(51, [&](TGame& game) {
+            const std::vector<TPlacement>& tiling = game.Puzzle().Tiling;
+            for (int i = 0; i < laid; ++i)
+                game.Lay(tiling[std::size_t(i)].Anchor, tiling[std::size_t(i)].Partner);
+            if (laid > 0) {
+                game.Undo();
+                game.UseHint();
+            }
+            game.AddPlayTime(65'000);
+            numbers = game.Puzzle().Numbers;
+        });
+        QVERIFY(!QFile::exists(results));
+        TGameStore store(path);
+        ClockRandom random(52);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game, true); });
+        const TCodeCheck code = ReadCode(ValidCodes.front());
+        if (byCode)
+            window.StartFromCode(code);
+        TdomiProbe probe(window);
+        QVERIFY(probe.Game().Puzzle().Numbers != numbers);
+        if (byCode)
+            QVERIFY(probe.Game().Puzzle().Numbers == code.Numbers);
+        QStringList written;
+        QFile file(results);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    // The moment it was written is the machine's.
+                    written << QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+        QCOMPARE(written, lines);
+        QCOMPARE(messages.Texts, QStringList());
     }
 
     // A folder that cannot be made: play goes on, and the player is told once.
@@ -345,6 +416,63 @@ private slots:
                      messages.Texts.first().contains(QDir::toNativeSeparators(blocker)),
                  qPrintable(messages.Texts.first()));
         QVERIFY(probe.Game().UndoSteps() > 0);
+    }
+
+    // Steps do not wait for the disk, but Flush does: then the file holds the
+    // game as it stands, and Written() has reached the last step's number.
+    void flushedSteps()
+    {
+        TGameStore store(path);
+        ClockRandom random(61);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        // The start's game is on disk before the window shows.
+        QVERIFY(store.Written() > 0);
+        QVERIFY(ReadSavedGame(ReadAll(path)) == probe.Game().Record());
+        ClockRandom walk(62);
+        for (int i = 0; i < 30; ++i) {
+            RandomStep(probe.Game(), walk);
+            QVERIFY(store.Flush());
+            QVERIFY2(ReadSavedGame(ReadAll(path)) == probe.Game().Record(), qPrintable(QString::number(i)));
+        }
+        const std::uint64_t number = store.Save(probe.Game());
+        QVERIFY(number > 1);
+        QVERIFY(store.Flush());
+        QCOMPARE(store.Written(), number);
+    }
+
+    // The folder goes away during play: the player is told once, between
+    // steps, and play goes on; when it is back, the game is saved again.
+    void cannotWriteLater()
+    {
+        const QString inner = folder->filePath(QStringLiteral("inner"));
+        MessageRecorder messages;
+        TGameStore store(inner + QStringLiteral("/game.json"));
+        ClockRandom random(71);
+        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TdomiProbe probe(window);
+        QVERIFY(store.Flush());
+        QVERIFY(QDir(inner).removeRecursively());
+        WriteAll(inner, "a file where the folder was");
+        ClockRandom walk(72);
+        for (int i = 0; i < 10; ++i)
+            RandomStep(probe.Game(), walk, false);
+        store.Save(probe.Game());
+        QVERIFY(!store.Flush());
+        QTRY_COMPARE(messages.Texts.size(), 1);
+        QVERIFY2(messages.Texts.first().contains(QDir::toNativeSeparators(inner)), qPrintable(messages.Texts.first()));
+        for (int i = 0; i < 10; ++i)
+            RandomStep(probe.Game(), walk, false);
+        store.Save(probe.Game());
+        QVERIFY(!store.Flush());
+        QTest::qWait(50);
+        QCOMPARE(messages.Texts.size(), 1);
+
+        QVERIFY(QFile::remove(inner));
+        store.Save(probe.Game());
+        QVERIFY(store.Flush());
+        QVERIFY(ReadSavedGame(ReadAll(inner + QStringLiteral("/game.json"))) == probe.Game().Record());
+        QCOMPARE(messages.Texts.size(), 1);
     }
 
     // Mutations of valid files, read and resumed: no crash, no hang, and a

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Game.h"
 #include "model/Random.h"
@@ -61,9 +63,15 @@ inline QString GameDifference(const TGame& a, const TGame& b)
                 (x.Occupied && (x.Dir != y.Dir || x.DominoNo != y.DominoNo)))
                 return QStringLiteral("cell %1,%2").arg(c).arg(r);
         }
-    if (a.Available.Entries() != b.Available.Entries())
+    if (a.SetPlaces() != b.SetPlaces())
         return QStringLiteral("available list");
-    if (a.Used.Entries() != b.Used.Entries())
+    const auto laid = [](const TGame& game) {
+        std::vector<std::pair<TCellAt, TDomino>> dominoes;
+        for (const TLaidDomino& domino : game.Position().Laid)
+            dominoes.emplace_back(domino.Anchor, domino.Pair());
+        return dominoes;
+    };
+    if (laid(a) != laid(b))
         return QStringLiteral("used list");
     if (a.Placed != b.Placed)
         return QStringLiteral("count");

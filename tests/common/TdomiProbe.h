@@ -3,6 +3,7 @@
 
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardKeys.h"
+#include "ui/lists/ListEntries.h"
 #include "ui/window/U_Quorvane.h"
 
 class TdomiProbe {
@@ -11,8 +12,10 @@ public:
 
     std::int32_t& Cols() { return w.Cols; }
     std::int32_t& Rows() { return w.Rows; }
-    std::int32_t& CellSize() { return w.CellSize; }
-    std::int32_t& HalfCell() { return w.HalfCell; }
+    std::int32_t CellSize() const { return w.Geometry.CellSize; }
+    std::int32_t HalfCell() const { return w.Geometry.HalfCell; }
+    // The top-left pixel of a cell in the picture.
+    TPoint Origin(std::int32_t c, std::int32_t r) const { return w.Geometry.Origin({c, r}); }
     TBoard& Board() { return w.Board; }
     TBoard& Solution() { return w.Solution; }
     std::vector<TDomino>& Dominoes() { return w.Dominoes; }

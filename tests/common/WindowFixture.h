@@ -65,8 +65,8 @@ inline bool BlackNear(Tdomi& window, int x, int y)
 
 inline QPoint CellCentre(TdomiProbe& probe, int c, int r)
 {
-    const TCell& cell = probe.Board()[c][r];
-    return {cell.Pos.X + probe.HalfCell(), cell.Pos.Y + probe.HalfCell()};
+    const TPoint origin = probe.Origin(c, r);
+    return {origin.X + probe.HalfCell(), origin.Y + probe.HalfCell()};
 }
 
 inline void Drag(Tdomi& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)

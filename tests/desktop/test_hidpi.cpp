@@ -178,12 +178,13 @@ void HiDpiTest::numbersKeepPlaceAndSize()
             const auto expected = InkBox(reference, QRect(margin, margin, cell - 2 * margin, cell - 2 * margin), ground);
             QVERIFY(expected);
 
-            const QRect area(2 * (at.Pos.X + margin), 2 * (at.Pos.Y + margin), 2 * (cell - 2 * margin),
+            const TPoint origin = probe.Origin(c, r);
+            const QRect area(2 * (origin.X + margin), 2 * (origin.Y + margin), 2 * (cell - 2 * margin),
                              2 * (cell - 2 * margin));
             const auto ink = InkBox(image, area, ground);
             const QByteArray where = QStringLiteral("cell %1,%2 showing %3").arg(c).arg(r).arg(number).toUtf8();
             QVERIFY2(ink, where);
-            const QRect offset = ink->translated(-2 * at.Pos.X, -2 * at.Pos.Y);
+            const QRect offset = ink->translated(-2 * origin.X, -2 * origin.Y);
             const auto near = [](int scaled, int logical) { return std::abs(scaled - 2 * logical) <= 2; };
             QVERIFY2(near(offset.left(), expected->left()) && near(offset.right() + 1, expected->right() + 1) &&
                          near(offset.top(), expected->top()) && near(offset.bottom() + 1, expected->bottom() + 1),
@@ -214,8 +215,8 @@ void HiDpiTest::dominoOutlineIsTwicePenWidth()
             if (at.DominoNo <= 0 || at.Dir != 'H')
                 continue;
             // Between the domino's two numbers, its top edge, then its colour.
-            const int x = 2 * (at.Pos.X + probe.CellSize());
-            const int top = 2 * at.Pos.Y;
+            const int x = 2 * (probe.Origin(c, r).X + probe.CellSize());
+            const int top = 2 * probe.Origin(c, r).Y;
             QCOMPARE(RunOf(image, x, top, pen), 2 * penWidth);
             QCOMPARE(image.pixelColor(x, top + 2 * penWidth), ToQColor(at.Color));
             ++checked;
@@ -227,8 +228,8 @@ void HiDpiTest::dominoOutlineIsTwicePenWidth()
 void HiDpiTest::dragLineIsTwicePenWidth()
 {
     TdomiProbe probe(*window);
-    const TCell& start = probe.Board()[1][1];
-    const QPoint from(start.Pos.X + probe.HalfCell(), start.Pos.Y + probe.HalfCell());
+    const TPoint start = probe.Origin(1, 1);
+    const QPoint from(start.X + probe.HalfCell(), start.Y + probe.HalfCell());
     const QPoint to = from + QPoint(probe.HalfCell() - 4, 0);
     QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
     QTest::mouseMove(window->Image1, to);

@@ -22,22 +22,20 @@ inline constexpr TColor Background = 0xF0FFFF;
 
 // A puzzle shaped for one of the game's sizes, as the new-puzzle command
 // leaves it after InitBoard.
-inline void Shape(TPuzzle& puzzle, std::int32_t rows, TPoint picture = LaidOutPicture)
+inline void Shape(TPuzzle& puzzle, std::int32_t rows)
 {
     puzzle.Cols = rows + 1;
     puzzle.Rows = rows;
     puzzle.BackColor = Background;
-    puzzle.InitBoard(picture);
+    puzzle.InitBoard();
 }
 
 inline QString Describe(const TCell& cell)
 {
-    return QStringLiteral("{occ %1, no %2, dir '%3', pos (%4,%5), value %6, color %7, halves %8/%9}")
+    return QStringLiteral("{occ %1, no %2, dir '%3', value %4, color %5, halves %6/%7}")
         .arg(cell.Occupied)
         .arg(cell.DominoNo)
         .arg(QChar::fromLatin1(cell.Dir))
-        .arg(cell.Pos.X)
-        .arg(cell.Pos.Y)
         .arg(cell.Value)
         .arg(cell.Color, 6, 16, QLatin1Char('0'))
         .arg(cell.Half1)

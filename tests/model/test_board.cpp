@@ -1,10 +1,11 @@
 // The board grid: its shape and cell layout for each size, the mapping of
-// picture pixels to cells, and the copy and clear that a new puzzle and a reset
-// are made of.
+// picture pixels to cells (the view's geometry), and the copy and clear that a
+// new puzzle and a reset are made of.
 
 #include <QtTest>
 
 #include "ModelSupport.h"
+#include "ui/board/BoardGeometry.h"
 
 using support::Background;
 using support::LaidOutPicture;
@@ -61,10 +62,12 @@ void BoardTest::geometry()
     puzzle.Cols = cols;
     puzzle.Rows = rows;
     puzzle.BackColor = Background;
-    const TPoint shrunk = puzzle.InitBoard(LaidOutPicture);
+    puzzle.InitBoard();
+    const TBoardGeometry geometry = TBoardGeometry::For(cols, rows, LaidOutPicture);
+    const TPoint shrunk = geometry.Shrunk();
 
-    QCOMPARE(puzzle.CellSize, cellSize);
-    QCOMPARE(puzzle.HalfCell, halfCell);
+    QCOMPARE(geometry.CellSize, cellSize);
+    QCOMPARE(geometry.HalfCell, halfCell);
     QCOMPARE(shrunk.X, width);
     QCOMPARE(shrunk.Y, height);
     QCOMPARE(int(puzzle.Dominoes.size()), setLength);
@@ -78,7 +81,7 @@ void BoardTest::geometry()
             const TCell& cell = puzzle.Board[i][j];
             const bool border = i == 0 || i == cols + 1 || j == 0 || j == rows + 1;
             QVERIFY2(cell.Occupied == border, qPrintable(QStringLiteral("cell (%1,%2)").arg(i).arg(j)));
-            QCOMPARE(cell.Pos, (TPoint{(i - 1) * cellSize, (j - 1) * cellSize}));
+            QCOMPARE(geometry.Origin({i, j}), (TPoint{(i - 1) * cellSize, (j - 1) * cellSize}));
             QCOMPARE(cell.Dir, ' ');
             QCOMPARE(cell.Color, Background);
             QCOMPARE(cell.Value, 0);
@@ -88,8 +91,8 @@ void BoardTest::geometry()
         }
     }
     // The last playing cell ends exactly at the shrunk picture's edge.
-    QCOMPARE(puzzle.Board[cols][rows].Pos.X + cellSize, width);
-    QCOMPARE(puzzle.Board[cols][rows].Pos.Y + cellSize, height);
+    QCOMPARE(geometry.Origin({cols, rows}).X + cellSize, width);
+    QCOMPARE(geometry.Origin({cols, rows}).Y + cellSize, height);
 }
 
 // The 5 x 4 board, counted and probed at its corners.
@@ -113,10 +116,11 @@ void BoardTest::smallestBoardLayout()
         for (int r = 1; r <= 4; ++r)
             QVERIFY(!puzzle.Board[c][r].Occupied);
 
-    QCOMPARE(puzzle.Board[1][1].Pos, (TPoint{0, 0}));
-    QCOMPARE(puzzle.Board[5][4].Pos, (TPoint{488, 366}));
-    QCOMPARE(puzzle.Board[0][0].Pos, (TPoint{-122, -122}));
-    QCOMPARE(puzzle.Board[6][5].Pos, (TPoint{610, 488}));
+    const TBoardGeometry geometry = TBoardGeometry::For(5, 4, LaidOutPicture);
+    QCOMPARE(geometry.Origin({1, 1}), (TPoint{0, 0}));
+    QCOMPARE(geometry.Origin({5, 4}), (TPoint{488, 366}));
+    QCOMPARE(geometry.Origin({0, 0}), (TPoint{-122, -122}));
+    QCOMPARE(geometry.Origin({6, 5}), (TPoint{610, 488}));
 }
 
 void BoardTest::pixelToCell_data()
@@ -144,18 +148,15 @@ void BoardTest::pixelToCell()
     QFETCH(int, column);
     QFETCH(int, row);
 
-    ClockRandom random(1);
-    TPuzzle puzzle(random);
-    Shape(puzzle, rows);
+    const TBoardGeometry geometry = TBoardGeometry::For(rows + 1, rows, LaidOutPicture);
 
-    QCOMPARE(x / puzzle.CellSize + 1, column);
-    QCOMPARE(y / puzzle.CellSize + 1, row);
+    QCOMPARE(geometry.CellAt(x, y), (TCellAt{column, row}));
 
     int containing = 0;
-    for (int i = 0; i <= puzzle.Cols + 1; ++i) {
-        for (int j = 0; j <= puzzle.Rows + 1; ++j) {
-            const TPoint pos = puzzle.Board[i][j].Pos;
-            if (pos.X <= x && x < pos.X + puzzle.CellSize && pos.Y <= y && y < pos.Y + puzzle.CellSize) {
+    for (int i = 0; i <= geometry.Cols + 1; ++i) {
+        for (int j = 0; j <= geometry.Rows + 1; ++j) {
+            const TPoint pos = geometry.Origin({i, j});
+            if (pos.X <= x && x < pos.X + geometry.CellSize && pos.Y <= y && y < pos.Y + geometry.CellSize) {
                 ++containing;
                 QCOMPARE(i, column);
                 QCOMPARE(j, row);
@@ -184,19 +185,13 @@ void BoardTest::cellSizeFromGivenPicture()
     QFETCH(int, cellSize);
     QFETCH(TPoint, shrunk);
 
-    ClockRandom random(1);
-    TPuzzle puzzle(random);
-    puzzle.Cols = 10;
-    puzzle.Rows = 9;
-    puzzle.BackColor = Background;
-    QCOMPARE(puzzle.InitBoard(LaidOutPicture), (TPoint{580, 522}));
+    QCOMPARE(TBoardGeometry::For(10, 9, LaidOutPicture).Shrunk(), (TPoint{580, 522}));
 
-    puzzle.Cols = 5;
-    puzzle.Rows = 4;
-    QCOMPARE(puzzle.InitBoard(TPoint{width, height}), shrunk);
-    QCOMPARE(puzzle.CellSize, cellSize);
-    QCOMPARE(puzzle.HalfCell, cellSize / 2);
-    QCOMPARE(puzzle.Board[5][4].Pos, (TPoint{4 * cellSize, 3 * cellSize}));
+    const TBoardGeometry geometry = TBoardGeometry::For(5, 4, TPoint{width, height});
+    QCOMPARE(geometry.Shrunk(), shrunk);
+    QCOMPARE(geometry.CellSize, cellSize);
+    QCOMPARE(geometry.HalfCell, cellSize / 2);
+    QCOMPARE(geometry.Origin({5, 4}), (TPoint{4 * cellSize, 3 * cellSize}));
 }
 
 void BoardTest::newPuzzleRewritesEveryCell_data()
@@ -224,7 +219,7 @@ void BoardTest::newPuzzleRewritesEveryCell()
     // Every field wrong somewhere, Occupied both ways on playing and border cells.
     for (std::size_t c = 0; c < puzzle.Board.size(); ++c)
         for (std::size_t r = 0; r < puzzle.Board[c].size(); ++r)
-            puzzle.Board[c][r] = TCell{(c + r) % 2 == 0, 17, 'X', {3, 4}, 8, 0x123456, 5, 6};
+            puzzle.Board[c][r] = TCell{(c + r) % 2 == 0, 17, 'X', 8, 0x123456, 5, 6};
 
     Shape(puzzle, toRows);
 
@@ -267,7 +262,7 @@ void BoardTest::copyThenClear()
     puzzle.Board[puzzle.Cols + 1][2].Value = 7;
     const TBoard dealt = puzzle.Board;
 
-    const TCell junk{false, 9, 'X', {1, 1}, 3, 0x0000FF, 1, 2};
+    const TCell junk{false, 9, 'X', 3, 0x0000FF, 1, 2};
     for (auto& column : puzzle.Solution)
         for (TCell& cell : column)
             cell = junk;
@@ -293,7 +288,6 @@ void BoardTest::copyThenClear()
             QVERIFY2(cell.Dir == solved.Dir && cell.Dir != ' ', where.constData());
             QVERIFY2(cell.Half1 == solved.Half1 && cell.Half2 == solved.Half2, where.constData());
             QVERIFY2(cell.Color == solved.Color, where.constData());
-            QVERIFY2(cell.Pos == solved.Pos, where.constData());
         }
     }
     const TBoard cleared = puzzle.Board;

@@ -2,9 +2,11 @@
 // the one change it returns and tells, and the game after it, all written out.
 
 #include <QStringList>
+#include <algorithm>
 #include <QTest>
 
 #include "CountingRandom.h"
+#include "PlayedGames.h"
 #include "model/Game.h"
 
 namespace {
@@ -21,7 +23,7 @@ void Deal(TGame& game)
     game.Cols = 5;
     game.Rows = 4;
     game.BackColor = Background;
-    game.InitBoard({613, 529});
+    game.InitBoard();
     game.Dominoes.clear();
     for (std::int32_t c = 1; c <= 5; ++c)
         for (std::int32_t top : {1, 3}) {
@@ -48,21 +50,21 @@ TCellAt Cell(const QString& text)
     return {parts.at(0).toInt(), parts.at(1).toInt()};
 }
 
-// A label " 4 -  3" as its two digits "43".
-QString Digits(const std::string& label)
+// A pair as its two digits, larger first: "43".
+QString Digits(std::int32_t a, std::int32_t b)
 {
-    if (label == " ")
-        return QStringLiteral("_");
-    if (label.empty())
-        return QStringLiteral("0");
-    return QString(QChar::fromLatin1(label.at(1))) + QChar::fromLatin1(label.at(6));
+    return QStringLiteral("%1%2").arg(std::max(a, b)).arg(std::min(a, b));
 }
 
 QString Dominoes(const std::vector<TLaidDomino>& dominoes)
 {
     QStringList parts;
     for (const TLaidDomino& d : dominoes)
-        parts << QStringLiteral("%1,%2%3%4").arg(d.Anchor.Col).arg(d.Anchor.Row).arg(QChar::fromLatin1(d.Dir)).arg(Digits(d.Label));
+        parts << QStringLiteral("%1,%2%3%4")
+                     .arg(d.Anchor.Col)
+                     .arg(d.Anchor.Row)
+                     .arg(QChar::fromLatin1(d.Dir))
+                     .arg(Digits(d.AnchorValue, d.PartnerValue));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -74,19 +76,28 @@ QString Marks(const std::vector<TEdge>& edges)
     return parts.join(QLatin1Char(' '));
 }
 
+// The set in its order: a pair still to lay by its digits, "_" where the
+// player laid it, "0" where the shown solution did.
 QString Available(const TGame& game)
 {
     QStringList parts;
-    for (const auto& [text, tag] : game.Available.Entries())
-        parts << Digits(text);
+    for (std::size_t i = 0; i < game.SetPlaces().size(); ++i) {
+        const TSetPlace place = game.SetPlaces()[i];
+        parts << (place == TSetPlace::Laid    ? QStringLiteral("_")
+                  : place == TSetPlace::Shown ? QStringLiteral("0")
+                                              : Digits(game.Dominoes[i].A, game.Dominoes[i].B));
+    }
     return parts.join(QLatin1Char(' '));
 }
 
+// The laid dominoes by their digits, ascending, each with its anchor cell as
+// Rows x column + row - 1.
 QString Used(const TGame& game)
 {
     QStringList parts;
-    for (const auto& [text, tag] : game.Used.Entries())
-        parts << QStringLiteral("%1#%2").arg(Digits(text)).arg(tag);
+    for (const TLaidDomino& d : game.Position().Laid)
+        parts << QStringLiteral("%1#%2").arg(Digits(d.AnchorValue, d.PartnerValue)).arg(game.Rows * d.Anchor.Col + d.Anchor.Row - 1);
+    parts.sort();
     return parts.join(QLatin1Char(' '));
 }
 
@@ -122,8 +133,7 @@ TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& state
         change = game.Undo();
         // The board, both lists, the count and the marks as they were.
         const TGameState now = game.State();
-        bool same = now.Available == back.Available && now.Used == back.Used && now.Placed == back.Placed &&
-                    now.EdgeMarks == back.EdgeMarks;
+        bool same = now.Set == back.Set && now.Placed == back.Placed && now.EdgeMarks == back.EdgeMarks;
         for (std::int32_t c = 1; c <= game.Cols; ++c)
             for (std::int32_t r = 1; r <= game.Rows; ++r) {
                 const TCell& x = now.Board[c][r];
@@ -320,7 +330,7 @@ private slots:
         QVERIFY(after.IsCovered({4, 2}));
         QVERIFY(!after.IsCovered({5, 2}));
         QCOMPARE(after.DominoOn({4, 2})->Anchor, (TCellAt{4, 1}));
-        QCOMPARE(after.DominoOn({4, 2})->AvailableIndex, 6);
+        QCOMPARE(after.DominoOn({4, 2})->SetIndex, 6);
         QVERIFY(!after.IsAvailable(1, 4));
         QVERIFY(after.IsAvailable(4, 2));
         QVERIFY(!change.Before->IsCovered({4, 2}));
@@ -365,6 +375,29 @@ private slots:
         QCOMPARE(game.LaidOrder(), (std::vector<TPlacement>{{{5, 3}, {5, 4}}, {{3, 3}, {3, 4}}}));
         game.Reset();
         QVERIFY(game.LaidOrder().empty());
+    }
+
+    // A snapshot shares the steps with the game, yet stays the record it was
+    // taken of while the game goes on: undo, redo, new steps that drop the
+    // redo, a new puzzle, and more steps than the record keeps.
+    void snapshotsStayAsTaken()
+    {
+        ClockRandom random(81);
+        TGame game(random);
+        game.NewGame(5, TLevel::None);
+        ClockRandom walk(82);
+        std::vector<std::pair<TGameSnapshot, TGameRecord>> taken;
+        for (int i = 0; i < 2400; ++i) {
+            if (i == 1200)
+                game.NewGame(6, TLevel::None);
+            RandomStep(game, walk);
+            if (i % 97 == 0)
+                taken.emplace_back(game.Snapshot(), game.Record());
+        }
+        QVERIFY(game.UndoSteps() + game.RedoSteps() > 0);
+        for (const auto& [snapshot, record] : taken)
+            QVERIFY(snapshot.Record() == record);
+        QVERIFY(game.Snapshot().Record() == game.Record());
     }
 };
 

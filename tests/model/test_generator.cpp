@@ -44,8 +44,8 @@ QString CheckGenerated(const TPuzzle& puzzle, const TBoard& initial)
             }
             if (!cell.Occupied)
                 return QStringLiteral("playing cell %1 is free").arg(at(c, r));
-            if (cell.Pos != initial[c][r].Pos || cell.Color != Background)
-                return QStringLiteral("cell %1 moved or was coloured").arg(at(c, r));
+            if (cell.Color != Background)
+                return QStringLiteral("cell %1 was coloured").arg(at(c, r));
             if (cell.Value < 1 || cell.Value > rows)
                 return QStringLiteral("cell %1 shows %2").arg(at(c, r)).arg(cell.Value);
             ++valueCount[std::size_t(cell.Value)];

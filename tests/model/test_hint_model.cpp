@@ -103,9 +103,8 @@ TGame NewGame(int rows, std::uint32_t seed)
     TGame game;
     game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
-    MemoryList available;
-    puzzle.FillDominoList(available);
-    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    puzzle.SortSet();
+    game.Position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
     game.Position.EdgeMarks.Reset(game.Position.Cols, game.Position.Rows);
     return game;
 }

@@ -1,13 +1,15 @@
 // Domino labels, the search of a list by label, the sorted listing of the set,
-// and the list tag that names a domino's anchor cell.
+// and the list tag that names a domino's anchor cell (the lists' own, in the view).
 
 #include <QtTest>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "ModelSupport.h"
+#include "ui/lists/ListEntries.h"
 
 using support::Shape;
 
@@ -52,6 +54,8 @@ private slots:
     void listTag_data();
     void listTag();
     void listTagRoundTrip();
+    void availableEntries();
+    void usedEntries();
     void spokenLabel_data();
     void spokenLabel();
     void parseLabel_data();
@@ -236,7 +240,8 @@ void LabelsTest::fillDominoList()
     puzzle.Dominoes = ToSet(set);
     MemoryList list({"left over", " "});
 
-    puzzle.FillDominoList(list);
+    puzzle.SortSet();
+    FillDominoList(puzzle.Dominoes, list);
 
     QCOMPARE(list.Entries(), ToEntries(labels));
     QCOMPARE(puzzle.Dominoes, ToSet(normalised));
@@ -263,7 +268,8 @@ void LabelsTest::listOfDealtSet()
         QVERIFY(puzzle.PlaceDominoes(1, 0, 1));
         puzzle.DealNumbers();
         MemoryList list;
-        puzzle.FillDominoList(list);
+        puzzle.SortSet();
+        FillDominoList(puzzle.Dominoes, list);
         lists.push_back(list.Entries());
         for (const TDomino& domino : puzzle.Dominoes)
             QVERIFY(domino.A >= domino.B);
@@ -324,6 +330,40 @@ void LabelsTest::listTagRoundTrip()
             }
         }
     }
+}
+
+// The available list shows the set in its order: a label while its domino is
+// to lay, the blank entry while the player's lay holds it, an empty entry
+// while the shown solution does; every tag 0.
+void LabelsTest::availableEntries()
+{
+    const std::vector<TDomino> set{{1, 1}, {2, 1}, {2, 2}};
+    const TEntries entries = AvailableEntries(set, {TSetPlace::Available, TSetPlace::Laid, TSetPlace::Shown});
+    const TEntries expected{{" 1 -  1", 0}, {" ", 0}, {"", 0}};
+    QCOMPARE(entries, expected);
+}
+
+// The used list: every laid domino's label with its anchor's tag, in byte
+// order of the labels, whatever order the board holds them in.
+void LabelsTest::usedEntries()
+{
+    TPosition position;
+    position.Cols = 5;
+    position.Rows = 4;
+    // Board order (column by column): 4 - 3 at (1,1), 1 - 1 at (2,3), 3 - 2 at (4,2).
+    for (const auto& [anchor, partner, a, b] :
+         {std::tuple{TCellAt{1, 1}, TCellAt{2, 1}, 3, 4}, std::tuple{TCellAt{2, 3}, TCellAt{2, 4}, 1, 1},
+          std::tuple{TCellAt{4, 2}, TCellAt{5, 2}, 2, 3}}) {
+        TLaidDomino domino;
+        domino.Anchor = anchor;
+        domino.Partner = partner;
+        domino.AnchorValue = a;
+        domino.PartnerValue = b;
+        position.Laid.push_back(domino);
+    }
+    const TEntries expected{{" 1 -  1", 4 * 2 + 3 - 1}, {" 3 -  2", 4 * 4 + 2 - 1}, {" 4 -  3", 4 * 1 + 1 - 1}};
+    QCOMPARE(UsedEntries(position), expected);
+    QVERIFY(UsedEntries(TPosition{}).empty());
 }
 
 void LabelsTest::spokenLabel_data()

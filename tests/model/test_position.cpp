@@ -1,5 +1,5 @@
-// The position read from a board and its two lists: what every part beside
-// the window sees of the game.
+// The position built from a board and the pairs still to lay: what every
+// part beside the window sees of the game.
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ class PositionTest : public QObject {
                 puzzle.Board[c][r].Value = numbers[r - 1][c - 1];
         return puzzle.Board;
     }
-    // As the window lays one: the anchor carries the halves and its list position.
+    // As the game lays one: the anchor carries the halves and its set index.
     static void Lay(TBoard& board, TCellAt anchor, char dir, int listPosition)
     {
         const TCellAt partner = PartnerOfAnchor(anchor, dir);
@@ -45,13 +45,12 @@ private slots:
         TBoard board = Board();
         Lay(board, {2, 1}, 'H', 4); // 2 | 3
         Lay(board, {5, 2}, 'V', 9); // 4 over 4
-        MemoryList available({" 1 -  1", " 2 -  1", " 2 -  2", " 3 -  1", " ", " 3 -  3", " 4 -  1", " 4 -  2",
-                              " 4 -  3", " "});
-        const TPosition position = ReadPosition(board, 5, 4, 122, available);
+        // The set but the two laid pairs, in the set's order.
+        const std::vector<TDomino> available{{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1}, {4, 2}, {4, 3}};
+        const TPosition position = BuildPosition(board, 5, 4, available);
 
         QCOMPARE(position.Cols, 5);
         QCOMPARE(position.Rows, 4);
-        QCOMPARE(position.CellSize, 122);
         QCOMPARE(position.SetSize, 10);
         QCOMPARE(position.FreeCells(), 16);
         QCOMPARE(position.Laid.size(), std::size_t(2));
@@ -64,14 +63,14 @@ private slots:
         QCOMPARE(across.PartnerValue, 3);
         QCOMPARE(across.High(), 3);
         QCOMPARE(across.Low(), 2);
-        QCOMPARE(QString::fromStdString(across.Label), QStringLiteral(" 3 -  2"));
-        QCOMPARE(across.AvailableIndex, 4);
+        QCOMPARE(across.Pair(), (TDomino{3, 2}));
+        QCOMPARE(across.SetIndex, 4);
 
         const TLaidDomino& upright = position.Laid[1];
         QCOMPARE(upright.Anchor, (TCellAt{5, 2}));
         QCOMPARE(upright.Partner, (TCellAt{5, 3}));
         QVERIFY(!upright.Horizontal());
-        QCOMPARE(upright.AvailableIndex, 9);
+        QCOMPARE(upright.SetIndex, 9);
 
         // Either cell names its domino; a free cell none.
         QCOMPARE(position.DominoOn({3, 1}), &position.Laid[0]);
@@ -83,7 +82,7 @@ private slots:
         QCOMPARE(position.Number({4, 3}), 3);
         QCOMPARE(position.CellIndex({1, 2}), 5);
 
-        // The blanked entries are no pairs; the others are, in list order.
+        // The pairs given, in their order.
         QCOMPARE(position.Available.size(), std::size_t(8));
         QCOMPARE(position.Available.front(), (TDomino{1, 1}));
         QCOMPARE(position.Available.back(), (TDomino{4, 3}));
@@ -95,7 +94,7 @@ private slots:
     void emptyBoard()
     {
         const TBoard board = Board();
-        const TPosition position = ReadPosition(board, 5, 4, 122, MemoryList());
+        const TPosition position = BuildPosition(board, 5, 4, {});
         QVERIFY(position.Laid.empty());
         QVERIFY(position.Available.empty());
         QCOMPARE(position.FreeCells(), 20);

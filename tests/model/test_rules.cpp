@@ -74,9 +74,8 @@ TPosition PlayedGame(int rows, std::uint32_t seed)
         puzzle.DealNumbers();
     const std::vector<TPlacement> tiling = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
-    MemoryList available;
-    puzzle.FillDominoList(available);
-    TPosition position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    puzzle.SortSet();
+    TPosition position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
     position.EdgeMarks.Reset(position.Cols, position.Rows);
 
     std::mt19937 draw(seed);

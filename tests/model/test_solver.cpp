@@ -127,9 +127,8 @@ TGame PlayedGame(int rows, std::uint32_t seed)
     TGame game;
     game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
-    MemoryList available;
-    puzzle.FillDominoList(available);
-    game.Position = ReadPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, available);
+    puzzle.SortSet();
+    game.Position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
 
     std::mt19937 draw(seed);
     const unsigned keep = draw() % 100;

@@ -25,8 +25,8 @@ inline std::string CellName(int c, int r)
 // exactly one domino (anchors numbered 1, 2, ... in column order, the first
 // at (1, 1), partners right or below with number 0), the whole set dealt
 // once with the anchor's halves shown in its two cells, nothing coloured,
-// every cell where its column and row put it.
-inline std::string GeneratedProblem(const TBoard& board, int cols, int rows, int cellSize, TColor back)
+// the board shaped for its size.
+inline std::string GeneratedProblem(const TBoard& board, int cols, int rows, TColor back)
 {
     if (board.size() != std::size_t(cols + 2))
         return "board has " + std::to_string(board.size()) + " columns";
@@ -40,8 +40,6 @@ inline std::string GeneratedProblem(const TBoard& board, int cols, int rows, int
     for (int c = 0; c <= cols + 1; ++c) {
         for (int r = 0; r <= rows + 1; ++r) {
             const TCell& cell = at(c, r);
-            if (cell.Pos != TPoint{(c - 1) * cellSize, (r - 1) * cellSize})
-                return "cell " + CellName(c, r) + " is not where its column and row put it";
             if (cell.Color != back)
                 return "cell " + CellName(c, r) + " is coloured";
             const bool playing = c >= 1 && c <= cols && r >= 1 && r <= rows;

@@ -76,7 +76,7 @@ Fields DescribeGame(const TGame& game)
     for (const TLaidDomino& d : game.Position().Laid) {
         const TColor colour = game.Board[d.Anchor.Col][d.Anchor.Row].Color;
         const TColor partner = game.Board[d.Partner.Col][d.Partner.Row].Color;
-        laid += (laid.empty() ? "" : " ") + At(d.Anchor) + d.Dir + " " + d.Label + " #" + std::to_string(colour) +
+        laid += (laid.empty() ? "" : " ") + At(d.Anchor) + d.Dir + " " + std::to_string(d.AnchorValue) + "-" + std::to_string(d.PartnerValue) + " #" + std::to_string(colour) +
                 (partner != colour ? "/" + std::to_string(partner) : "");
     }
     fields.emplace_back("dominoes on the board", laid);

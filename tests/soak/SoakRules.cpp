@@ -260,8 +260,7 @@ std::string Str(const QString& text) { return text.toStdString(); }
 std::string Describe(const TCell& cell)
 {
     return "{occupied " + std::to_string(cell.Occupied) + ", no " + std::to_string(cell.DominoNo) + ", dir '" +
-           std::string(1, cell.Dir) + "', pos " + std::to_string(cell.Pos.X) + "," + std::to_string(cell.Pos.Y) +
-           ", value " + std::to_string(cell.Value) + ", colour " + std::to_string(cell.Color) + ", halves " +
+           std::string(1, cell.Dir) + "', value " + std::to_string(cell.Value) + ", colour " + std::to_string(cell.Color) + ", halves " +
            std::to_string(cell.Half1) + "/" + std::to_string(cell.Half2) + "}";
 }
 
@@ -365,11 +364,6 @@ std::string Geometry(Facts& f)
         return "picture " + Describe(s.picture);
     if (s.canvas != s.imageSize)
         return "canvas " + Describe(s.canvas);
-    for (const Grid* board : {&s.board, &s.solution})
-        for (int c = 0; c <= s.cols + 1; ++c)
-            for (int r = 0; r <= s.rows + 1; ++r)
-                if (board->at(c, r).Pos != TPoint{(c - 1) * cellSize, (r - 1) * cellSize})
-                    return "cell " + CellName(c, r) + " has Pos " + Describe(board->at(c, r).Pos);
     return {};
 }
 
@@ -573,8 +567,7 @@ std::string Shown(Facts& f)
     if (s.cursorShown && !s.boardFocus)
         return "the cursor counts as shown while the board lacks the focus";
     const auto cell = [&](int c, int r) {
-        const TPoint pos = s.board.at(c, r).Pos;
-        return QRect(pos.X, pos.Y, s.cellSize, s.cellSize);
+        return QRect((c - 1) * s.cellSize, (r - 1) * s.cellSize, s.cellSize, s.cellSize);
     };
     // The number marks show whatever has the focus, on the cells of their numbers.
     QRect marked;
@@ -675,7 +668,7 @@ const std::vector<Invariant>& Table()
                    "Cols + 2 columns of Rows + 2 cells, a set of Cols x Rows / 2 dominoes"},
          Shape},
         {{"geometry", "every puzzle is laid out from the picture's laid-out 613 x 529: CellSize and HalfCell, the picture "
-                      "shrunk to whole cells, the canvas never resized, every cell's Pos at its column and row"},
+                      "shrunk to whole cells, the canvas never resized"},
          Geometry},
         {{"border", "the border ring of both boards is always occupied, so a look at a neighbour finds the edge"}, Border},
         {{"dominoes", "every covered playing cell belongs to exactly one well-formed domino: an anchor (DominoNo > 0) left of "
@@ -803,7 +796,7 @@ Expected Press(const State& s, int x, int y)
     if (!cell.Occupied) {
         e.state.dragCol = c;
         e.state.dragRow = r;
-        e.state.dragFrom = {cell.Pos.X + s.halfCell, cell.Pos.Y + s.halfCell};
+        e.state.dragFrom = {(c - 1) * s.cellSize + s.halfCell, (r - 1) * s.cellSize + s.halfCell};
         e.state.dragTo = e.state.dragFrom;
         return e;
     }
@@ -972,8 +965,7 @@ BoardKeyOf Classify(int key, Qt::KeyboardModifiers modifiers)
 // A take-off key is a press at the covered cell.
 Expected PressAt(const State& s, int c, int r)
 {
-    const TPoint pos = s.board.at(c, r).Pos;
-    return Press(s, pos.X + 1, pos.Y + 1);
+    return Press(s, (c - 1) * s.cellSize + 1, (r - 1) * s.cellSize + 1);
 }
 
 // What a key that reaches the board does. An arrow without a pick moves the
@@ -1851,7 +1843,7 @@ struct Checker::Impl {
         solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
         if (after.cols >= 1 && after.rows >= 1) {
             TdomiProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.cellSize, after.back);
+            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail("new puzzle", "Solution is no generated puzzle: " + problem);
             JudgeRating(after);

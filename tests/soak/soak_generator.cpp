@@ -18,11 +18,11 @@
 #include "model/Labels.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
+#include "ui/lists/ListEntries.h"
 
 namespace {
 
 constexpr TColor Background = 0xF0FFFF;
-constexpr TPoint LaidOutPicture{613, 529};
 
 std::uint32_t PuzzleSeed(std::uint32_t seed, int rows, long index)
 {
@@ -71,7 +71,8 @@ std::string ReadyForPlayProblem(TPuzzle& puzzle)
         }
     }
     MemoryList list;
-    puzzle.FillDominoList(list);
+    puzzle.SortSet();
+    FillDominoList(puzzle.Dominoes, list);
     std::vector<std::string> labels;
     for (int a = 1; a <= puzzle.Rows; ++a)
         for (int b = 1; b <= a; ++b)
@@ -117,13 +118,13 @@ int main(int argc, char** argv)
         for (long i = 0; i < perSize; ++i) {
             const std::uint32_t puzzleSeed = PuzzleSeed(seed, rows, i);
             random.Seed(puzzleSeed);
-            puzzle.InitBoard(LaidOutPicture);
+            puzzle.InitBoard();
             std::string problem;
             if (!puzzle.PlaceDominoes(1, 0, 1)) {
                 problem = "no tiling found";
             } else {
                 puzzle.DealNumbers();
-                problem = soak::GeneratedProblem(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.CellSize, Background);
+                problem = soak::GeneratedProblem(puzzle.Board, puzzle.Cols, puzzle.Rows, Background);
                 if (problem.empty())
                     problem = DealOrderProblem(puzzle);
                 if (problem.empty())

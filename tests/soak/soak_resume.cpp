@@ -135,11 +135,6 @@ std::string FolderOf(const std::string& run, const char* name) { return run + "/
 std::string LogPath(const std::string& run, int life) { return run + "/log-" + std::to_string(life) + ".txt"; }
 std::string PhasePath(const std::string& run, int life) { return run + "/phase-" + std::to_string(life); }
 
-// Makes sure the game's newest state is in its file before the log says the
-// game reached it. The store writes the file within the step, so when this
-// runs after its save there is nothing left to wait for.
-void WaitUntilSaved(TGameStore&) {}
-
 // ---------------------------------------------------------------------------
 // The worker.
 
@@ -165,8 +160,13 @@ int Worker(int argc, char** argv, const std::string& run, int life, std::uint32_
         StepLog log(
             window.Game(), LogPath(run, life),
             [&store, &phase] {
+                // The game's newest state in its file before the log says
+                // the game reached it: the writer's thread done with it.
                 phase.Set(Phase::Saving);
-                WaitUntilSaved(store);
+                if (!store.Flush()) {
+                    std::fprintf(stderr, "soak_resume: the game could not be written\n");
+                    std::_Exit(5);
+                }
                 phase.Set(Phase::Logging);
             },
             shown);

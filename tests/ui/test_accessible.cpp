@@ -122,8 +122,8 @@ private slots:
                 QCOMPARE(board->child(ChildOf(c, r)), cell);
                 QCOMPARE(cell->parent(), board);
                 // Where the cell lies on the screen, for a reader that follows the pointer.
-                const TCell& shown = probe->Board()[c][r];
-                const QPoint centre = window->Image1->mapToGlobal(QPoint(shown.Pos.X + 5, shown.Pos.Y + 5));
+                const TPoint shown = probe->Origin(c, r);
+                const QPoint centre = window->Image1->mapToGlobal(QPoint(shown.X + 5, shown.Y + 5));
                 QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
                 QVERIFY(cell->rect().contains(centre));
             }

@@ -300,7 +300,7 @@ private slots:
             puzzle.Cols = rows + 1;
             puzzle.Rows = rows;
             puzzle.BackColor = 0xF0FFFF;
-            puzzle.InitBoard({613, 529});
+            puzzle.InitBoard();
             puzzle.PlaceDominoes(1, 0, 1);
             puzzle.DealNumbers();
             draws = source.Draws();

@@ -368,7 +368,8 @@ private slots:
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
                 const TCell& cell = probe->Board()[c][r];
-                const QPoint centre(cell.Pos.X + size / 2, cell.Pos.Y + size / 2);
+                const TPoint origin = probe->Origin(c, r);
+                const QPoint centre(origin.X + size / 2, origin.Y + size / 2);
                 const int expected = cell.Value == ring ? 1 : cell.Value == square ? 2 : 0;
                 QCOMPARE(MarkShown(shown, centre, size / 2 - 8), expected);
             }

@@ -2,12 +2,15 @@
 // the menu by keyboard, "Hilfe" and "Beenden".
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -134,6 +137,53 @@ private slots:
         });
         QTest::keyClick(window->Image1, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(opened);
+    }
+
+    // Under a screen reader, Qt's accessibility bridge holds each key press
+    // until the screen reader has seen it and then hands it to the window,
+    // while Alt+M's shortcut has gone ahead: the menu it opened must stay
+    // open when its Alt's press comes late. An Alt pressed anew closes it, as
+    // the style has menus close on Alt, and so does Alt in a menu opened by Space.
+    void altOfItsKeyComingLate_data()
+    {
+        QTest::addColumn<bool>("byAltM");
+        QTest::newRow("Alt+M") << true;
+        QTest::newRow("Space on the button") << false;
+    }
+    void altOfItsKeyComingLate()
+    {
+        QFETCH(bool, byAltM);
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, Menu()));
+        window->Image1->setFocus(Qt::TabFocusReason);
+        bool opened = false;
+        bool openAfterTheLateAlt = false;
+        bool openAfterANewAlt = true;
+        QTimer::singleShot(0, this, [&] {
+            opened = Menu()->isVisible();
+            // What the bridge hands on, to the window, once the screen reader answered.
+            QWindow* handle = window->windowHandle();
+            auto alt = [handle](QEvent::Type type, Qt::KeyboardModifiers modifiers) {
+                QKeyEvent event(type, Qt::Key_Alt, modifiers);
+                QCoreApplication::sendEvent(handle, &event);
+            };
+            if (byAltM) {
+                alt(QEvent::KeyPress, Qt::AltModifier);
+                openAfterTheLateAlt = Menu()->isVisible();
+                alt(QEvent::KeyRelease, Qt::NoModifier);
+            }
+            alt(QEvent::KeyPress, Qt::AltModifier);
+            openAfterANewAlt = Menu()->isVisible();
+            Menu()->close();
+        });
+        if (byAltM)
+            QTest::keyClick(window->Image1, Qt::Key_M, Qt::AltModifier);
+        else {
+            Button()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Button(), Qt::Key_Space);
+        }
+        QTRY_VERIFY(opened);
+        QCOMPARE(openAfterTheLateAlt, byAltM);
+        QVERIFY(!openAfterANewAlt);
     }
 
     void quitFromTheMenu()

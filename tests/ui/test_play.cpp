@@ -192,7 +192,8 @@ private slots:
                                        window->Top() + window->Image1->Top() + centre.y() - 20));
         // Painted in a colour of its own.
         QVERIFY(anchor.Color != probe->BackColor());
-        QCOMPARE(Pixel(*window, anchor.Pos.X + 4, anchor.Pos.Y + 4), ToQColor(anchor.Color));
+        const TPoint anchorAt = probe->Origin(anchorCell.x(), anchorCell.y());
+        QCOMPARE(Pixel(*window, anchorAt.X + 4, anchorAt.Y + 4), ToQColor(anchor.Color));
         QVERIFY(messages->Texts.isEmpty());
     }
 
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(probe->Placed(), 0);
         QCOMPARE(probe->DragCol(), -1);
         // Repainted: no trace of the domino's colour.
-        QCOMPARE(Pixel(*window, probe->Board()[2][2].Pos.X + 4, probe->Board()[2][2].Pos.Y + 4),
+        QCOMPARE(Pixel(*window, probe->Origin(2, 2).X + 4, probe->Origin(2, 2).Y + 4),
                  ToQColor(probe->BackColor()));
         // A move with the button held after a removal draws no line.
         QTest::mouseMove(window->Image1, CellCentre(*probe, 5, 4));
@@ -371,7 +372,8 @@ private slots:
             messages->Texts << text;
             const Placement& last = other->back();
             const TCell& anchor = probe->Board()[last.c1][last.r1];
-            paintedBeforeMessage = Pixel(*window, anchor.Pos.X + 4, anchor.Pos.Y + 4) == ToQColor(anchor.Color) &&
+            const TPoint anchorAt = probe->Origin(last.c1, last.r1);
+            paintedBeforeMessage = Pixel(*window, anchorAt.X + 4, anchorAt.Y + 4) == ToQColor(anchor.Color) &&
                                    anchor.Color != probe->BackColor();
         });
         for (std::size_t i = 0; i < other->size(); ++i) {

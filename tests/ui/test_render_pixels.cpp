@@ -104,11 +104,11 @@ constexpr NumberOffset NumberOffsets[] = {
 };
 
 // A number's text box on the board, in image pixels.
-QRect NumberBox(const TCell& cell, int cellSize, int k)
+QRect NumberBox(TPoint cell, int cellSize, int k)
 {
     for (const NumberOffset& offset : NumberOffsets)
         if (offset.cellSize == cellSize)
-            return {k * (cell.Pos.X + offset.dx), k * (cell.Pos.Y + offset.dy), k * DigitWidth, k * DigitHeight};
+            return {k * (cell.X + offset.dx), k * (cell.Y + offset.dy), k * DigitWidth, k * DigitHeight};
     qFatal("no offsets for a cell of %d pixels", cellSize);
 }
 
@@ -134,7 +134,7 @@ QRegion WhiteNumberBoxes(TdomiProbe& probe, const QImage& drawn)
     QRegion boxes;
     for (int c = 1; c <= probe.Cols(); ++c)
         for (int r = 1; r <= probe.Rows(); ++r) {
-            const QRect box = NumberBox(probe.Board()[c][r], probe.CellSize(), k);
+            const QRect box = NumberBox(probe.Origin(c, r), probe.CellSize(), k);
             if (HasPixel(drawn, box, qRgb(255, 255, 255)))
                 boxes += box;
         }
@@ -346,8 +346,9 @@ private slots:
                 whites += dark;
                 const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
                 // The text's box, 44 pixels right of and 40 below the cell's corner.
-                const QRect box(k * (cell.Pos.X + 44), k * (cell.Pos.Y + 40), k * 13, k * 22);
-                QCOMPARE(NumberBox(cell, 102, k), box);
+                const TPoint at = probe->Origin(c, r);
+                const QRect box(k * (at.X + 44), k * (at.Y + 40), k * 13, k * 22);
+                QCOMPARE(NumberBox(at, 102, k), box);
                 int inWhite = 0, inBlack = 0;
                 for (int y = box.top(); y <= box.bottom(); ++y)
                     for (int x = box.left(); x <= box.right(); ++x) {
@@ -359,12 +360,12 @@ private slots:
                 // clear of the domino's outline, all lies in that box.
                 const QRgb ground = ToQColor(cell.Color).rgb();
                 QRect ink;
-                for (int y = k * (cell.Pos.Y + 4); y < k * (cell.Pos.Y + 102 - 4); ++y)
-                    for (int x = k * (cell.Pos.X + 4); x < k * (cell.Pos.X + 102 - 4); ++x)
+                for (int y = k * (at.Y + 4); y < k * (at.Y + 102 - 4); ++y)
+                    for (int x = k * (at.X + 4); x < k * (at.X + 102 - 4); ++x)
                         if (image.pixel(x, y) != ground)
                             ink |= QRect(x, y, 1, 1);
                 QVERIFY2(!ink.isEmpty() && box.contains(ink), where);
-                const int end = ink.bottom() - k * cell.Pos.Y;
+                const int end = ink.bottom() - k * at.Y;
                 QVERIFY2(end == baseline - 1 || end == baseline, where + " ends in row " + QByteArray::number(end));
                 lowestEnd = lowestEnd == 0 ? end : std::min(lowestEnd, end);
             }

@@ -482,9 +482,14 @@ private slots:
             QCOMPARE(cells->columnDescription(c), headers[c]);
             QAccessibleInterface* cell = cells->cellAt(1, c);
             QVERIFY(cell && cell->tableCellInterface());
+            // Qt makes the header cells anew for each call and registers them
+            // nowhere: they are the caller's to delete, through the cache.
             const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
+            const QString headerName = header.size() == 1 ? header.front()->text(QAccessible::Name) : QString();
+            for (QAccessibleInterface* made : header)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
             QCOMPARE(header.size(), 1);
-            QCOMPARE(header.front()->text(QAccessible::Name), headers[c]);
+            QCOMPARE(headerName, headers[c]);
         }
         QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Sehr schwer"));
         // The buttons by their names; the table has the focus when it opens.

@@ -91,9 +91,9 @@ private slots:
         QTest::newRow("HintBtn") << "HintBtn" << "Panel1" << QRect(136, 128, 113, 25) << "Tipp";
         QTest::newRow("LevelGrp") << "LevelGrp" << "Panel1" << QRect(16, 161, 233, 81) << "Schwierigkeit";
         QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
-        // The clock, right in the caption row of "Schwierigkeit"; it stands at
-        // 0:00 while the window has never been active.
-        QTest::newRow("ClockLabel") << "ClockLabel" << "Panel1" << QRect(136, 161, 113, 17) << "0:00";
+        // The clock, in the cell of "Schwierigkeit" right of "Mittel"; it
+        // stands at 0:00 while the window has never been active.
+        QTest::newRow("ClockLabel") << "ClockLabel" << "Panel1" << QRect(136, 217, 107, 18) << "0:00";
         QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 320, 100, 260) << "";
         QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 320, 100, 265) << "";
         QTest::newRow("MenuBtn") << "MenuBtn" << "Panel1" << QRect(177, 11, 72, 22) << "&Menü";
@@ -295,7 +295,7 @@ private slots:
                 QCOMPARE(cell.Value, probe->Solution()[c][r].Value);
                 QCOMPARE(cell.Color, probe->BackColor());
                 // The numbers stand on the background again.
-                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), ToQColor(probe->BackColor()));
+                QCOMPARE(Pixel(*window, probe->Origin(c, r).X + 4, probe->Origin(c, r).Y + 4), ToQColor(probe->BackColor()));
             }
     }
 
@@ -388,7 +388,7 @@ private slots:
         SelectSize(5);
         QCOMPARE(probe->CellSize(), 58);
         TBoard& board = probe->Board();
-        board[1][1] = {true, 1, dir, board[1][1].Pos, 1, 0x808080, 1, 2};
+        board[1][1] = {true, 1, dir, 1, 0x808080, 1, 2};
         TCell& partner = dir == 'H' ? board[2][1] : board[1][2];
         partner.Occupied = true;
         partner.Dir = dir;
@@ -415,8 +415,9 @@ private slots:
             for (int r = 1; r <= 5; ++r) {
                 const TCell& cell = probe->Board()[c][r];
                 QCOMPARE(cell.Color, probe->BackColor());
-                QCOMPARE(Pixel(*window, cell.Pos.X + 4, cell.Pos.Y + 4), back);
-                QCOMPARE(Pixel(*window, cell.Pos.X + 96, cell.Pos.Y + 96), back);
+                const TPoint at = probe->Origin(c, r);
+                QCOMPARE(Pixel(*window, at.X + 4, at.Y + 4), back);
+                QCOMPARE(Pixel(*window, at.X + 96, at.Y + 96), back);
             }
     }
 

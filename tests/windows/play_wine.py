@@ -9,7 +9,11 @@ caption, the fixed frame and the centring, the picture placed by the window's
 outer size, a puzzle's code copied and pasted back through the clipboard after
 a new puzzle, the pointer's jump on a press from the frame's corner, a domino laid
 by mouse and taken off, one refused, "Lösung", a domino taken off the solution
-and laid back, and the congratulation. Then it uninstalls the game silently.
+and laid back, and the congratulation. Then a puzzle given by its code
+(--puzzle) is solved by keys alone: its line in the record of results in
+%APPDATA%, and its row in "Menü" > "Statistik", opened by keys and read cell by
+cell through the clipboard, also after a restart. Then it uninstalls the game
+silently.
 
 Windows itself tells where the windows and their frames are (winprobe.exe);
 the X server only sees Wine's desktop. Every process started here is ended: the
@@ -38,6 +42,12 @@ DESKTOP = "Quorvane,%dx%d" % (e2e.SCREEN_W, e2e.SCREEN_H)
 INSTALL_DIR = "C:\\Quorvane"
 SOLUTION_BUTTON = (16, 128, 113, 25)
 CREATE_BUTTON = (16, 96, 113, 25)
+# A 5 x 4 puzzle by its code; the driver finds its covering itself.
+RECORD_CODE = "5x4:33434122241424321113"
+# "Statistik" in "Menü": four items and a separator lie before it.
+STATISTICS_ITEM = 5
+RECORD_LINE = re.compile(r"^when=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ size=(\S+) level=(\S+) ms=(\d+) "
+                         r"solved=([01]) hint=([01]) undo=(\d+)$")
 
 # Window styles the layout asks for: a fixed single frame, a system menu and a
 # minimise button, no maximise button.
@@ -168,10 +178,35 @@ class WineSession(e2e.Session):
         """The game files in the prefix's %APPDATA%, where the game keeps its game."""
         return glob.glob(os.path.join(self.drive_c, "users", "*", "AppData", "Roaming", "quorvane", "game*.json"))
 
+    def records(self):
+        """The record of results and any moved aside, beside the saved game."""
+        return glob.glob(os.path.join(self.drive_c, "users", "*", "AppData", "Roaming", "quorvane", "results*.txt"))
+
     def forget_saved_games(self):
         # The prefix outlives a run: an earlier run's game must not come back.
         for path in self.saved_games():
             os.remove(path)
+
+    def forget_records(self):
+        for path in self.records():
+            os.remove(path)
+
+    def clipboard(self):
+        """The text another Windows program would paste."""
+        done = self.wine("explorer", "/desktop=" + DESKTOP, self.probe_exe, "clipboard")
+        for line in done.stdout.decode("utf-8", "replace").splitlines():
+            if line.startswith("clipboard "):
+                return line[len("clipboard "):].rstrip("\r")
+            if line.startswith("clipboard-empty"):
+                return None
+        raise Failure("winprobe printed no clipboard: %s" % done.stderr.decode(errors="replace")[-500:])
+
+    def copied(self, keys, what):
+        """The clipboard's text after keys that copy, emptied before them."""
+        self.wine("explorer", "/desktop=" + DESKTOP, self.probe_exe, "clear-clipboard")
+        self.xdotool("key", *keys)
+        return self.wait_for(what, lambda: (lambda text: (text, "clipboard %r" % text))(self.clipboard()),
+                             seconds=10)
 
     def uninstall(self):
         installed = os.path.join(self.drive_c, "Quorvane")
@@ -184,18 +219,23 @@ class WineSession(e2e.Session):
 
     # ---- the game --------------------------------------------------------
 
-    def start_game(self, lang=None):
+    def start_game(self, lang=None, arguments=()):
         self.game_log = open(os.path.join(self.artifacts, "game.log"), "ab")
         # Started from the Start-menu entry, in a desktop of the screen's size,
         # and with none of the build tree's DLLs on the path: the installed copy
-        # must find everything it needs beside itself.
+        # must find everything it needs beside itself. With arguments, the
+        # installed program itself, as from a prompt.
         env = dict(self.env)
         env.pop("WINEPATH", None)
         if lang:
             env["LANG"] = lang
         # The new process is the one that must last from now on.
         self.game_seen = False
-        self.game = subprocess.Popen(["wine", "explorer", "/desktop=" + DESKTOP, "start", "/unix", self.lnk],
+        if arguments:
+            command = [os.path.join(self.drive_c, "Quorvane", "quorvane.exe")] + list(arguments)
+        else:
+            command = ["start", "/unix", self.lnk]
+        self.game = subprocess.Popen(["wine", "explorer", "/desktop=" + DESKTOP] + command,
                                      env=env, stdin=subprocess.DEVNULL, stdout=self.game_log,
                                      stderr=subprocess.STDOUT)
         print("wine: desktop and game started, pid %d" % self.game.pid)
@@ -538,6 +578,122 @@ class WinePlay(e2e.Play):
         s.screenshot("07-end.png")
         s.check_game_alive()
 
+    # ---- the record of results ------------------------------------------
+
+    def lay_by_keys(self, board, dominoes):
+        """Every domino by keys on the board, which has the focus, its cursor on (1, 1)."""
+        cursor = (1, 1)
+        steps = {(1, 0): "Right", (-1, 0): "Left", (0, 1): "Down", (0, -1): "Up"}
+        for i, (a, b) in enumerate(dominoes):
+            keys = (["Right" if a[0] > cursor[0] else "Left"] * abs(a[0] - cursor[0])
+                    + ["Down" if a[1] > cursor[1] else "Up"] * abs(a[1] - cursor[1])
+                    + ["space", steps[(b[0] - a[0], b[1] - a[1])]])
+            self.s.xdotool("key", "--delay", "60", *keys)
+            # The cursor rests on the second cell.
+            cursor = b
+            if i + 1 < len(dominoes):
+                self.expect_screen("the key lay of %s-%s" % (a, b), board, dominoes[:i + 1], len(dominoes) - i - 1,
+                                   i + 1)
+
+    def open_statistics(self, name):
+        """'Menü' > 'Statistik' by keys: Alt+M, the arrows, Return; the dialog."""
+        s = self.s
+        s.xdotool("key", "alt+m")
+
+        def menu_open():
+            others = [w for w in s.probe()[0] if w.hwnd != self.main and w.cls.startswith("Qt")
+                      and w.outer_size[0] > 50]
+            return (others if others else None), "no menu window"
+        s.wait_for("Alt+M opens the menu", menu_open)
+        s.screenshot(name + "-menu.png")
+        s.xdotool("key", "--delay", "150", *(["Down"] * STATISTICS_ITEM + ["Return"]))
+
+        def dialog():
+            # Windows' caption adds the application's name: "Statistik - Quorvane".
+            found = [w for w in s.probe()[0] if w.title.startswith("Statistik") and w.cls.startswith("Qt")]
+            return (found[0] if len(found) == 1 else None), "windows titled 'Statistik': %s" % found
+        window = s.wait_for("'Statistik' opens", dialog)
+        img = s.screenshot(name + ".png")
+        x, y, w, h = window.client
+        if not img.has_dark(x, y, w, h):
+            raise Failure("the statistics dialog shows no text")
+        return window
+
+    def table_row(self, columns):
+        """The current row of the table, which has the focus, from its first cell:
+        Ctrl+C copies a cell, Right moves on."""
+        return [self.s.copied((["Right"] if c else []) + ["ctrl+c"], "Ctrl+C copies cell %d of the table" % (c + 1))
+                for c in range(columns)]
+
+    def close_statistics(self, window):
+        self.s.xdotool("key", "Escape")
+        self.s.wait_for("'Statistik' closes on Escape", lambda: (
+            not any(w.hwnd == window.hwnd for w in self.s.probe()[0]), "still open"))
+
+    def record(self):
+        """A puzzle by its code solved by keys: its line in the record and its row in 'Statistik'."""
+        s = self.s
+        if s.records():
+            raise Failure("a record of results before any game was solved: %s" % s.records())
+        s.start_game(arguments=("--puzzle", RECORD_CODE))
+        self.find_main_window()
+        cols, rows = (int(v) for v in RECORD_CODE.split(":")[0].split("x"))
+        board = Board(self.window, cols, rows)
+        s.move_to(5, 5)
+        img = self.expect_screen("--puzzle shows the code's puzzle", board, [], 10, 0, name="09-code.png")
+        digits = RECORD_CODE.split(":")[1]
+        numbers = {cell: int(digits[(cell[1] - 1) * cols + cell[0] - 1]) for cell in board.cells()}
+        # The screen shows the code's numbers: cells with the same digit look the same.
+        shown = e2e.group_cells(board, img)
+        for a in board.cells():
+            for b in board.cells():
+                if (shown[a] == shown[b]) != (numbers[a] == numbers[b]):
+                    raise Failure("cells %s and %s do not show the code's numbers %d and %d"
+                                  % (a, b, numbers[a], numbers[b]))
+        dominoes = e2e.solve(board, numbers)
+        # The focus on the board by keys: it comes before "Menü", which comes before "Neues Puzzle".
+        s.xdotool("key", "--delay", "150", "shift+Tab", "shift+Tab")
+        self.lay_by_keys(board, dominoes)
+        box = self.wait_box("the congratulation after the last domino laid by keys")
+        self.check_box(box, "10-solved.png")
+        self.close_box(box)
+        s.check_game_alive()
+
+        lines = []
+        for path in s.records():
+            with open(path, encoding="ascii") as f:
+                lines += [line.rstrip("\n") for line in f]
+        matches = [RECORD_LINE.match(line) for line in lines]
+        if len(lines) != 1 or not matches[0] or matches[0].groups()[:2] != ("5x4", "zufall") or \
+                matches[0].group(4, 5, 6) != ("1", "0", "0"):
+            raise Failure("the record of results %s holds %s, not one solved 5 x 4 'zufall' line without help"
+                          % (s.records(), lines))
+        ms = int(matches[0].group(3))
+        best = "%d:%02d" % (ms // 60000, ms // 1000 % 60)
+        print("wine: solved by keys, the record %s holds %r"
+              % (os.path.relpath(s.records()[0], s.drive_c), lines[0]))
+        expected = ["5 x 4", "Zufall", "1", "1", "1", best, best, "1"]
+        for name in ("11-statistics", None):
+            if name is None:
+                # Started again from the entry: the table reads the record again.
+                s.stop_wine()
+                s.start_game()
+                self.find_main_window()
+                name = "12-statistics-restarted"
+            window = self.open_statistics(name)
+            row = self.table_row(len(expected))
+            if row != expected:
+                raise Failure("the statistics' row reads %s, expected %s" % (row, expected))
+            # One row only: Down stays in it.
+            s.xdotool("key", "Down", "Home")
+            again = self.table_row(2)
+            if again != expected[:2]:
+                raise Failure("below the row the table reads %s: a second row" % again)
+            self.close_statistics(window)
+            print("wine: 'Menü' > 'Statistik' by keys%s shows %s" % (" after a restart" if "restarted" in name else "",
+                                                                  row))
+        s.stop_wine()
+
     def english(self, german):
         """The game on an English desktop: its buttons read otherwise than the German ones."""
         s = self.s
@@ -584,6 +740,11 @@ def main():
         session.start_game()
         WinePlay(session).run()
         session.stop_wine()
+        # A puzzle solved by keys in the record and in "Statistik"; then the
+        # next start deals the first size again.
+        session.forget_records()
+        WinePlay(session).record()
+        session.forget_saved_games()
         # The same installed game on an English desktop, and its help on both.
         for lang, usage in (("de_DE.UTF-8", "Aufruf: quorvane"), ("en_US.UTF-8", "Usage: quorvane")):
             line = session.help_line(lang)

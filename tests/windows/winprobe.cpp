@@ -5,6 +5,11 @@
 //   window HWND owner HWND enabled 0|1 style HEX outer L T R B client L T W H class NAME title TEXT
 //   workarea L T R B
 //   cursor X Y
+// "winprobe clipboard" prints only the text on the clipboard, what another
+// program would paste, on one line (a line break as \n), or that it holds none:
+//   clipboard TEXT
+//   clipboard-empty
+// "winprobe clear-clipboard" empties it.
 #include <windows.h>
 
 #include <cstdio>
@@ -38,10 +43,45 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM)
     return TRUE;
 }
 
+// The clipboard's text as another program reads it: the program that put it
+// there renders it on request.
+int PrintClipboard()
+{
+    std::string text;
+    bool found = false;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+                found = true;
+                for (const char c : Utf8(wide)) {
+                    if (c == '\n')
+                        text += "\\n";
+                    else if (c != '\r')
+                        text += c;
+                }
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    if (found)
+        std::printf("clipboard %s\n", text.c_str());
+    else
+        std::printf("clipboard-empty\n");
+    return 0;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "clipboard")
+        return PrintClipboard();
+    if (argc > 1 && std::string(argv[1]) == "clear-clipboard") {
+        const bool cleared = OpenClipboard(nullptr) && EmptyClipboard();
+        CloseClipboard();
+        return cleared ? 0 : 1;
+    }
     EnumWindows(PrintWindow, 0);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);

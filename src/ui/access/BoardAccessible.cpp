@@ -120,11 +120,15 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const TPosition position = Position();
-        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        if (local.x() < 0 || local.y() < 0 || position.CellSize <= 0)
+        const TBoardAccessible* board = Board();
+        if (!board)
             return nullptr;
-        const TCellAt cell = CellAtPixel(local.x(), local.y(), position.CellSize);
+        const TPosition position = Position();
+        const TBoardGeometry& geometry = board->Geometry();
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        if (local.x() < 0 || local.y() < 0 || geometry.CellSize <= 0)
+            return nullptr;
+        const TCellAt cell = geometry.CellAt(local.x(), local.y());
         return position.IsPlayingCell(cell) ? cellAt(cell.Row - 1, cell.Col - 1) : nullptr;
     }
     QAccessibleInterface* focusChild() const override
@@ -218,9 +222,10 @@ QString BoardCell::text(QAccessible::Text t) const
 
 QRect BoardCell::rect() const
 {
-    if (!isValid())
+    const TBoardAccessible* board = table_->Board();
+    if (!board || !isValid())
         return {};
-    const QRect cell = CellRect({column_ + 1, row_ + 1}, table_->Position().CellSize);
+    const QRect cell = CellRect({column_ + 1, row_ + 1}, board->Geometry().CellSize);
     return {table_->Picture()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
@@ -281,10 +286,10 @@ TBoardAccessible::~TBoardAccessible()
     Tellers().remove(picture_);
 }
 
-TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardCursor& cursor,
-                                   const TNumberHighlight& marks, const TBoardHint& hint, const TListCaptions& lists,
-                                   QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture), cursor_(cursor), marks_(marks), hint_(hint),
+TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardGeometry& geometry,
+                                   const TBoardCursor& cursor, const TNumberHighlight& marks, const TBoardHint& hint,
+                                   const TListCaptions& lists, QObject* parent)
+    : QObject(parent), game_(game), geometry_(geometry), picture_(&picture), cursor_(cursor), marks_(marks), hint_(hint),
       position_(game.SharedPosition())
 {
     Tellers().insert(picture_, this);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Position.h"
+#include "ui/board/BoardGeometry.h"
 
 class QLabel;
 class QWidget;
@@ -35,8 +36,9 @@ struct TListCaptions {
 class TBoardAccessible final : public QObject {
     Q_OBJECT
 public:
-    TBoardAccessible(TGame& game, TImage& picture, const TBoardCursor& cursor, const TNumberHighlight& marks,
-                     const TBoardHint& hint, const TListCaptions& lists, QObject* parent);
+    TBoardAccessible(TGame& game, TImage& picture, const TBoardGeometry& geometry, const TBoardCursor& cursor,
+                     const TNumberHighlight& marks, const TBoardHint& hint, const TListCaptions& lists,
+                     QObject* parent);
     ~TBoardAccessible() override;
 
     // What a screen reader reads for a playing cell.
@@ -47,6 +49,8 @@ public:
     // The game as last told: taken from the game on every change before its
     // events go out, so a screen reader's questions read no game that is gone.
     const TPosition& Position() const { return *position_; }
+    // Where its cells lie in the picture.
+    const TBoardGeometry& Geometry() const { return geometry_; }
 
     // The board's teller for a picture, null when it has none.
     static const TBoardAccessible* Of(const QWidget* picture);
@@ -66,6 +70,7 @@ private:
     void Tell(QAccessible::Event type, std::size_t child) const;
 
     const TGame& game_;
+    const TBoardGeometry& geometry_;
     QWidget* const picture_;
     const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;

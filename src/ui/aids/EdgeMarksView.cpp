@@ -8,17 +8,18 @@
 #include "platform/Picture.h"
 #include "ui/board/OverlayPaint.h"
 
-TEdgeMarksView::TEdgeMarksView(TGame& game, TImage& picture, QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture)
+TEdgeMarksView::TEdgeMarksView(TGame& game, TImage& picture, const TBoardGeometry& geometry, QObject* parent)
+    : QObject(parent), game_(game), geometry_(geometry), picture_(&picture)
 {
     picture.installEventFilter(this);
     picture.AddOverlay([this](QPainter& painter) { Paint(painter); });
     game.Listen([this](const TGameChange& change) { any_ = change.After->EdgeMarks.Any(); });
 }
 
-bool TEdgeMarksView::EdgeNear(const TPosition& position, std::int32_t x, std::int32_t y, TCellAt& a, TCellAt& b)
+bool TEdgeMarksView::EdgeNear(const TPosition& position, const TBoardGeometry& geometry, std::int32_t x, std::int32_t y,
+                              TCellAt& a, TCellAt& b)
 {
-    const std::int32_t size = position.CellSize;
+    const std::int32_t size = geometry.CellSize;
     if (size <= 0 || x < 0 || y < 0)
         return false;
     const TCellAt cell = CellAtPixel(x, y, size);
@@ -67,7 +68,7 @@ bool TEdgeMarksView::eventFilter(QObject* watched, QEvent* event)
         const auto x = static_cast<std::int32_t>(std::floor(press.position().x()));
         const auto y = static_cast<std::int32_t>(std::floor(press.position().y()));
         // Only between two free cells; any other press does what a press does.
-        if (!EdgeNear(position, x, y, a, b) || position.IsCovered(a) || position.IsCovered(b))
+        if (!EdgeNear(position, geometry_, x, y, a, b) || position.IsCovered(a) || position.IsCovered(b))
             return false;
         game_.ToggleMark(a, b);
         swallowRelease_ = true;
@@ -94,5 +95,5 @@ void TEdgeMarksView::Paint(QPainter& painter) const
         return;
     for (const auto& [a, b] : position.EdgeMarks.All())
         if (position.IsPlayingCell(a) && position.IsPlayingCell(b))
-            PaintEdgeBar(painter, CellRect(a, position.CellSize), CellRect(b, position.CellSize));
+            PaintEdgeBar(painter, CellRect(a, geometry_.CellSize), CellRect(b, geometry_.CellSize));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/Cells.h"
+#include "ui/board/BoardGeometry.h"
 
 class QPainter;
 class TGame;
@@ -21,11 +22,12 @@ public:
     // pixel columns or rows on either side of the edge.
     static constexpr std::int32_t Reach = 6;
 
-    TEdgeMarksView(TGame& game, TImage& picture, QObject* parent);
+    TEdgeMarksView(TGame& game, TImage& picture, const TBoardGeometry& geometry, QObject* parent);
 
     // The edge between two playing cells that a picture pixel is within reach
     // of, the nearer one near a corner; false when none or two are as near.
-    static bool EdgeNear(const TPosition& position, std::int32_t x, std::int32_t y, TCellAt& a, TCellAt& b);
+    static bool EdgeNear(const TPosition& position, const TBoardGeometry& geometry, std::int32_t x, std::int32_t y,
+                         TCellAt& a, TCellAt& b);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +36,7 @@ private:
     void Paint(QPainter& painter) const;
 
     TGame& game_;
+    const TBoardGeometry& geometry_;
     QObject* const picture_;
     bool swallowRelease_ = false; // the right button's release after a press that marked
     bool any_ = false;            // some mark lies on the board: the picture paints on every move

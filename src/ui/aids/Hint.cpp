@@ -45,8 +45,9 @@ const TBoardHint* HintOf(const QObject& window)
     return window.findChild<TBoardHint*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-TBoardHint::TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent)
-    : QObject(parent), game_(game), picture_(&picture)
+TBoardHint::TBoardHint(TGame& game, TImage& picture, const TBoardGeometry& geometry, const THintPlace& place,
+                       QObject* parent)
+    : QObject(parent), game_(game), geometry_(geometry), picture_(&picture)
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
     button_ = new QPushButton(WindowText::Hint(), place.Panel);
@@ -177,7 +178,7 @@ void TBoardHint::PaintOverlay(QPainter& painter) const
     for (const TPlacement& mark : proposed_)
         if (!position.IsPlayingCell(mark.Anchor) || !position.IsPlayingCell(mark.Partner))
             return;
-    const int size = position.CellSize;
+    const int size = geometry_.CellSize;
     for (const TCellAt cell : proof_)
         PaintProofFrame(painter, CellRect(cell, size));
     for (const TPlacement& mark : proposed_)

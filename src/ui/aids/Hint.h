@@ -14,6 +14,7 @@
 
 #include "model/Cells.h"
 #include "model/Hint.h"
+#include "ui/board/BoardGeometry.h"
 
 class QPainter;
 class QPushButton;
@@ -35,7 +36,7 @@ class TBoardHint final : public QObject {
     Q_OBJECT
 public:
     // steps: the window's steps; Shift+H sets the proposed marks through them.
-    TBoardHint(TGame& game, TImage& picture, const THintPlace& place, QObject* parent);
+    TBoardHint(TGame& game, TImage& picture, const TBoardGeometry& geometry, const THintPlace& place, QObject* parent);
 
     QPushButton* Button() const { return button_; }
 
@@ -73,6 +74,7 @@ private:
     void PaintOverlay(QPainter& painter) const;
 
     TGame& game_;
+    const TBoardGeometry& geometry_;
     QWidget* const picture_;
     QPushButton* button_ = nullptr;
     std::vector<TCellAt> hinted_;

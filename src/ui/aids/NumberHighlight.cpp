@@ -5,7 +5,8 @@
 #include "model/Game.h"
 #include "ui/board/OverlayPaint.h"
 
-TNumberHighlight::TNumberHighlight(TGame& game, QObject* parent) : QObject(parent), game_(game)
+TNumberHighlight::TNumberHighlight(TGame& game, const TBoardGeometry& geometry, QObject* parent)
+    : QObject(parent), game_(game), geometry_(geometry)
 {
     game.Listen([this](const TGameChange& change) {
         if (change.Kind == TChange::Dealt)
@@ -50,7 +51,7 @@ void TNumberHighlight::Paint(QPainter& painter) const
     if (!Any())
         return;
     const TPosition& position = game_.Position();
-    const int size = position.CellSize;
+    const int size = geometry_.CellSize;
     for (std::int32_t c = 1; c <= position.Cols; ++c)
         for (std::int32_t r = 1; r <= position.Rows; ++r)
             PaintNumberMark(painter, CellRect({c, r}, size), MarkOf(position.Number({c, r})));

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/board/BoardGeometry.h"
+
 class QPainter;
 class QWidget;
 class TGame;
@@ -16,7 +18,7 @@ class TNumberHighlight final : public QObject {
     Q_OBJECT
 public:
     // A new puzzle clears the marks.
-    TNumberHighlight(TGame& game, QObject* parent);
+    TNumberHighlight(TGame& game, const TBoardGeometry& geometry, QObject* parent);
 
     // Marks the number, or unmarks it if marked; a third number takes the
     // place of the one marked longer ago.
@@ -36,6 +38,7 @@ signals:
 
 private:
     const TGame& game_;
+    const TBoardGeometry& geometry_;
     std::array<std::int32_t, 2> slots_{0, 0};
     std::size_t older_ = 0; // the slot a third number replaces
 };

@@ -7,7 +7,7 @@
 
 #include <QRect>
 
-#include "model/Cells.h"
+#include "ui/board/BoardGeometry.h"
 
 class QPainter;
 

@@ -12,9 +12,9 @@
 #include "ui/board/OverlayPaint.h"
 #include "ui/text/HelpText.h"
 
-TBoardKeys::TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
-                       QWidget* parent)
-    : QObject(parent), game_(game), cursor_(cursor), marks_(marks), picture_(&picture)
+TBoardKeys::TBoardKeys(TGame& game, TImage& picture, const TBoardGeometry& geometry, TBoardCursor& cursor,
+                       TNumberHighlight& marks, QWidget* parent)
+    : QObject(parent), game_(game), geometry_(geometry), cursor_(cursor), marks_(marks), picture_(&picture)
 {
     picture.installEventFilter(this);
     picture.AddOverlay([this](QPainter& painter) { PaintOverlay(painter); });
@@ -214,7 +214,7 @@ void TBoardKeys::PaintOverlay(QPainter& painter) const
     if (!CursorShown())
         return;
     const TPosition& position = game_.Position();
-    const int size = position.CellSize;
+    const int size = geometry_.CellSize;
     // A new board is painted before it tells of itself: until then the cursor
     // may name a cell of the old one.
     if (!position.IsPlayingCell(cursor_.Cursor) || (HasPick() && !position.IsPlayingCell(cursor_.Pick)))

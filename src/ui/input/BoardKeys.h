@@ -6,6 +6,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "ui/board/BoardGeometry.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
 
@@ -22,8 +23,8 @@ class TBoardKeys final : public QObject {
 public:
     // cursor: where the keys stand, which they alone write; F1 is a shortcut
     // of parent, the window.
-    TBoardKeys(TGame& game, TImage& picture, TBoardCursor& cursor, TNumberHighlight& marks,
-               QWidget* parent);
+    TBoardKeys(TGame& game, TImage& picture, const TBoardGeometry& geometry, TBoardCursor& cursor,
+               TNumberHighlight& marks, QWidget* parent);
 
     // The cell under the cursor; always a playing cell of the current board.
     std::int32_t CursorCol() const { return cursor_.Cursor.Col; }
@@ -52,6 +53,7 @@ private:
     void Refresh();
 
     TGame& game_;
+    const TBoardGeometry& geometry_;
     TBoardCursor& cursor_;
     TNumberHighlight& marks_;
     // The board picture: it still sends focus-out and hide events while the

@@ -1,6 +1,8 @@
 #include "ui/menu/GameMenu.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
@@ -65,4 +67,28 @@ TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) 
     connect(quit_, &QAction::triggered, &window, &QWidget::close);
 
     button_->setMenu(menu_);
+    button_->installEventFilter(this);
+    menu_->installEventFilter(this);
+}
+
+bool TGameMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // Under a screen reader Qt's accessibility bridge holds every key press
+    // until the screen reader has seen it, while a shortcut goes ahead at
+    // once: the press of Alt+M's Alt then comes after the menu it opened, and
+    // the menu closes on Alt, as the style has it. The Alt that opened it
+    // does not close it; once that Alt is released, Alt closes it again.
+    if (watched == button_ && event->type() == QEvent::Shortcut)
+        altOfItsKey_ = true;
+    if (watched != menu_)
+        return false;
+    if (event->type() == QEvent::Hide)
+        altOfItsKey_ = false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && altOfItsKey_) {
+            altOfItsKey_ = event->type() == QEvent::KeyPress;
+            return event->type() == QEvent::KeyPress;
+        }
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -41,6 +42,9 @@ public:
     QAction* Help() const { return help_; }
     QAction* Quit() const { return quit_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPushButton* button_ = nullptr;
     QMenu* menu_ = nullptr;
@@ -50,4 +54,6 @@ private:
     QAction* print_ = nullptr;
     QAction* help_ = nullptr;
     QAction* quit_ = nullptr;
+    // The menu was opened by Alt+M, and that Alt is not released yet.
+    bool altOfItsKey_ = false;
 };

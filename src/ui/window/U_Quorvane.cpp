@@ -9,7 +9,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-#include "model/Labels.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
@@ -25,6 +24,8 @@
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/input/UndoKeys.h"
+#include "ui/lists/DominoListsView.h"
+#include "ui/lists/ListEntries.h"
 #include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/text/RecordTexts.h"
@@ -68,9 +69,13 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     // The handlers reach the window through domi, from the very first one on.
     domi = this;
     BuildLayout();
-    // The window hears of every change first, so the lists show it before any
-    // part is told.
-    Game_.Listen([this](const TGameChange& change) { ShowLists(change); });
+    // The window hears of every change first, so a new game's picture and
+    // panel are shaped, and the lists show it, before any part is told.
+    Game_.Listen([this](const TGameChange& change) {
+        if (change.Kind == TChange::Dealt)
+            ShowNewGame();
+    });
+    new TDominoListsView(Game_, *AvailListBox, *AddedListBox, this);
     // A puzzle at a level is looked for with the busy cursor, within the budget.
     Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
@@ -79,24 +84,26 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     // Qt asks the filter installed last first: S (the sentences) before the
     // keys, the keys before a right press's mark, that before H (the hint).
     auto* cursor = new TBoardCursor(this);
-    auto* marks = new TNumberHighlight(Game_, this);
-    auto* hint = new TBoardHint(Game_, *Image1, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
+    auto* marks = new TNumberHighlight(Game_, Geometry, this);
+    auto* hint = new TBoardHint(Game_, *Image1, Geometry, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
     auto* menu = new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
-    new TEdgeMarksView(Game_, *Image1, this);
-    new TBoardKeys(Game_, *Image1, *cursor, *marks, this);
-    new TBoardAccessible(Game_, *Image1, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
+    new TEdgeMarksView(Game_, *Image1, Geometry, this);
+    new TBoardKeys(Game_, *Image1, Geometry, *cursor, *marks, this);
+    new TBoardAccessible(Game_, *Image1, Geometry, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
     AddUndoKeys(*this, Game_);
     auto* announcer = new TAnnouncer(*this);
     spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
     new TCodeCommands({this, [this] { return PuzzleCode(); }, [this](const TCodeCheck& code) { StartFromCode(code); },
                        [this] { return std::pair{SizeGrp->ItemIndex(), LevelGrp->ItemIndex()}; }},
                       *menu, *announcer, this);
-    // The clock right in the caption row of "Schwierigkeit", where the group
-    // leaves its title's row free; the results hear of a solve before the
-    // congratulation, which tells them it was shown.
-    Clock = new TGameClock(*this, *Panel1, QRect(136, 161, 113, 17),
+    // The clock in the cell the group "Schwierigkeit" leaves free, right of
+    // "Mittel", its text at the right: clear of the group's frame and caption
+    // in every style (Windows draws the frame's top line through the caption
+    // row). The results hear of a solve before the congratulation, which
+    // tells them it was shown.
+    Clock = new TGameClock(*this, *Panel1, QRect(136, 217, 107, 18),
                            [this](std::int64_t milliseconds) { Game_.AddPlayTime(milliseconds); }, this);
     Results = new TResults(Game_, *this, *Clock, *announcer, this);
     auto* statistics = new QAction(RecordTexts::MenuItem(), menu->Menu());
@@ -120,8 +127,9 @@ void Tdomi::ShowNewGame()
 {
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
-    Image1->SetWidth(Cols * CellSize);
-    Image1->SetHeight(Rows * CellSize);
+    Geometry = TBoardGeometry::For(Cols, Rows, ImageSize);
+    Image1->SetWidth(Geometry.Shrunk().X);
+    Image1->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
     SizeGrp->SetItemIndex(Rows - 4);
     LevelGrp->SetItemIndex(LevelItem(Game_.Level()));
@@ -170,35 +178,6 @@ void Tdomi::ShowChange(const TGameChange& change)
     case TChange::None:
         break;
     }
-}
-
-void Tdomi::ShowLists(const TGameChange& change)
-{
-    // A lay or a take-off changes one entry of each list, a command the whole
-    // of both; the selection stays where only an entry changed.
-    if (change.Kind == TChange::Dealt)
-        ShowNewGame();
-    if (change.Kind == TChange::EdgeMark)
-        return;
-    if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff) {
-        for (const TLaidDomino& domino : change.Laid) {
-            const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game_.Available.Text(i));
-            int p = -1;
-            FindLabel(Game_.Used, domino.Label, p);
-            AddedListBox->AddTagged(domino.Label, Game_.Used.Tag(p));
-        }
-        for (const TLaidDomino& domino : change.TakenOff) {
-            const int i = domino.AvailableIndex;
-            AvailListBox->SetText(i, Game_.Available.Text(i));
-            int p = -1;
-            if (FindLabel(*AddedListBox, domino.Label, p))
-                AddedListBox->Delete(p);
-        }
-        return;
-    }
-    AvailListBox->Show(Game_.Available.Entries());
-    AddedListBox->Show(Game_.Used.Entries());
 }
 
 Tdomi::~Tdomi()
@@ -349,7 +328,6 @@ void Tdomi::FormCreate(QObject*)
     canvas.Font = LayoutFont("MS Sans Serif", 19);
     canvas.Font.setBold(true);
     ImageSize = {Image1->Width(), Image1->Height()};
-    Game_.PictureSize = ImageSize;
     // A saved game comes back, else a new puzzle of the chosen size and level.
     if (start_)
         start_(Game_);
@@ -426,13 +404,13 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
     canvas.BrushColor = BackColor;
     canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
     const QString zero = QStringLiteral("0");
+    const int CellSize = Geometry.CellSize;
     const int dx = (CellSize - canvas.TextWidth(zero)) / 2;
     const int dy = (CellSize - canvas.TextHeight(zero)) / 2;
     for (std::int32_t c = 1; c <= Cols; ++c) {
         for (std::int32_t r = 1; r <= Rows; ++r) {
             TCell& cell = board[c][r];
-            const int x = cell.Pos.X;
-            const int y = cell.Pos.Y;
+            const auto [x, y] = Geometry.Origin({c, r});
             if (cell.DominoNo > 0 && ShowDominoes) {
                 const bool horizontal = cell.Dir == 'H';
                 const int right = horizontal ? x + 2 * CellSize - 2 : x + CellSize - 2;
@@ -471,14 +449,14 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
     // outside the picture; such a press names no cell.
     if (X < 0 || Y < 0)
         return;
-    const auto [c, r] = CellAtPixel(X, Y, CellSize);
+    const auto [c, r] = Geometry.CellAt(X, Y);
     if (!Game_.IsPlayingCell(c, r))
         return;
 
     if (!Board[c][r].Occupied) {
         DragCol = c;
         DragRow = r;
-        DragFrom = {Board[c][r].Pos.X + HalfCell, Board[c][r].Pos.Y + HalfCell};
+        DragFrom = Geometry.Centre({c, r});
         DragTo = DragFrom;
         SetCursorPos(domi->Left() + Image1->Left() + DragFrom.X + 8, domi->Top() + Image1->Top() + DragFrom.Y - 20);
         return;
@@ -517,7 +495,7 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     }
     const std::int32_t c1 = DragCol;
     const std::int32_t r1 = DragRow;
-    const auto [c2, r2] = CellAtPixel(X, Y, CellSize);
+    const auto [c2, r2] = Geometry.CellAt(X, Y);
     // A start cell left over from a larger board, or an end point beyond the
     // border ring, names no cell of this board: nothing to place or read.
     if (!Game_.IsPlayingCell(c1, r1) || !Game_.IsOnBoard(c2, r2))

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: its controls, its commands, the board renderer and the
 // mouse play. It owns the game (src/model/Game.h) and asks it for every step;
-// the lists, the picture and the messages follow the game's changes, as
-// every part beside the window does.
+// the lists (ui/lists), the picture and the messages follow the game's
+// changes, as every part beside the window does.
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/WindowFrame.h"
+#include "ui/board/BoardGeometry.h"
 #include "ui/aids/Difficulty.h"
 
 #include <functional>
@@ -113,11 +114,9 @@ private:
     // Carries out the window's pending repaint at once.
     void Update();
 
-    // The lists show the game's record of them, entry for entry; a new game
-    // shapes the picture and the panel first.
-    void ShowLists(const TGameChange& change);
     // The picture and the messages, once every part has heard of a change.
     void ShowChange(const TGameChange& change);
+    // A new game: the picture a whole number of cells, the groups and the rating.
     void ShowNewGame();
     // The item of "Schwierigkeit" that asks for level.
     static int LevelItem(TLevel level);
@@ -129,14 +128,15 @@ private:
     // window; these names let the handlers read as the game's own steps.
     std::int32_t& Cols = Game_.Cols;
     std::int32_t& Rows = Game_.Rows;
-    std::int32_t& CellSize = Game_.CellSize;
-    std::int32_t& HalfCell = Game_.HalfCell;
     TBoard& Board = Game_.Board;
     TBoard& Solution = Game_.Solution;
     std::vector<TDomino>& Dominoes = Game_.Dominoes;
     TColor& BackColor = Game_.BackColor;
 
     TPoint ImageSize;
+    // Where the cells lie in the picture, laid out from ImageSize for the
+    // board on it; every part that maps pixels to cells reads this one.
+    TBoardGeometry Geometry;
     std::int32_t DragCol = 0;
     std::int32_t DragRow = 0;
     TPoint DragFrom;
