@@ -4,12 +4,11 @@
 #include <QLocale>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
-#include "platform/Dialogs.h"
 #include "ui/text/Language.h"
-#include "ui/text/WindowText.h"
 #include "ui/window/U_Quorvane.h"
 
 namespace {
@@ -59,15 +58,11 @@ int main(int argc, char* argv[])
 
     QApplication application(qtArgc, argv);
     InstallChosenLanguage();
-    SetApplicationTitle(WindowText::Title());
-    // Ties the window to its desktop entry and icon where the window system asks (Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    // The data folder is named after it: $XDG_DATA_HOME/quorvane on Linux, %APPDATA%/quorvane on Windows.
-    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    NameApplication();
     // The saved game is read and checked, and the first game started, before
     // the window is shown; a code's puzzle starts in its place, and is saved.
     TGameStore store;
-    Tdomi window(nullptr, nullptr, [&store, &answer](TGame& game) { store.Start(game, answer.newGame || answer.puzzle); });
+    Tdomi window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
     if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();

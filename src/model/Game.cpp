@@ -629,21 +629,28 @@ bool TGame::Replay(const TGameRecord& record)
         if (!SetMark(mark, true))
             return false;
     // Every step forward to the end and back to the present: the whole record
-    // must replay, its redo steps too.
+    // must replay, its redo steps too. Each keeps the cells it writes, as the
+    // game's own steps do, so that undo brings back the same cells as in the
+    // game that was saved (a later reset records a step by them).
+    std::deque<TGameStep> steps;
     for (const TGameStep& step : record.Steps) {
         if (step.Kind != TChange::Laid && step.Kind != TChange::TakenOff && step.Kind != TChange::Reset &&
             step.Kind != TChange::Solution && step.Kind != TChange::EdgeMark)
             return false;
-        if ((step.Empty() && step.Kind != TChange::Reset) || !Apply(step, true))
+        TGameStep taken = step;
+        taken.Before.clear();
+        Remember(taken, step.Kind == TChange::Reset || step.Kind == TChange::Solution);
+        if ((step.Empty() && step.Kind != TChange::Reset) || !Apply(taken, true))
             return false;
         // Only the player's own lay that covers the board finishes it.
         if (step.Finished && (step.Kind != TChange::Laid || !Complete()))
             return false;
+        steps.push_back(std::move(taken));
     }
-    for (std::size_t i = record.Steps.size(); i > record.Present; --i)
-        if (!Apply(record.Steps[i - 1], false))
+    for (std::size_t i = steps.size(); i > record.Present; --i)
+        if (!Apply(steps[i - 1], false))
             return false;
-    history_.Assign(record.Base, record.Steps, record.Present);
+    history_.Assign(record.Base, std::move(steps), record.Present);
     facts_ = record.Facts;
     return true;
 }

@@ -45,7 +45,7 @@ struct TGameStep {
     bool Finished = false;
     // The cells the step wrote, as they were before it, so that undo brings
     // back even what a player cannot see of a free cell. Kept while the game
-    // runs, not in the file: a resumed game's undo frees the cells plainly.
+    // runs, not in the file: a resumed game remembers them as it replays.
     std::vector<std::pair<TCellAt, TCell>> Before;
 
     bool Empty() const { return Laid.empty() && TakenOff.empty() && MarksSet.empty() && MarksRemoved.empty(); }

@@ -143,6 +143,49 @@ private slots:
         }
     }
 
+    void undoThenReset_data()
+    {
+        QTest::addColumn<QString>("steps");
+        // L n lays the hidden tiling's domino n, T n takes it off, U undoes,
+        // R resets, S shows the solution.
+        QTest::newRow("lays undone") << "L0 L3 U U";
+        QTest::newRow("a take-off undone") << "L0 L2 T2 U U U";
+        QTest::newRow("a reset undone") << "L0 L1 R U U U";
+        QTest::newRow("the solution undone") << "L4 S U U";
+    }
+    // Undo brings back the cells as they were before the step, in a resumed
+    // game as in the one that was saved: a reset after it, of a board with
+    // nothing on it, records a step in both or in neither, and keeps the
+    // steps to redo alike.
+    void undoThenReset()
+    {
+        QFETCH(QString, steps);
+        ClockRandom random(5);
+        TGame saved(random);
+        saved.NewGame(4, TLevel::None);
+        const std::vector<TPlacement> hidden = saved.Puzzle().Tiling;
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const TPlacement& p = hidden[std::size_t(step.mid(1).toInt())];
+            switch (step[0].toLatin1()) {
+            case 'L': QVERIFY(saved.Lay(p.Anchor, p.Partner).Changed()); break;
+            case 'T': QVERIFY(saved.TakeOff(p.Anchor).Changed()); break;
+            case 'U': QVERIFY(saved.Undo().Changed()); break;
+            case 'R': QVERIFY(saved.Reset().Changed()); break;
+            case 'S': QVERIFY(saved.ShowSolution().Changed()); break;
+            }
+        }
+        ClockRandom other(6);
+        TGame resumed(other);
+        const std::optional<TGameRecord> read = ReadSavedGame(WriteSavedGame(saved.Record()));
+        QVERIFY(read && resumed.Resume(*read));
+        QCOMPARE(GameDifference(resumed, saved), QString());
+        const std::size_t redo = saved.RedoSteps();
+        saved.Reset();
+        resumed.Reset();
+        QCOMPARE(GameDifference(resumed, saved), QString());
+        QCOMPARE(saved.RedoSteps(), redo);
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");

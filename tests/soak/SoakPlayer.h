@@ -17,14 +17,16 @@
 #include "model/Random.h"
 
 class QWidget;
+class TGame;
 class Tdomi;
 
 namespace soak {
 
 class Player {
 public:
-    // A fresh window whose every random draw comes from ClockRandom(seed).
-    explicit Player(std::uint32_t seed);
+    // A fresh window whose every random draw comes from ClockRandom(seed);
+    // start, when given, starts its first game as the window's starter does.
+    explicit Player(std::uint32_t seed, std::function<void(TGame&)> start = {});
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

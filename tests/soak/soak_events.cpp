@@ -43,6 +43,7 @@
 
 #include "SoakEvents.h"
 #include "SoakPlayer.h"
+#include "SoakProcess.h"
 #include "SoakRules.h"
 
 extern char** environ;
@@ -63,15 +64,6 @@ constexpr long long DefaultEvents = 20000;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-std::string Self()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return "soak_events";
-    return std::string(path, std::size_t(length));
-}
 
 // ---------------------------------------------------------------------------
 // Playing, inside a child.
@@ -276,14 +268,6 @@ struct ChildResult {
     std::string err;
 };
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs this program with args; quiet children have their output kept aside.
 ChildResult RunChild(const std::vector<std::string>& args, bool quiet)
 {
@@ -455,15 +439,6 @@ int Supervise(long long events, std::uint32_t seed, int perRun)
     }
     std::printf("soak: no run fails on its own\n");
     return 1;
-}
-
-long long Number(const char* text, long long fallback)
-{
-    if (!text || !*text)
-        return fallback;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    return end && *end == '\0' ? value : fallback;
 }
 
 } // namespace
