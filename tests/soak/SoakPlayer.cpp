@@ -109,7 +109,7 @@ bool Typeable(const std::string& text)
 
 } // namespace
 
-Player::Player(std::uint32_t seed, std::function<void(TGame&)> start) : random_(seed)
+Player::Player(std::uint32_t seed, std::function<void(TGame&)> start) : random_(seed), start_(std::move(start))
 {
     Open();
 }
@@ -128,7 +128,7 @@ void Player::Open()
     // from the one before, or its replay would differ.
     QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
     QCursor::setPos(0, 0);
-    window_ = std::make_unique<Tdomi>(&random_, nullptr, std::move(start));
+    window_ = std::make_unique<Tdomi>(&random_, nullptr, start_);
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
     window_->SetDealBudget(TDealBudget{});

@@ -81,6 +81,8 @@ private:
 
     ClockRandom random_;
     MessageRecorder messages_;
+    // How each window's first game starts (empty: a new puzzle), for every window Renew makes too.
+    std::function<void(TGame&)> start_;
     std::unique_ptr<Tdomi> window_;
     Qt::MouseButtons held_;
     long long inputs_ = 0;

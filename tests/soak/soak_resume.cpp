@@ -180,6 +180,9 @@ int Worker(int argc, char** argv, const std::string& run, int life, std::uint32_
         for (long i = 0; i < long(events.size()) && i != closeAfter; ++i) {
             player->Play(events[std::size_t(i)], before, after);
             log.EventDone(i);
+            // "Beenden" ends the life as a closed window does.
+            if (!window.isVisible())
+                break;
         }
         phase.Set(Phase::Closing);
         window.close();
