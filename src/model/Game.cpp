@@ -207,7 +207,12 @@ bool TGame::SetMark(const TEdge& mark, bool set)
 
 void TGame::Remember(TGameStep& step, bool everyCell) const
 {
-    const auto keep = [this, &step](TCellAt at) { step.Before.emplace_back(at, Board[at.Col][at.Row]); };
+    // A replayed step is kept before it is checked: a cell off the board has
+    // nothing to keep, and Apply refuses the step.
+    const auto keep = [this, &step](TCellAt at) {
+        if (IsPlayingCell(at.Col, at.Row))
+            step.Before.emplace_back(at, Board[at.Col][at.Row]);
+    };
     if (everyCell) {
         for (std::int32_t c = 1; c <= Cols; ++c)
             for (std::int32_t r = 1; r <= Rows; ++r)

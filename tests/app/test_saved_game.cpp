@@ -216,6 +216,17 @@ private slots:
             return bytes;
         }();
         QTest::newRow("a domino off the board") << replaced("\"laid\":[[1,", "\"laid\":[[6,");
+        // One past the border ring, where no cell is kept: the board of 5 x 4
+        // has rows 0 to 5 and columns 0 to 6.
+        const auto stepAt = [&good](const char* cell) {
+            QByteArray bytes = good;
+            const qsizetype at = bytes.indexOf("\"steps\":[");
+            const qsizetype laid = bytes.indexOf("\"laid\":[[", at) + 9;
+            const qsizetype end = bytes.indexOf(",\"", laid);
+            return bytes.replace(laid, end - laid + 1, cell);
+        };
+        QTest::newRow("a step's domino one row past the border") << stepAt("1,6,");
+        QTest::newRow("a step's domino one column past the border") << stepAt("7,1,");
         QTest::newRow("an undo record that does not replay") << [&good] {
             // The first step twice: its domino would be laid on itself.
             QByteArray bytes = good;
