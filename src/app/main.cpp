@@ -9,7 +9,7 @@
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
 #include "ui/text/Language.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 QString& ChosenLanguage()
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     // The saved game is read and checked, and the first game started, before
     // the window is shown; a code's puzzle starts in its place, and is saved.
     TGameStore store;
-    Tdomi window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
+    TMainWindow window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
     if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();

@@ -47,7 +47,7 @@
 #include "SoakStepLog.h"
 #include "app/GameStart.h"
 #include "app/GameStore.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 extern char** environ;
 
@@ -121,7 +121,7 @@ protected:
     {
         if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
             const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget != domi && (widget->windowType() == Qt::Popup || widget->isModal()))
+            if (widget->isWindow() && widget != TheMainWindow && (widget->windowType() == Qt::Popup || widget->isModal()))
                 phase_.Set(event->type() == QEvent::Show ? Phase::Popup : Phase::Input);
         }
         return false;
@@ -149,10 +149,10 @@ int Worker(int argc, char** argv, const std::string& run, int life, std::uint32_
     TGameStore store;
     auto player = std::make_unique<Player>(seed, ResumeSavedGame(store, false));
     PopupWatch popups(phase);
-    Tdomi& window = player->Window();
+    TMainWindow& window = player->Window();
     const auto shown = [&window] {
-        return std::to_string(window.SizeGrp->ItemIndex()) + " " + std::to_string(window.LevelGrp->ItemIndex()) + " " +
-               window.RatingLabel->text().toStdString();
+        return std::to_string(window.sizeGroup->ItemIndex()) + " " + std::to_string(window.levelGroup->ItemIndex()) + " " +
+               window.ratingLabel->text().toStdString();
     };
     WriteResumed(run, life, window.Game(), shown(), store.MovedTo().toStdString(),
                  player->Messages().Texts.join(QStringLiteral(" | ")).toStdString());
