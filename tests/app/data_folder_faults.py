@@ -16,6 +16,7 @@ import glob
 import json
 import os
 import pwd
+import re
 import select
 import shutil
 import signal
@@ -435,17 +436,41 @@ class Suite:
                        and "No space left on device" in err, "a full disk: %d %r" % (done.returncode, err))
             self.check(open(target, "rb").read() == old, "the full disk changed the old sheet")
             return
-        # Killed at a moment of its work: the old sheet, or a whole new one.
-        delay = float(where)
+        # Killed at a moment of its work (while dealing, while the temporary
+        # file grows, after the rename): the old sheet, or a whole new one.
         run = subprocess.Popen([self.binary, "--generate", "300", "--size", "10x9", "--level", "mittel", "--pdf",
                                 target], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(delay)
+        if where == "dealing":
+            time.sleep(0.3)
+        elif where == "writing":
+            # Qt makes the temporary file unnamed (O_TMPFILE) where it can:
+            # found among the process's open files in the target's folder.
+            def growing():
+                fds = "/proc/%d/fd" % run.pid
+                try:
+                    for fd in os.listdir(fds):
+                        link = os.readlink(os.path.join(fds, fd))
+                        if link.startswith(folder.top) and os.stat(os.path.join(fds, fd)).st_size > 0:
+                            return link
+                    for path in glob.glob(target + ".*"):
+                        if os.path.getsize(path) > 0:
+                            return path
+                except OSError:
+                    pass
+                return None
+            wait_for("the temporary sheet", growing, 60)
+        else:
+            run.wait(120)
         run.kill()
         run.wait(10)
         now = open(target, "rb").read()
+        if where == "done":
+            self.check(now != old, "the finished sheet did not replace the old one")
+        if where == "writing":
+            self.check(now == old, "a kill while writing changed the old sheet")
         if now != old:
             info = subprocess.run(["pdfinfo", target], capture_output=True)
-            self.check(info.returncode == 0 and b"Pages:" in info.stdout, "a kill left a broken sheet")
+            self.check(info.returncode == 0 and re.search(rb"Pages:\s+300\n", info.stdout), "a kill left a broken sheet")
 
     def codes_to_full(self, name):
         with open("/dev/full", "wb") as full:
@@ -473,7 +498,7 @@ class Suite:
         self.run_case("two starts: no answer", self.no_answer)
         self.run_case("full disk", self.full_disk)
         self.run_case("read-only folder", self.read_only)
-        for where in ("dev-full", "full", "0.3", "1.0", "2.5"):
+        for where in ("dev-full", "full", "dealing", "writing", "done"):
             self.run_case("sheet: %s" % where, self.sheet, where)
         self.run_case("codes to /dev/full", self.codes_to_full)
 
