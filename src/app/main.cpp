@@ -41,7 +41,7 @@ QByteArray HandOverRequest(const CommandLineAnswer& answer)
 
 // The hand-over's side in the running game: a later start's request, done
 // in this window as the player would do it here.
-void ServeLaterStarts(TSingleInstance& instance, Tdomi& window)
+void ServeLaterStarts(TSingleInstance& instance, TMainWindow& window)
 {
     instance.Serve([&window](const QByteArray& request) {
         if (request.startsWith("puzzle ")) {
@@ -50,7 +50,7 @@ void ServeLaterStarts(TSingleInstance& instance, Tdomi& window)
             if (code.Accepted())
                 window.StartFromCode(code);
         } else if (request == TSingleInstance::NewGameRequest()) {
-            window.CreateBtnClick(nullptr);
+            window.NewPuzzle();
         }
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();
