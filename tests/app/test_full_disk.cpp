@@ -84,7 +84,7 @@ private:
 
 #define REQUIRE_DISK(disk)                                                                                             \
     if (!(disk).Mounted())                                                                                             \
-    QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted here (root is needed): ") + (disk).Refusal()))
+    QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here (mounting needs root on Linux): ") + (disk).Refusal()))
 
 QByteArray Bytes(const QString& path)
 {
