@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "WindowFixture.h"
 #include "ui/aids/Results.h"
 
@@ -89,7 +89,7 @@ private slots:
     void aSolveOnAFullDiskWaitsForRoom()
     {
         QVERIFY(opened.Open(21));
-        opened.window->CreateBtn->click();
+        opened.window->newPuzzleButton->click();
         Fill();
         Solve();
         QCOMPARE(opened.messages->Texts.size(), 2);
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(results->Read().Results.size(), std::size_t{1});
 
         // Still full: the next solve waits too, and is not said again.
-        opened.window->CreateBtn->click();
+        opened.window->newPuzzleButton->click();
         Solve();
         QCOMPARE(opened.messages->Texts.size(), 3);
         QCOMPARE(opened.messages->Texts[2], Congratulation);
@@ -113,7 +113,7 @@ private slots:
 
         // Room again: the next result brings the ones that waited.
         QVERIFY(QFile::remove(Folder() + QStringLiteral("/filler")));
-        opened.window->CreateBtn->click();
+        opened.window->newPuzzleButton->click();
         Solve();
         const QStringList lines = Lines();
         QCOMPARE(lines.size(), 3);
