@@ -122,12 +122,22 @@ public:
 
     explicit TGame(Random& random);
 
-    // Listeners hear every change in the order they subscribed; with refusals,
-    // also a lay refused and an undo or redo with no step (changes that
-    // changed nothing, told for the message they call for).
-    void Listen(Listener listener, bool refusals = false);
+    // The order a change is told in: the game is saved first (Saving), then
+    // the listeners hear it phase by phase, in the order they subscribed
+    // within a phase: First (what shapes the window for a new game), Parts,
+    // Last (the picture and the messages, whose boxes may wait for the
+    // player); Recorded last of all.
+    enum class TPhase : std::uint8_t { First, Parts, Last };
+    // Listeners hear every change; with refusals, also a lay refused and an
+    // undo or redo with no step (changes that changed nothing, told for the
+    // message they call for).
+    void Listen(Listener listener, bool refusals = false, TPhase phase = TPhase::Parts);
+    // Told after every change of the record and of the play facts, before any
+    // listener hears of it: where the game is saved, so that a box a listener
+    // shows holds back no save.
+    void WhenSaving(std::function<void()> save) { saving_.push_back(std::move(save)); }
     // Told after every change of the record and of the play facts, once all
-    // listeners have heard: where the game is saved.
+    // listeners have heard.
     void WhenRecorded(std::function<void()> recorded) { recorded_.push_back(std::move(recorded)); }
 
     // How a level's deal is made; by default DealNumbersAtLevel within a budget.
@@ -251,7 +261,13 @@ private:
     std::shared_ptr<const TPosition> position_;
     std::vector<TSetPlace> setPlaces_;
     std::vector<TPlacement> laidOrder_;
-    std::vector<std::pair<Listener, bool>> listeners_;
+    struct TListener {
+        Listener Hear;
+        bool Refusals = false;
+        TPhase Phase = TPhase::Parts;
+    };
+    std::vector<TListener> listeners_;
+    std::vector<std::function<void()>> saving_;
     std::vector<std::function<void()>> recorded_;
     Dealer dealer_;
     TRating rating_;

@@ -71,17 +71,20 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     // The handlers reach the window through TheMainWindow, from the very first one on.
     TheMainWindow = this;
     BuildLayout();
-    // The window hears of every change first, so a new game's picture and
-    // panel are shaped, and the lists show it, before any part is told.
-    Game_.Listen([this](const TGameChange& change) {
-        if (change.Kind == TChange::Dealt)
-            ShowNewGame();
-    });
+    // The window hears of every change in the first phase, so a new game's
+    // picture and panel are shaped, and the lists show it, before any part is told.
+    Game_.Listen(
+        [this](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                ShowNewGame();
+        },
+        false, TGame::TPhase::First);
     new TDominoListsView(Game_, *availableList, *usedList, this);
     // A puzzle at a level is looked for with the busy cursor, within the budget.
     Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
-    // The parts hear of a change in the order they are made here. Each that
+    // The game is saved before anyone hears of a change; the parts hear of it
+    // in their phase, within it in the order they are made here. Each that
     // watches the picture's events installs its filter when it is made, and
     // Qt asks the filter installed last first: S (the sentences) before the
     // keys, the keys before a right press's mark, that before H (the hint).
@@ -112,8 +115,8 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     statistics->setObjectName(QStringLiteral("Statistics"));
     menu->Menu()->insertAction(menu->Help(), statistics);
     connect(statistics, &QAction::triggered, this, &TMainWindow::ShowStatistics);
-    // The picture and the messages come last, after every part has heard.
-    Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true);
+    // The picture and the messages in the last phase, after every part has heard.
+    Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true, TGame::TPhase::Last);
     StartFirstGame();
 }
 
