@@ -403,7 +403,7 @@ TGameChange TGame::StartPuzzle(const TPuzzleData& puzzle)
 {
     if (!Shape(puzzle))
         return {};
-    return Start();
+    return Start(true);
 }
 
 void TGame::Begin()
@@ -421,11 +421,13 @@ void TGame::Begin()
     facts_ = {};
 }
 
-TGameChange TGame::Start()
+TGameChange TGame::Start(bool given)
 {
     Begin();
     TGameChange change;
     change.Kind = TChange::Dealt;
+    change.Given = given;
+    change.Rating = rating_;
     return Tell(std::move(change));
 }
 
@@ -704,6 +706,7 @@ bool TGame::Resume(const TGameRecord& record)
     TGameChange change;
     change.Kind = TChange::Dealt;
     change.Resumed = true;
+    change.Rating = rating_;
     Tell(std::move(change));
     return true;
 }

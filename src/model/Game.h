@@ -107,6 +107,10 @@ struct TGameChange {
     bool NoStep = false;
     // A new game that is a saved one resumed, dominoes and marks on the board.
     bool Resumed = false;
+    // A new game on a given puzzle (a code's), not dealt here.
+    bool Given = false;
+    // A new game's rating: what "Dieses Puzzle:" says of it.
+    TRating Rating;
 
     bool Changed() const { return Kind != TChange::None; }
 };
@@ -150,8 +154,9 @@ public:
     // A new game on a given puzzle, which must fit (CheckPuzzle).
     TGameChange StartPuzzle(const TPuzzleData& puzzle);
     // A dealt puzzle (InitBoard, PlaceDominoes, DealNumbers, CopyBoard and
-    // ClearBoard done) starts: nothing laid, no marks, the set available.
-    TGameChange Start();
+    // ClearBoard done) starts: nothing laid, no marks, the set available;
+    // given: the puzzle came from outside (StartPuzzle).
+    TGameChange Start(bool given = false);
     // Lays a domino from the start cell to the end cell, both playing cells,
     // if they are free neighbours and their pair is still available.
     TGameChange Lay(TCellAt from, TCellAt to);
