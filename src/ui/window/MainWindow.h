@@ -1,8 +1,12 @@
 #pragma once
-// The main window: its controls, its commands, the board renderer and the
-// mouse play. It owns the game (src/model/Game.h) and asks it for every step;
-// the lists (ui/lists), the picture and the messages follow the game's
-// changes, as every part beside the window does.
+// Who owns what in the window wing: the main window lays out the controls,
+// draws the board's picture from the game's position and forwards the
+// player's input. It holds the session (src/app/Session.h), which owns the
+// game and the choices of size and level and starts every game; the window
+// asks the session for new games and the game for every step. The parts
+// beside it (ui/input, ui/access, ui/aids, ui/lists, ui/menu, ui/print) are
+// each a listener of the game's changes or a caller of the session; every
+// sentence is in ui/text.
 
 #include <QLabel>
 #include <QPushButton>
