@@ -6,7 +6,11 @@
 // before and after, and whether the game is complete now. The position is
 // built once per change, from this data; no part beside the game rebuilds or
 // compares it. Every step goes into the game's own record, which is what the
-// game file keeps and what a resumed game is replayed from. No Qt here.
+// game file keeps and what a resumed game is replayed from. The boards and
+// the set are the game's own: only positions, changes, the puzzle and the
+// record leave it, and a laid domino's colour is chosen here, never the free
+// cells' colour. Each change is handed to be saved before any listener hears
+// of it, and listeners hear it in phases (TPhase). No Qt here.
 
 #include <cstdint>
 #include <deque>
