@@ -25,16 +25,13 @@ class TSpokenActions final : public QObject {
     Q_OBJECT
 public:
     TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
-                   const TNumberHighlight& marks, const QLabel& rating, QObject* parent);
+                   const TNumberHighlight& marks, QObject* parent);
 
     // Where the cursor is and how the game stands.
     QString Status() const;
 
     // Undo or redo found no step to take.
     void SayNoStep(bool back);
-
-    // The next puzzle dealt comes from a code, and is told as such.
-    void NextDealFromCode() { fromCode_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,10 +48,8 @@ private:
     TAnnouncer& announcer_;
     const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;
-    const QLabel& rating_; // the rating of the puzzle on the board
     QObject* const picture_;
     std::shared_ptr<const TPosition> told_; // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
-    bool fromCode_ = false;
 };
