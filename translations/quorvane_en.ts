@@ -343,6 +343,14 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <translation>If domino %1 lay here, the %2 in row %3, column %4 would have no partner left.</translation>
         </message>
         <message>
+            <source>Läge hier Stein %1, bliebe nach einer weiteren Annahme für Stein %2 kein Platz.</source>
+            <translation>If domino %1 lay here, then after one more assumption there would be no place left for domino %2.</translation>
+        </message>
+        <message>
+            <source>Läge hier Stein %1, bliebe nach einer weiteren Annahme für die %2 in Zeile %3, Spalte %4 kein Partner.</source>
+            <translation>If domino %1 lay here, then after one more assumption the %2 in row %3, column %4 would have no partner left.</translation>
+        </message>
+        <message>
             <source>Läge hier Stein %1, bliebe für Stein %2 kein Platz.</source>
             <translation>If domino %1 lay here, there would be no place left for domino %2.</translation>
         </message>
@@ -390,6 +398,10 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Sehr schwer</source>
             <translation>Very hard</translation>
+        </message>
+        <message>
+            <source>Extrem</source>
+            <translation>Extreme</translation>
         </message>
         <message>
             <source>mehrere Lösungen</source>
