@@ -102,8 +102,12 @@
             <translation>unknown size “%1” (there are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
         </message>
         <message>
-            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)</source>
-            <translation>unknown difficulty “%1” (there are zufall, leicht, mittel, schwer and sehr-schwer)</translation>
+            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)</source>
+            <translation>unknown difficulty “%1” (there are zufall, leicht, mittel, schwer, sehr-schwer and extrem)</translation>
+        </message>
+        <message>
+            <source>%1 gibt es nicht in der Größe %2x%3</source>
+            <translation>there is no %1 at the size %2x%3</translation>
         </message>
         <message>
             <source>--pdf braucht einen Dateinamen</source>

@@ -185,9 +185,13 @@ std::vector<TPlacement> ShutOutBy(const TPosition& position, const TPlacement& l
 constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer};
 
 // Whole "Extrem" puzzles as codes (columns x rows, the numbers row by row):
-// the 10 x 9 one that the rules of "Sehr schwer" leave stuck.
+// the 10 x 9 one that first showed the rules of "Sehr schwer" stuck, and
+// three the generator made.
 const char* const ExtremCodes[] = {
     "10x9:993885831664376484528962221793173283549859841197775662379653541158424427928667415765211339",
+    "10x9:821289833442393177566765722218979253388544371166752999599445788174116878442531963366156542",
+    "10x9:123866337114484885733555917784899465961521622443995272958774165832238677681926912469475331",
+    "10x9:983612265371465863924544442367926596799838879173553413755871614772946179811953684221385228",
 };
 
 TPosition PositionOfCode(const QString& code)
