@@ -283,6 +283,18 @@ bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
     return false;
 }
 
+// How many removals the rules of level itself make on the way through the
+// dealt board.
+int TopSteps(const TPuzzle& puzzle, TLevel level)
+{
+    const TCandidateGrid grid(puzzle.Cols, puzzle.Rows, NumbersOf(puzzle.Board, puzzle.Cols, puzzle.Rows));
+    TCandidates state(grid);
+    Reason(state, LevelBelow(level));
+    int steps = 0;
+    Reason(state, level, &steps);
+    return steps;
+}
+
 // The playing cells as InitBoard leaves them, for a new tiling.
 void Untile(TPuzzle& puzzle)
 {
@@ -321,6 +333,15 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
         const bool top = level == TLevel::Extrem;
         if (top ? Repair(puzzle, LevelBelow(level), grid) && Climb(puzzle, grid) : Repair(puzzle, level, grid)) {
             result.Found = true;
+            // A "Sehr schwer" deal that one assumption finishes gets one
+            // rival on the same tiling; the one that needs more assumptions stays.
+            if (level == TLevel::SehrSchwer && TopSteps(puzzle, level) == 1) {
+                const TDeal first = ReadDeal(puzzle);
+                puzzle.DealNumbers();
+                ++result.Deals;
+                if (!Repair(puzzle, level, grid) || TopSteps(puzzle, level) <= 1)
+                    WriteDeal(puzzle, first);
+            }
             return result;
         }
         if (result.Deals >= budget.MaxDeals)
