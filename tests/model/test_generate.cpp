@@ -137,7 +137,7 @@ void GenerateTest::oneCoveringAtItsLevel_data()
     // "Extrem" where it is made: each takes seconds.
     for (const int rows : {4, 5, 6, 7, 8, 9})
         if (IsMadeAtSize(TLevel::Extrem, rows))
-            QTest::addRow("%d x %d Extrem", rows + 1, rows) << rows << TLevel::Extrem << 2;
+            QTest::addRow("%d x %d Extrem", rows + 1, rows) << rows << TLevel::Extrem << std::min(LargePuzzles, 2);
 }
 
 // The plain search over the shown numbers finds exactly one covering, the
