@@ -102,8 +102,12 @@
             <translation>unknown size “%1” (there are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
         </message>
         <message>
-            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)</source>
-            <translation>unknown difficulty “%1” (there are zufall, leicht, mittel, schwer and sehr-schwer)</translation>
+            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)</source>
+            <translation>unknown difficulty “%1” (there are zufall, leicht, mittel, schwer, sehr-schwer and extrem)</translation>
+        </message>
+        <message>
+            <source>%1 gibt es nicht in der Größe %2x%3</source>
+            <translation>there is no %1 at the size %2x%3</translation>
         </message>
         <message>
             <source>--pdf braucht einen Dateinamen</source>
@@ -351,6 +355,14 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <translation>If domino %1 lay here, the %2 in row %3, column %4 would have no partner left.</translation>
         </message>
         <message>
+            <source>Läge hier Stein %1, bliebe nach einer weiteren Annahme für Stein %2 kein Platz.</source>
+            <translation>If domino %1 lay here, then after one more assumption there would be no place left for domino %2.</translation>
+        </message>
+        <message>
+            <source>Läge hier Stein %1, bliebe nach einer weiteren Annahme für die %2 in Zeile %3, Spalte %4 kein Partner.</source>
+            <translation>If domino %1 lay here, then after one more assumption the %2 in row %3, column %4 would have no partner left.</translation>
+        </message>
+        <message>
             <source>Läge hier Stein %1, bliebe für Stein %2 kein Platz.</source>
             <translation>If domino %1 lay here, there would be no place left for domino %2.</translation>
         </message>
@@ -398,6 +410,10 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Sehr schwer</source>
             <translation>Very hard</translation>
+        </message>
+        <message>
+            <source>Extrem</source>
+            <translation>Extreme</translation>
         </message>
         <message>
             <source>mehrere Lösungen</source>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "model/Generate.h"
 #include "model/Levels.h"
 #include "model/Puzzle.h"
 #include "ui/text/CodeTexts.h"
@@ -184,8 +185,13 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         const TLevelInfo* read = LevelOfKey(level->toStdString());
         if (!read)
             return Refusal(
-                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
+                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)").arg(*level));
         request.Level = read->Id;
+        if (!IsMadeAtSize(request.Level, request.Rows))
+            return Refusal(QCoreApplication::translate("CommandLine", "%1 gibt es nicht in der Größe %2x%3")
+                               .arg(*level)
+                               .arg(request.Rows + 1)
+                               .arg(request.Rows));
     }
     if (pdf) {
         if (pdf->isEmpty())

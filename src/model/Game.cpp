@@ -294,8 +294,9 @@ bool CheckPuzzle(const TPuzzleData& puzzle)
         return false;
     if (std::any_of(puzzle.Numbers.begin(), puzzle.Numbers.end(), [rows](std::int32_t n) { return n < 1 || n > rows; }))
         return false;
+    const TLevel hardest = RuledLevels.back().Id;
     if (puzzle.Rating.Coverings < 0 || puzzle.Rating.Coverings > 2 || puzzle.Rating.Level < TLevel::None ||
-        puzzle.Rating.Level > TLevel::SehrSchwer || puzzle.Level < TLevel::None || puzzle.Level > TLevel::SehrSchwer)
+        puzzle.Rating.Level > hardest || puzzle.Level < TLevel::None || puzzle.Level > hardest)
         return false;
     const auto inside = [&](TCellAt cell) { return cell.Col >= 1 && cell.Col <= cols && cell.Row >= 1 && cell.Row <= rows; };
     const auto index = [&](TCellAt cell) { return static_cast<std::size_t>((cell.Row - 1) * cols + cell.Col - 1); };

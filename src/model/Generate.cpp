@@ -113,6 +113,44 @@ int AnyCell(TCellBits cells, Random& random)
     return LowestCell(cells);
 }
 
+// The pair of a domino on a cell of from and that of another on a cell of
+// to change places, each turned at random (the same domino twice turns
+// over). Returns the change; back undoes it.
+TChange SwapPairs(TDeal& deal, TCellBits from, TCellBits to, Random& random, TChange& back)
+{
+    const auto one = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(from, random))]);
+    const auto two = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(to, random))]);
+    const std::size_t cells[4] = {static_cast<std::size_t>(deal.Anchor[one]), static_cast<std::size_t>(deal.Partner[one]),
+                                  static_cast<std::size_t>(deal.Anchor[two]), static_cast<std::size_t>(deal.Partner[two])};
+    std::int32_t before[4];
+    for (int i = 0; i < 4; ++i)
+        before[i] = deal.Numbers[cells[i]];
+    const bool turnOne = random.Next(2) == 1;
+    const bool turnTwo = random.Next(2) == 1;
+    if (one == two) {
+        deal.Numbers[cells[0]] = before[1];
+        deal.Numbers[cells[1]] = before[0];
+    } else {
+        deal.Numbers[cells[0]] = before[turnOne ? 3 : 2];
+        deal.Numbers[cells[1]] = before[turnOne ? 2 : 3];
+        deal.Numbers[cells[2]] = before[turnTwo ? 1 : 0];
+        deal.Numbers[cells[3]] = before[turnTwo ? 0 : 1];
+    }
+    TChange change;
+    for (int i = 0; i < 4; ++i) {
+        change.Cells[i] = back.Cells[i] = cells[i];
+        change.Numbers[i] = deal.Numbers[cells[i]];
+        back.Numbers[i] = before[i];
+    }
+    return change;
+}
+
+void Undo(TDeal& deal, const TChange& back)
+{
+    for (int i = 0; i < 4; ++i)
+        deal.Numbers[back.Cells[i]] = back.Numbers[i];
+}
+
 // How many changes one deal gets before the next deal is tried, in all and
 // since the singles last got further.
 constexpr int RepairStepsPerDomino = 4;
@@ -140,32 +178,8 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
             return false;
         // A deal the singles finish changes anywhere.
         const TCellBits where = current.Stuck != 0 ? current.Stuck : grid.AllCells();
-        const auto one = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(where, random))]);
-        const auto two = static_cast<std::size_t>(deal.DominoOf[static_cast<std::size_t>(AnyCell(grid.AllCells(), random))]);
-        const std::size_t cells[4] = {static_cast<std::size_t>(deal.Anchor[one]), static_cast<std::size_t>(deal.Partner[one]),
-                                      static_cast<std::size_t>(deal.Anchor[two]), static_cast<std::size_t>(deal.Partner[two])};
-        std::int32_t before[4];
-        for (int i = 0; i < 4; ++i)
-            before[i] = deal.Numbers[cells[i]];
-        const bool turnOne = random.Next(2) == 1;
-        const bool turnTwo = random.Next(2) == 1;
-        if (one == two) {
-            // The same domino twice: it turns over.
-            deal.Numbers[cells[0]] = before[1];
-            deal.Numbers[cells[1]] = before[0];
-        } else {
-            deal.Numbers[cells[0]] = before[turnOne ? 3 : 2];
-            deal.Numbers[cells[1]] = before[turnOne ? 2 : 3];
-            deal.Numbers[cells[2]] = before[turnTwo ? 1 : 0];
-            deal.Numbers[cells[3]] = before[turnTwo ? 0 : 1];
-        }
-        TChange change;
         TChange back;
-        for (int i = 0; i < 4; ++i) {
-            change.Cells[i] = back.Cells[i] = cells[i];
-            change.Numbers[i] = deal.Numbers[cells[i]];
-            back.Numbers[i] = before[i];
-        }
+        const TChange change = SwapPairs(deal, where, grid.AllCells(), random, back);
         if (!(change == refused) && !(change == undo)) {
             grid.SetNumbers(deal.Numbers);
             const TVerdict next = Judge(grid, level);
@@ -178,12 +192,107 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
             }
             refused = change;
         }
-        for (int i = 0; i < 4; ++i)
-            deal.Numbers[cells[i]] = before[i];
+        Undo(deal, back);
     }
     assert(CountCoverings(TCandidates(grid), 2, std::numeric_limits<std::int64_t>::max()) == 1);
     WriteDeal(puzzle, deal);
     return true;
+}
+
+// How hard the rules find a deal aimed at the hardest level, from where
+// those of "Schwer" stop: how many candidates one assumption of "Sehr
+// schwer" rules out there (none: that level is stuck from the start), and
+// only when those are few, the deal's level.
+struct THardness {
+    bool Beyond = false;           // one covering, and "Schwer" does not finish it
+    int Removals = 0;
+    TCellBits Hard = 0;            // the cells free where "Schwer" stops
+    bool Known = false;            // Level is the deal's
+    TLevel Level = TLevel::None;
+};
+
+// Removals at most this many are rated in full: the assumptions may get
+// stuck after them.
+constexpr int RatedRemovals = 2;
+
+THardness Measure(const TCandidateGrid& grid, int limit)
+{
+    THardness hardness;
+    TCandidates state(grid);
+    Reason(state, RuledLevels.front().Id);
+    if (state.IsSolved() || CountCoverings(state, 2) != 1)
+        return hardness;
+    // A deal with one covering never runs into a contradiction.
+    Reason(state, TLevel::Schwer);
+    if (state.IsSolved())
+        return hardness;
+    hardness.Beyond = true;
+    hardness.Hard = state.FreeCells();
+    hardness.Removals = CountAssumptionRemovals(state, limit);
+    if (hardness.Removals > RatedRemovals)
+        return hardness;
+    hardness.Known = true;
+    for (const TLevel level : {TLevel::SehrSchwer, TLevel::Extrem}) {
+        Reason(state, level);
+        if (state.IsSolved()) {
+            hardness.Level = level;
+            break;
+        }
+    }
+    return hardness;
+}
+
+// Changes per domino a climb gets, in all and since it last got closer.
+constexpr int ClimbStepsPerDomino = 40;
+constexpr int StaleClimbStepsPerDomino = 4;
+
+// From a deal of "Sehr schwer", a climb over pair swaps that keep one
+// covering and need more than "Schwer": a change stays when one assumption
+// rules out no more candidates than before where "Schwer" stops, until the
+// rules of "Sehr schwer" get stuck and those of "Extrem" finish the deal.
+// True, and the board holds that deal, when it gets there within its changes.
+bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
+{
+    Random& random = puzzle.Rand();
+    TDeal deal = ReadDeal(puzzle);
+    const int dominoes = static_cast<int>(deal.Anchor.size());
+    grid.SetNumbers(deal.Numbers);
+    THardness current = Measure(grid, std::numeric_limits<int>::max() - 1);
+    if (!current.Beyond)
+        return false;
+    for (int step = 0, stale = 0; step < ClimbStepsPerDomino * dominoes && stale < StaleClimbStepsPerDomino * dominoes;
+         ++step, ++stale) {
+        TChange back;
+        SwapPairs(deal, current.Hard, current.Hard, random, back);
+        grid.SetNumbers(deal.Numbers);
+        const THardness next = Measure(grid, current.Removals + 2);
+        if (next.Known && next.Level == TLevel::Extrem) {
+            WriteDeal(puzzle, deal);
+            return true;
+        }
+        // One change in three may lose a little, so the climb gets off a ledge.
+        const int slack = random.Next(3) == 0 ? 2 : 0;
+        if (next.Beyond && next.Removals <= current.Removals + slack && !(next.Known && next.Level == TLevel::None)) {
+            if (next.Removals < current.Removals)
+                stale = 0;
+            current = next;
+            continue;
+        }
+        Undo(deal, back);
+    }
+    return false;
+}
+
+// How many removals the rules of level itself make on the way through the
+// dealt board.
+int TopSteps(const TPuzzle& puzzle, TLevel level)
+{
+    const TCandidateGrid grid(puzzle.Cols, puzzle.Rows, NumbersOf(puzzle.Board, puzzle.Cols, puzzle.Rows));
+    TCandidates state(grid);
+    Reason(state, LevelBelow(level));
+    int steps = 0;
+    Reason(state, level, &steps);
+    return steps;
 }
 
 // The playing cells as InitBoard leaves them, for a new tiling.
@@ -219,8 +328,20 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
         }
         puzzle.DealNumbers();
         ++result.Deals;
-        if (Repair(puzzle, level, grid)) {
+        // The top level climbs from a deal of the level below: no repair of a
+        // random deal gets there.
+        const bool top = level == TLevel::Extrem;
+        if (top ? Repair(puzzle, LevelBelow(level), grid) && Climb(puzzle, grid) : Repair(puzzle, level, grid)) {
             result.Found = true;
+            // A "Sehr schwer" deal that one assumption finishes gets one
+            // rival on the same tiling; the one that needs more assumptions stays.
+            if (level == TLevel::SehrSchwer && TopSteps(puzzle, level) == 1) {
+                const TDeal first = ReadDeal(puzzle);
+                puzzle.DealNumbers();
+                ++result.Deals;
+                if (!Repair(puzzle, level, grid) || TopSteps(puzzle, level) <= 1)
+                    WriteDeal(puzzle, first);
+            }
             return result;
         }
         if (result.Deals >= budget.MaxDeals)
@@ -229,6 +350,13 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
             std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(budget.MaxMilliseconds))
             return result;
     }
+}
+
+bool IsMadeAtSize(TLevel level, std::int32_t rows)
+{
+    // Measured: 10 x 9 in about ten seconds a puzzle, none at 9 x 8 and
+    // below in a minute.
+    return level != TLevel::Extrem || rows == 9;
 }
 
 TRating RateDeal(const TBoard& board, std::int32_t cols, std::int32_t rows)

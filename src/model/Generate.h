@@ -34,6 +34,11 @@ struct TDealResult {
 // nothing in its share of deals, a new one is laid by PlaceDominoes.
 TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget& budget = {});
 
+// Whether DealNumbersAtLevel makes puzzles of the level at a size (rows)
+// within its budget: the levels up to "Sehr schwer" at every size, "Extrem"
+// only where its climb gets there in seconds.
+bool IsMadeAtSize(TLevel level, std::int32_t rows);
+
 // Whether the numbers of a dealt board have one covering, and its level.
 struct TRating {
     int Coverings = 0;            // 0, 1, or 2 for two or more

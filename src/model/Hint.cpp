@@ -188,7 +188,9 @@ THint FindHint(const TPosition& position, const THintContext& context)
             return WrongMarkHint(position, unmarked);
         return DeadEndHint(position, unmarked, context);
     }
-    const TStep step = FindStep(state, TLevel::SehrSchwer);
+    // The deepest rule only where it can finish: with several completions
+    // its search would find nothing, at length.
+    const TStep step = FindStep(state, completions.Several() ? LevelBelow(RuledLevels.back().Id) : RuledLevels.back().Id);
     if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle)
         return LayHint(step);
     if (step.Rule != TRule::None)

@@ -18,7 +18,7 @@
 // The levels in the order of their difficulty; each has the rules of the ones
 // below. None is "Zufall", the deal with no rules at all, and as a rating:
 // no level's rules lay every domino.
-enum class TLevel { None, Leicht, Mittel, Schwer, SehrSchwer };
+enum class TLevel { None, Leicht, Mittel, Schwer, SehrSchwer, Extrem };
 
 enum class TRule {
     None,
@@ -29,6 +29,7 @@ enum class TRule {
     Parity,
     Set,
     Assumption,
+    DeepAssumption,
 };
 
 struct TLevelInfo {
@@ -40,12 +41,13 @@ struct TLevelInfo {
 };
 
 // "Zufall" first, then the levels from the easiest up.
-inline constexpr std::array<TLevelInfo, 5> LevelTable{{
+inline constexpr std::array<TLevelInfo, 6> LevelTable{{
     {TLevel::None, "zufall", QT_TRANSLATE_NOOP("Level", "Zufall"), {}},
     {TLevel::Leicht, "leicht", QT_TRANSLATE_NOOP("Level", "Leicht"), {TRule::CellSingle, TRule::PairSingle}},
     {TLevel::Mittel, "mittel", QT_TRANSLATE_NOOP("Level", "Mittel"), {TRule::PairCoversCell, TRule::CellUsesPair}},
     {TLevel::Schwer, "schwer", QT_TRANSLATE_NOOP("Level", "Schwer"), {TRule::Parity, TRule::Set}},
     {TLevel::SehrSchwer, "sehr-schwer", QT_TRANSLATE_NOOP("Level", "Sehr schwer"), {TRule::Assumption, TRule::None}},
+    {TLevel::Extrem, "extrem", QT_TRANSLATE_NOOP("Level", "Extrem"), {TRule::DeepAssumption, TRule::None}},
 }};
 
 // The levels with rules, easiest first: those a puzzle can be rated and dealt at.

@@ -1,6 +1,9 @@
 #include "model/Rules.h"
 
+#include <algorithm>
 #include <bit>
+
+#include "model/Solver.h"
 
 namespace {
 
@@ -246,32 +249,78 @@ bool Set(const TCandidates& state, TFound& found)
     return false;
 }
 
+// Lays the candidate on a copy of state and follows the rules up to below
+// to their end; true, with what is left empty in found, when that runs into
+// a cell or a pair with no place, so that the candidate cannot lie there.
+bool RefutedBy(const TCandidates& state, int anchor, bool across, TLevel below, TRule rule, TFound& found)
+{
+    TCandidates trial = state;
+    trial.Decide(anchor, across);
+    if (Reason(trial, below))
+        return false;
+    found.Rule = rule;
+    found.Anchor = anchor;
+    found.Across = across;
+    found.Removed = EdgeOf(anchor, across);
+    found.EmptyCell = trial.EmptyCell();
+    found.EmptyPair = found.EmptyCell < 0 ? trial.EmptyPair() : -1;
+    found.Proof = CellsOfEdge(state.Grid(), anchor, across) |
+                  (found.EmptyCell >= 0 ? CellBit(found.EmptyCell)
+                                        : state.Grid().CellsOf(state.Grid().PairEdges(found.EmptyPair)));
+    return true;
+}
+
 // Laying this domino and following the easier rules to their end leaves a
 // cell or a pair with no place: so it cannot lie here.
 bool Assumption(const TCandidates& state, TFound& found)
 {
+    const TLevel below = LevelBelow(LevelOf(TRule::Assumption));
     const TEdgeBits& live = state.Live();
+    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
+        const int anchor = LowestCell(all);
+        for (const bool across : {true, false})
+            if (HasCell(across ? live.Across : live.Down, anchor) &&
+                RefutedBy(state, anchor, across, below, TRule::Assumption, found))
+                return true;
+    }
+    return false;
+}
+
+// The same one level deeper: laying this domino and following every rule of
+// the level below, its assumptions included, to their end leaves a cell or
+// a pair with no place. The rules below come first, so the state is at their
+// fixpoint and each trial starts from there. The candidates of the cells and
+// pairs with the fewest go first, as those most likely to run into a wall
+// soon; a trial stops at its first contradiction.
+bool DeepAssumption(const TCandidates& state, TFound& found)
+{
+    const TCandidateGrid& grid = state.Grid();
+    const TLevel below = LevelBelow(LevelOf(TRule::DeepAssumption));
+    const TEdgeBits& live = state.Live();
+    // Each candidate by the fewest candidates among its two cells and its pair.
+    struct TTry {
+        int Fewest;
+        int Anchor;
+        bool Across;
+    };
+    TTry tries[2 * MaxGridCells];
+    int count = 0;
+    const bool pairsCount = state.PairsMustAllBeLaid();
     for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
         const int anchor = LowestCell(all);
         for (const bool across : {true, false}) {
             if (!HasCell(across ? live.Across : live.Down, anchor))
                 continue;
-            TCandidates trial = state;
-            trial.Decide(anchor, across);
-            if (Reason(trial, LevelBelow(LevelOf(TRule::Assumption))))
-                continue;
-            found.Rule = TRule::Assumption;
-            found.Anchor = anchor;
-            found.Across = across;
-            found.Removed = EdgeOf(anchor, across);
-            found.EmptyCell = trial.EmptyCell();
-            found.EmptyPair = found.EmptyCell < 0 ? trial.EmptyPair() : -1;
-            found.Proof = CellsOfEdge(state.Grid(), anchor, across) |
-                          (found.EmptyCell >= 0 ? CellBit(found.EmptyCell)
-                                                : state.Grid().CellsOf(state.Grid().PairEdges(found.EmptyPair)));
-            return true;
+            int fewest = std::min(state.CellCount(anchor), state.CellCount(across ? anchor + 1 : anchor + grid.Cols()));
+            if (pairsCount)
+                fewest = std::min(fewest, state.PairCount(grid.PairAt(anchor, across)));
+            tries[count++] = {fewest, anchor, across};
         }
     }
+    std::stable_sort(tries, tries + count, [](const TTry& x, const TTry& y) { return x.Fewest < y.Fewest; });
+    for (int i = 0; i < count; ++i)
+        if (RefutedBy(state, tries[i].Anchor, tries[i].Across, below, TRule::DeepAssumption, found))
+            return true;
     return false;
 }
 
@@ -292,6 +341,8 @@ bool Try(TRule rule, const TCandidates& state, TFound& found)
         return Set(state, found);
     case TRule::Assumption:
         return Assumption(state, found);
+    case TRule::DeepAssumption:
+        return DeepAssumption(state, found);
     case TRule::None:
         break;
     }
@@ -345,7 +396,7 @@ std::vector<TCellAt> CellList(const TCandidateGrid& grid, TCellBits cells)
 
 } // namespace
 
-bool Reason(TCandidates& state, TLevel highest)
+bool Reason(TCandidates& state, TLevel highest, int* topSteps)
 {
     for (;;) {
         TFound found;
@@ -357,8 +408,30 @@ bool Reason(TCandidates& state, TLevel highest)
             return false;
         if (state.IsSolved() || !Higher(state, highest, found))
             return true;
+        if (topSteps != nullptr && LevelOf(found.Rule) == highest)
+            ++*topSteps;
         Apply(state, found);
     }
+}
+
+int CountAssumptionRemovals(const TCandidates& state, int limit, TCellBits* cells)
+{
+    const TLevel below = LevelBelow(LevelOf(TRule::Assumption));
+    const TEdgeBits& live = state.Live();
+    int count = 0;
+    TFound found;
+    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
+        const int anchor = LowestCell(all);
+        for (const bool across : {true, false})
+            if (HasCell(across ? live.Across : live.Down, anchor) &&
+                RefutedBy(state, anchor, across, below, TRule::Assumption, found)) {
+                if (cells != nullptr)
+                    *cells |= CellsOfEdge(state.Grid(), anchor, across);
+                if (++count > limit)
+                    return count;
+            }
+    }
+    return count;
 }
 
 TStep FindStep(const TCandidates& state, TLevel highest)
@@ -383,7 +456,7 @@ TStep FindStep(const TCandidates& state, TLevel highest)
     step.Proof = CellList(grid, found.Proof);
     for (std::uint64_t pairs = found.Pairs; pairs != 0; pairs &= pairs - 1)
         step.Pairs.push_back(PairOfIndex(std::countr_zero(pairs)));
-    if (found.Rule == TRule::Assumption) {
+    if (found.Rule == TRule::Assumption || found.Rule == TRule::DeepAssumption) {
         step.Assumed = grid.PlacementOf(found.Anchor, found.Across);
         step.EmptyIsPair = found.EmptyCell < 0;
         if (found.EmptyCell >= 0)
@@ -410,6 +483,11 @@ TLevel Rate(const TCandidates& start)
     // Each level goes on from where the one below stopped: its rules are
     // among the higher level's, so the fixpoint is the same.
     for (const TLevelInfo& level : RuledLevels) {
+        // The deepest rule is costly where it cannot finish: a state with
+        // more coverings than one keeps them all, as no rule removes a
+        // placement of a covering.
+        if (level.Id == TLevel::Extrem && CountCoverings(state, 2) != 1)
+            return TLevel::None;
         if (!Reason(state, level.Id))
             return TLevel::None;
         if (state.IsSolved())

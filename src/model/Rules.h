@@ -28,7 +28,8 @@ struct TStep {
     //   CellUsesPair: Cell, whose every candidate uses Pair;
     //   Parity: Cell, the first cell of the odd group;
     //   Set: Cell, the first cell of the set, Pairs the pairs it takes;
-    //   Assumption: Assumed, and what it leaves without candidates.
+    //   Assumption, DeepAssumption: Assumed, and what it leaves without
+    //   candidates.
     bool AboutPair = false;
     TCellAt Cell;
     TDomino Pair;
@@ -39,8 +40,9 @@ struct TStep {
     //   CellUsesPair: the cell's candidate partners;
     //   Parity: the odd group the removed candidate would close in;
     //   Set: the set's cells;
-    //   Assumption: the assumed domino's cells and the cell left empty (or,
-    //   for a pair left empty, the cells of its places on the board).
+    //   Assumption, DeepAssumption: the assumed domino's cells and the cell
+    //   left empty (or, for a pair left empty, the cells of its places on
+    //   the board).
     std::vector<TCellAt> Proof;
     std::vector<TDomino> Pairs;
     TPlacement Assumed;
@@ -55,7 +57,7 @@ struct TStep {
 // the board as the player sees it:
 //     const TCandidateGrid grid(position);
 //     TCandidates state(grid, position, true);   // the marks count
-//     const TStep step = FindStep(state, TLevel::SehrSchwer);
+//     const TStep step = FindStep(state, RuledLevels.back().Id);
 // and ApplyStep(state, step) to go on from there.
 TStep FindStep(const TCandidates& state, TLevel highest);
 
@@ -64,8 +66,15 @@ void ApplyStep(TCandidates& state, const TStep& step);
 
 // The rules up to highest until nothing changes: the singles to their end
 // first, and after each removal of a higher rule back to the singles. Stops
-// as soon as a cell or a pair has no candidate; false then.
-bool Reason(TCandidates& state, TLevel highest);
+// as soon as a cell or a pair has no candidate; false then. With topSteps,
+// adds how many removals the rules of highest itself made.
+bool Reason(TCandidates& state, TLevel highest, int* topSteps = nullptr);
+
+// How many candidates the assumption of "Sehr schwer" rules out, each tried
+// on its own from state: the fewer, the closer the state is to where that
+// level gets stuck (for the generator). Stops counting above limit; with
+// cells, adds the cells of the candidates ruled out.
+int CountAssumptionRemovals(const TCandidates& state, int limit, TCellBits* cells = nullptr);
 
 // The lowest level whose rules lay every domino of the state (None when
 // none does, also for a contradictory one).

@@ -14,11 +14,12 @@ const QString Format = QStringLiteral("quorvane-game");
 
 // Levels and kinds of step by names of their own, so that the file does not
 // hang on the order of an enumeration.
-const std::array<std::pair<TLevel, const char*>, 5> LevelKeys{{{TLevel::None, "random"},
+const std::array<std::pair<TLevel, const char*>, 6> LevelKeys{{{TLevel::None, "random"},
                                                                {TLevel::Leicht, "easy"},
                                                                {TLevel::Mittel, "medium"},
                                                                {TLevel::Schwer, "hard"},
-                                                               {TLevel::SehrSchwer, "very-hard"}}};
+                                                               {TLevel::SehrSchwer, "very-hard"},
+                                                               {TLevel::Extrem, "extreme"}}};
 const std::array<std::pair<TChange, const char*>, 5> KindKeys{{{TChange::Laid, "lay"},
                                                                {TChange::TakenOff, "take-off"},
                                                                {TChange::Reset, "reset"},

@@ -135,7 +135,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("size without x") << QStringList{"--generate", "2", "--size=65"} << 2 << QString()
                                     << line("unbekannte Größe „65“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)");
     QTest::newRow("unknown level") << QStringList{"--generate", "2", "--level", "Schwer"} << 2 << QString()
-                                   << line("unbekannte Schwierigkeit „Schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
+                                   << line("unbekannte Schwierigkeit „Schwer“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)");
+    QTest::newRow("extrem at 9x8") << QStringList{"--generate", "2", "--size", "9x8", "--level", "extrem"} << 2 << QString()
+                                   << line("extrem gibt es nicht in der Größe 9x8");
     QTest::newRow("a file that cannot be written")
         << QStringList{"--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << QString()
         << Exactly("quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben: ") + ".+\n";
@@ -145,6 +147,8 @@ void CommandLineTest::answers_data()
                                              << line("--puzzle und --generate gehen nicht zusammen");
     // Codes of the size and the level asked for, one a line; the defaults 6 x 5 and zufall.
     QTest::newRow("--generate 3") << QStringList{"--generate", "3"} << 0 << QString("(6x5:[1-5]{30}\n){3}") << QString();
+    QTest::newRow("--generate 1 10x9 extrem") << QStringList{"--generate", "1", "--size", "10x9", "--level", "extrem"} << 0
+                                              << QString("(10x9:[1-9]{90}\n){1}") << QString();
     QTest::newRow("--generate 2 10x9 sehr-schwer")
         << QStringList{"--generate", "2", "--size", "10X9", "--level", "sehr-schwer"} << 0
         << QString("(10x9:[1-9]{90}\n){2}") << QString();

@@ -134,6 +134,10 @@ void GenerateTest::oneCoveringAtItsLevel_data()
     for (const int rows : {4, 5, 6, 7, 8, 9})
         for (const auto& level : levels)
             QTest::addRow("%d x %d %s", rows + 1, rows, level.name) << rows << level.level << (rows >= 8 ? LargePuzzles : SmallPuzzles);
+    // "Extrem" where it is made: each takes seconds.
+    for (const int rows : {4, 5, 6, 7, 8, 9})
+        if (IsMadeAtSize(TLevel::Extrem, rows))
+            QTest::addRow("%d x %d Extrem", rows + 1, rows) << rows << TLevel::Extrem << std::min(LargePuzzles, 2);
 }
 
 // The plain search over the shown numbers finds exactly one covering, the

@@ -227,6 +227,8 @@ private slots:
     void agreesWithEnumeration();
     void wholeGames_data();
     void wholeGames();
+    void extremGames_data();
+    void extremGames();
 };
 
 void HintTest::fixedBoard_data()
@@ -384,7 +386,7 @@ void HintTest::agreesWithEnumeration()
 {
     QFETCH(int, rows);
     int kinds[int(THintKind::TryOut) + 1] = {};
-    int rules[int(TRule::Assumption) + 1] = {};
+    int rules[int(TRule::DeepAssumption) + 1] = {};
     int withMarks = 0;
     for (int n = 0; n < PositionsPerSize; ++n) {
         const std::uint32_t seed = std::uint32_t(7000 * rows + n);
@@ -499,7 +501,7 @@ void HintTest::wholeGames()
     const int games = level == TLevel::None ? GamesPerSize : rows > 5 ? 3 : GamesPerSize / 10;
     const bool judged = rows <= 5;
     int kinds[int(THintKind::TryOut) + 1] = {};
-    int rules[int(TRule::Assumption) + 1] = {};
+    int rules[int(TRule::DeepAssumption) + 1] = {};
     int played = 0;
     for (std::uint32_t seed = 1; played < games; ++seed) {
         TPlayedPosition game = NewGame(rows, seed * 2654435761u + std::uint32_t(rows));
@@ -550,6 +552,61 @@ void HintTest::wholeGames()
             return count > 0 && LevelOf(TRule(&count - rules)) == level;
         }));
     QCOMPARE(kinds[int(THintKind::Solved)], played);
+}
+
+void HintTest::extremGames_data()
+{
+    QTest::addColumn<QString>("code");
+    // "Extrem" puzzles: the first that showed "Sehr schwer" stuck, and three
+    // the generator made.
+    for (const char* code : {"10x9:993885831664376484528962221793173283549859841197775662379653541158424427928667415765211339",
+                             "10x9:821289833442393177566765722218979253388544371166752999599445788174116878442531963366156542",
+                             "10x9:123866337114484885733555917784899465961521622443995272958774165832238677681926912469475331",
+                             "10x9:983612265371465863924544442367926596799838879173553413755871614772946179811953684221385228"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// A whole "Extrem" game by hints alone: every hint lays a domino of the one
+// covering the plain search finds, or proposes marks on none of its
+// dominoes; never trying, and the deepest rule comes up on the way.
+void HintTest::extremGames()
+{
+    QFETCH(QString, code);
+    const QString digits = code.section(QLatin1Char(':'), 1);
+    TPosition position;
+    position.Cols = 10;
+    position.Rows = 9;
+    for (const QChar digit : digits) {
+        position.Numbers.push_back(digit.digitValue());
+        position.Cover.push_back(-1);
+    }
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= a; ++b)
+            position.Available.push_back({a, b});
+    position.EdgeMarks.Reset(10, 9);
+    const std::vector<TCompletion> coverings = AllCompletions(position, false);
+    QCOMPARE(coverings.size(), std::size_t(1));
+    const TCompletion& covering = coverings.front();
+    int deep = 0;
+    for (int steps = 0;; ++steps) {
+        QVERIFY(steps < 400);
+        const THint hint = FindHint(position);
+        if (hint.Kind == THintKind::Solved)
+            break;
+        const QString said = Describe(position) + QStringLiteral(" said \"") + HintSentence(position, hint) + QLatin1Char('"');
+        QVERIFY2(hint.Kind == THintKind::Lay || hint.Kind == THintKind::Marks, qPrintable(said));
+        if (hint.Kind == THintKind::Lay)
+            QVERIFY2(Contains(covering, hint.Domino), qPrintable(said));
+        for (const TPlacement& mark : hint.ProposedMarks)
+            QVERIFY2(!Contains(covering, mark), qPrintable(said + QStringLiteral(" proposes ") + Describe(mark)));
+        if (hint.Rule == TRule::DeepAssumption) {
+            ++deep;
+            QVERIFY2(!HintSentence(position, hint).isEmpty(), qPrintable(said));
+        }
+        QVERIFY2(Follow(position, hint), qPrintable(said));
+    }
+    QCOMPARE(position.FreeCells(), 0);
+    QVERIFY(deep > 0);
 }
 
 QTEST_GUILESS_MAIN(HintTest)

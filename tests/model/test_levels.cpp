@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("parity") << TRule::Parity << TLevel::Schwer;
         QTest::newRow("set") << TRule::Set << TLevel::Schwer;
         QTest::newRow("assumption") << TRule::Assumption << TLevel::SehrSchwer;
+        QTest::newRow("deep assumption") << TRule::DeepAssumption << TLevel::Extrem;
         QTest::newRow("none") << TRule::None << TLevel::None;
     }
     void ruleBelongsToOneLevel()
@@ -50,7 +51,8 @@ private slots:
         QTest::newRow("mittel") << "mittel" << "Mittel" << TLevel::Mittel << TLevel::Leicht << TLevel::Schwer;
         QTest::newRow("schwer") << "schwer" << "Schwer" << TLevel::Schwer << TLevel::Mittel << TLevel::SehrSchwer;
         QTest::newRow("sehr-schwer") << "sehr-schwer" << "Sehr schwer" << TLevel::SehrSchwer << TLevel::Schwer
-                                     << TLevel::None;
+                                     << TLevel::Extrem;
+        QTest::newRow("extrem") << "extrem" << "Extrem" << TLevel::Extrem << TLevel::SehrSchwer << TLevel::None;
     }
     void keysAndOrder()
     {
@@ -80,7 +82,7 @@ private slots:
     {
         QCOMPARE(RuledLevels.size(), LevelTable.size() - 1);
         QCOMPARE(RuledLevels.front().Id, TLevel::Leicht);
-        QCOMPARE(RuledLevels.back().Id, TLevel::SehrSchwer);
+        QCOMPARE(RuledLevels.back().Id, TLevel::Extrem);
         for (const TLevelInfo& info : RuledLevels)
             QVERIFY(info.Rules[0] != TRule::None);
         QCOMPARE(LevelTable.front().Rules[0], TRule::None);

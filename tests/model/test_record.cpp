@@ -107,7 +107,7 @@ private slots:
         row("no size", Replaced(Today, " size=10x9", ""));
         row("no undo", Replaced(Today, " undo=3", ""));
         row("a key twice", Today + " ms=1");
-        row("an unknown level", Replaced(Today, "sehr-schwer", "extrem"));
+        row("an unknown level", Replaced(Today, "sehr-schwer", "unmoeglich"));
         row("a size without rows", Replaced(Today, "10x9", "10x"));
         row("a size of 0", Replaced(Today, "10x9", "0x9"));
         row("a huge size", Replaced(Today, "10x9", "1000x9"));

@@ -184,6 +184,32 @@ std::vector<TPlacement> ShutOutBy(const TPosition& position, const TPlacement& l
 
 constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer};
 
+// Whole "Extrem" puzzles as codes (columns x rows, the numbers row by row):
+// the 10 x 9 one that first showed the rules of "Sehr schwer" stuck, and
+// three the generator made.
+const char* const ExtremCodes[] = {
+    "10x9:993885831664376484528962221793173283549859841197775662379653541158424427928667415765211339",
+    "10x9:821289833442393177566765722218979253388544371166752999599445788174116878442531963366156542",
+    "10x9:123866337114484885733555917784899465961521622443995272958774165832238677681926912469475331",
+    "10x9:983612265371465863924544442367926596799838879173553413755871614772946179811953684221385228",
+};
+
+TPosition PositionOfCode(const QString& code)
+{
+    const QStringList parts = code.split(QLatin1Char(':'));
+    const QStringList size = parts[0].split(QLatin1Char('x'));
+    const int cols = size[0].toInt();
+    const int rows = size[1].toInt();
+    QStringList lines;
+    for (int r = 0; r < rows; ++r)
+        lines << parts[1].mid(r * cols, cols);
+    QStringList available;
+    for (int a = 1; a <= rows; ++a)
+        for (int b = 1; b <= a; ++b)
+            available << QStringLiteral("%1%2").arg(a).arg(b);
+    return Board(lines, available.join(QLatin1Char(' ')));
+}
+
 } // namespace
 
 class RulesTest : public QObject {
@@ -195,6 +221,8 @@ private slots:
     void firstRule_data();
     void firstRule();
     void twoCoveringsNoStep();
+    void extremIsSound_data();
+    void extremIsSound();
     void rateOfSmallBoards_data();
     void rateOfSmallBoards();
 };
@@ -387,6 +415,89 @@ void RulesTest::firstRule()
     // The level below has nothing to say.
     if (LevelOf(rule) != TLevel::Leicht)
         QCOMPARE(FindStep(state, TLevel(int(LevelOf(rule)) - 1)).Rule, TRule::None);
+}
+
+void RulesTest::extremIsSound_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : ExtremCodes)
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Positions of a whole "Extrem" game: the puzzle itself, then parts of its
+// one covering laid, some with a wrong domino or a few marks. Step by step at
+// "Extrem", no lay leaves the plain search's completions and no removal
+// takes a placement of one; the rules of "Sehr schwer" do not finish the
+// whole puzzle, those of "Extrem" do.
+void RulesTest::extremIsSound()
+{
+    QFETCH(QString, code);
+    const TPosition whole = PositionOfCode(code);
+    const std::vector<TCompletion> coverings = AllCompletions(whole);
+    QCOMPARE(coverings.size(), std::size_t(1));
+    QCOMPARE(Rate(whole), TLevel::Extrem);
+    {
+        const TCandidateGrid grid(whole);
+        TCandidates below(grid, whole, false);
+        Reason(below, TLevel::SehrSchwer);
+        QVERIFY(!below.IsSolved());
+    }
+    int deep = 0;
+    std::mt19937 draw(7);
+    for (int n = 0; n < 12; ++n) {
+        TPosition position = whole;
+        if (n > 0) {
+            const unsigned keep = 10 + draw() % 50;
+            for (const TPlacement& placement : coverings.front())
+                if (draw() % 100 < keep)
+                    LayDomino(position, placement);
+        }
+        if (n % 3 == 2) {
+            std::vector<TPlacement> fits;
+            for (int c = 1; c <= position.Cols; ++c)
+                for (int r = 1; r <= position.Rows; ++r)
+                    for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
+                        if (Free(position, {c, r}) && Free(position, other) &&
+                            position.IsAvailable(position.Number({c, r}), position.Number(other)))
+                            fits.push_back({{c, r}, other});
+            if (!fits.empty())
+                LayDomino(position, fits[draw() % fits.size()]);
+        }
+        if (n % 4 == 3)
+            for (int marks = 0; marks < 4; ++marks) {
+                const TCellAt cell{int(draw() % unsigned(position.Cols)) + 1, int(draw() % unsigned(position.Rows)) + 1};
+                const TCellAt other = draw() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+                if (Free(position, cell) && Free(position, other))
+                    position.EdgeMarks.Toggle(cell, other);
+            }
+        const std::vector<TCompletion> completions = n == 0 ? coverings : AllCompletions(position, true);
+        const QString where = Describe(position);
+        const TCandidateGrid grid(position);
+        TCandidates state(grid, position, true);
+        for (int steps = 0;; ++steps) {
+            QVERIFY2(steps <= 200, qPrintable(where));
+            const TStep step = FindStep(state, TLevel::Extrem);
+            if (step.Rule == TRule::None)
+                break;
+            deep += step.Rule == TRule::DeepAssumption ? 1 : 0;
+            if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle) {
+                for (const TCompletion& completion : completions)
+                    QVERIFY2(Contains(completion, step.Lay), qPrintable(where + " lays " + Describe(step.Lay)));
+            } else {
+                QVERIFY2(!step.Removed.empty(), qPrintable(where));
+                for (const TCompletion& completion : completions)
+                    for (const TPlacement& removed : step.Removed)
+                        QVERIFY2(!Contains(completion, removed),
+                                 qPrintable(where + QStringLiteral(" rule %1 removes ").arg(int(step.Rule)) + Describe(removed)));
+            }
+            ApplyStep(state, step);
+        }
+        // With only dominoes of the covering laid, the rules get further still.
+        if (n % 3 != 2 && n % 4 != 3)
+            QVERIFY2(state.IsSolved(), qPrintable(where));
+    }
+    // The deepest rule has been judged, not only the ones below it.
+    QVERIFY(deep > 0);
 }
 
 // Two coverings, across and down: no rule of any level decides anything, and

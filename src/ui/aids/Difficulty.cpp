@@ -16,14 +16,14 @@ QString LevelName(TLevel level)
 QStringList LevelItems()
 {
     QStringList names;
-    for (const TLevelInfo& level : LevelTable)
-        names << QCoreApplication::translate("Level", level.Name);
+    for (int i = 0; i < LevelItemCount; ++i)
+        names << QCoreApplication::translate("Level", LevelTable[static_cast<std::size_t>(i)].Name);
     return names;
 }
 
 TLevel LevelOfItem(int itemIndex)
 {
-    if (itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= LevelTable.size())
+    if (itemIndex < 0 || itemIndex >= LevelItemCount)
         return TLevel::None;
     return LevelTable[static_cast<std::size_t>(itemIndex)].Id;
 }

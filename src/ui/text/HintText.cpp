@@ -152,6 +152,21 @@ QString Set(const TPosition& position, const TStep& step)
     return sentence;
 }
 
+// The assumption one level deeper: what its trial runs into.
+QString DeepAssumption(const TPosition& position, const TStep& step)
+{
+    if (step.EmptyIsPair)
+        return QCoreApplication::translate("Hint", "Läge hier Stein %1, bliebe nach einer weiteren Annahme für Stein %2 "
+                                                   "kein Platz.")
+            .arg(Label(position, step.Assumed), Label(step.EmptyPair));
+    return QCoreApplication::translate("Hint", "Läge hier Stein %1, bliebe nach einer weiteren Annahme für die %2 in "
+                                               "Zeile %3, Spalte %4 kein Partner.")
+        .arg(Label(position, step.Assumed))
+        .arg(position.Number(step.EmptyCell))
+        .arg(step.EmptyCell.Row)
+        .arg(step.EmptyCell.Col);
+}
+
 QString Marks(const TPosition& position, const THint& hint)
 {
     const TStep& step = hint.Step;
@@ -195,6 +210,8 @@ QString Marks(const TPosition& position, const THint& hint)
             .arg(position.Number(step.EmptyCell))
             .arg(step.EmptyCell.Row)
             .arg(step.EmptyCell.Col);
+    case TRule::DeepAssumption:
+        return DeepAssumption(position, step);
     default:
         return {};
     }
