@@ -264,27 +264,28 @@ void CommandLineTest::languages_data()
         "       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]\n"
         "       each also with --language de|en\n"
         "\n"
-        "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
-        "the numbers. Without an option, the game starts with the saved game, if\n"
-        "one is not finished.\n"
+        "Quorvane, a domino logic puzzle: work out where the dominoes lie under the\n"
+        "numbers. Without options, the game carries on with the saved game if that is\n"
+        "not finished.\n"
         "\n"
         "Options:\n"
         "  --new-game  start with a new puzzle\n"
         "  --help      show this help and exit\n"
         "  --version   show the version and exit\n"
         "  --puzzle CODE    start the game with the puzzle of this code\n"
-        "                   (such as 5x4: and 20 digits, as \"Copy puzzle code\" gives it)\n"
+        "                   (such as 5x4: and 20 digits, as “Copy puzzle code” gives)\n"
         "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
-        "                   without a window\n"
-        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)\n"
+        "                   without opening a window\n"
+        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)\n"
         "  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or\n"
-        "                   sehr-schwer (else zufall)\n"
-        "  --pdf FILE       also the puzzles with their solutions as a PDF to print\n"
-        "  --language de|en in German or English (otherwise in the desktop's\n"
-        "                   language, or German where the game does not speak it)\n"
+        "                   sehr-schwer (default zufall)\n"
+        "  --pdf FILE       also write the puzzles and their solutions to FILE, as a\n"
+        "                   PDF for printing\n"
+        "  --language de|en German or English (default: the desktop's language, or\n"
+        "                   German if the game does not speak it)\n"
         "\n"
         "Rules and keys: man 6 quorvane\n"));
-    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
+    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (see quorvane --help)\n"));
     const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
     const QStringList C{"LANG=C"};
     QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
@@ -309,7 +310,7 @@ void CommandLineTest::languages_data()
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
     QTest::newRow("an unknown language") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "fr"} << 2
                                          << QString()
-                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known: de, en)\n"));
+                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known languages: de, en)\n"));
     QTest::newRow("an unknown language, in German") << C << QStringList{"--language=EN"} << 2 << QString()
                                                     << Exactly(QStringLiteral(
                                                            "quorvane: unbekannte Sprache: EN (bekannt: de, en)\n"));

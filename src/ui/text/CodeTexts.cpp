@@ -43,7 +43,10 @@ QString CodeFaultText(const TCodeCheck& check)
             .arg(check.Position)
             .arg(check.Rows);
     case TCodeFault::NumberCount:
-        return QCoreApplication::translate("CodeTexts", "Die Zahl %1 kommt %2-mal vor statt %3-mal.").arg(check.Number).arg(check.Found).arg(check.Expected);
+        return QCoreApplication::translate("CodeTexts", "Die Zahl %1 kommt %n-mal vor statt %2-mal.", "%n: how often it is found",
+                                           check.Found)
+            .arg(check.Number)
+            .arg(check.Expected);
     case TCodeFault::NoCovering:
         return QCoreApplication::translate("CodeTexts", "Dieses Puzzle hat keine Lösung.");
     }
