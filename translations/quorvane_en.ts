@@ -106,10 +106,6 @@
             <translation>unknown size “%1” (the sizes are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
         </message>
         <message>
-            <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)</source>
-            <translation>unknown level “%1” (the levels are zufall, leicht, mittel, schwer and sehr-schwer)</translation>
-        </message>
-        <message>
             <source>--pdf braucht einen Dateinamen</source>
             <translation>--pdf needs a file name</translation>
         </message>
@@ -136,15 +132,14 @@ Optionen:
   --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),
                    ohne Fenster
   --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)
-  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder
-                   sehr-schwer (sonst zufall)
+  --level STUFE    ihre Schwierigkeit: %1 (sonst %2)
   --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken
   --language de|en auf Deutsch oder Englisch (sonst in der Sprache des
                    Desktops, Deutsch, wo das Spiel sie nicht spricht)
 
 Spielregeln und Tasten: man 6 quorvane
 </source>
-            <comment>--help; keep the options' names and the lines under 80 characters</comment>
+            <comment>--help; keep the options' names and the lines under 80 characters; %1 the level keys, %2 the default one</comment>
             <translation>Usage: quorvane [--new-game | --help | --version]
        quorvane [--puzzle CODE]
        quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]
@@ -163,8 +158,7 @@ Options:
   --generate N     print N new puzzle codes, one per line (1 to 1000),
                    without opening a window
   --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)
-  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or
-                   sehr-schwer (default zufall)
+  --level LEVEL    their difficulty: %1 (default %2)
   --pdf FILE       also write the puzzles and their solutions to FILE, as a
                    PDF for printing
   --language de|en German or English (default: the desktop's language, or
@@ -172,6 +166,20 @@ Options:
 
 Rules and keys: man 6 quorvane
 </translation>
+        </message>
+        <message>
+            <source>%1 oder %2</source>
+            <comment>the last two of a list of choices</comment>
+            <translation>%1 or %2</translation>
+        </message>
+        <message>
+            <source>unbekannte Schwierigkeit „%1“ (es gibt %2)</source>
+            <translation>unknown level “%1” (the levels are %2)</translation>
+        </message>
+        <message>
+            <source>%1 und %2</source>
+            <comment>the last two of a list</comment>
+            <translation>%1 and %2</translation>
         </message>
     </context>
     <context>

@@ -181,10 +181,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         request.Rows = *rows;
     }
     if (level) {
-        const TLevelInfo* read = LevelOfKey(level->toStdString());
+        const TLevelInfo* read = LevelOfName(level->toStdString());
         if (!read)
-            return Refusal(
-                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)").arg(*level));
+            return Refusal(CommandLineText::UnknownLevel(*level));
         request.Level = read->Id;
     }
     if (pdf) {

@@ -25,8 +25,12 @@ int CannotWrite(const QString& file)
 
 int GenerateCodes(const GenerateRequest& request, char* program)
 {
-    // Before the work: a file that cannot be written is refused at once.
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    // Before the work: a file that cannot be written is refused at once, in
+    // the chosen language, which lives only as long as an application object.
     if (!request.Pdf.isEmpty()) {
+        QCoreApplication texts(argc, argv);
         QFile file(request.Pdf);
         if (!file.open(QIODevice::WriteOnly))
             return CannotWrite(request.Pdf);
@@ -49,8 +53,6 @@ int GenerateCodes(const GenerateRequest& request, char* program)
     // (Windows always has its own platform, and the installed game no other.)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    int argc = 1;
-    char* argv[] = {program, nullptr};
     QGuiApplication application(argc, argv);
     return WritePuzzleSheet(request.Pdf, puzzles) ? 0 : CannotWrite(request.Pdf);
 }

@@ -148,6 +148,14 @@ void CommandLineTest::answers_data()
     QTest::newRow("--generate 2 10x9 sehr-schwer")
         << QStringList{"--generate", "2", "--size", "10X9", "--level", "sehr-schwer"} << 0
         << QString("(10x9:[1-9]{90}\n){2}") << QString();
+    // The levels' English keys beside the German ones, whatever the language.
+    QTest::newRow("--generate 1 very-hard") << QStringList{"--generate", "1", "--level", "very-hard"} << 0
+                                            << QString("6x5:[1-5]{30}\n") << QString();
+    QTest::newRow("--generate 2 5x4 easy") << QStringList{"--generate", "2", "--size", "5x4", "--level=easy"} << 0
+                                           << QString("(5x4:[1-4]{20}\n){2}") << QString();
+    QTest::newRow("a level half German, half English")
+        << QStringList{"--generate", "1", "--level", "very-schwer"} << 2 << QString()
+        << line("unbekannte Schwierigkeit „very-schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
     QTest::newRow("--new-game --help") << QStringList{"--new-game", "--help"} << 0 << Help << QString();
     QTest::newRow("--new-game with a plain argument") << QStringList{"--new-game", "more"} << 2 << QString()
                                                       << Refused("more");
@@ -277,8 +285,8 @@ void CommandLineTest::languages_data()
         "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
         "                   without opening a window\n"
         "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)\n"
-        "  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or\n"
-        "                   sehr-schwer (default zufall)\n"
+        "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
+        "                   (default random)\n"
         "  --pdf FILE       also write the puzzles and their solutions to FILE, as a\n"
         "                   PDF for printing\n"
         "  --language de|en German or English (default: the desktop's language, or\n"

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include "ui/access/Announcer.h"
 #include "ui/aids/Difficulty.h"
 #include "ui/text/CodeTexts.h"
+#include "ui/text/CommandLineText.h"
 #include "ui/text/HelpText.h"
 #include "ui/text/HintText.h"
 #include "ui/text/Language.h"
@@ -509,6 +511,68 @@ private slots:
             said = SpokenText::NewPuzzle(6, 5, count, LevelText::SeveralSolutions());
         }
         QCOMPARE(said, sentence);
+    }
+
+    // The command line in the language asked for: the levels' names it
+    // lists, and the message made after its first application object ended.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString none;
+        QTest::newRow("en, an unknown level")
+            << QStringList{"--language", "en", "--generate", "1", "--level", "impossible"} << 2 << none
+            << "quorvane: unknown level “impossible” (the levels are random, easy, medium, hard and very-hard)\n";
+        QTest::newRow("de, an unknown level")
+            << QStringList{"--language", "de", "--generate", "1", "--level", "impossible"} << 2 << none
+            << "quorvane: unbekannte Schwierigkeit „impossible“ (es gibt zufall, leicht, mittel, schwer und "
+               "sehr-schwer)\n";
+        QTest::newRow("en, a folder that does not exist")
+            << QStringList{"--language", "en", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
+            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”\n";
+        QTest::newRow("de, a folder that does not exist")
+            << QStringList{"--language", "de", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
+            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben\n";
+        QTest::newRow("en, a German key") << QStringList{"--language", "en", "--generate", "1", "--level", "sehr-schwer"}
+                                          << 0 << "6x5:" << none;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess quorvane;
+        quorvane.start(QStringLiteral(QUORVANE_BINARY), arguments);
+        QVERIFY(quorvane.waitForFinished(60000));
+        QCOMPARE(quorvane.exitCode(), exitCode);
+        QVERIFY(QString::fromUtf8(quorvane.readAllStandardOutput()).startsWith(out));
+        QCOMPARE(QString::fromUtf8(quorvane.readAllStandardError()), err);
+    }
+
+    // --help lists the levels by the names of its language, wrapped under 80 columns.
+    void helpLevels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("en") << "en"
+                            << "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
+                               "                   (default random)\n";
+        QTest::newRow("de") << "de"
+                            << "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
+                               "                   sehr-schwer (sonst zufall)\n";
+    }
+    void helpLevels()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lines);
+        QVERIFY(InstallLanguage(language));
+        const QString help = CommandLineText::Help();
+        QVERIFY2(help.contains(lines), qPrintable(help));
+        for (const QString& line : help.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() < 80, qPrintable(line));
     }
 
     // Each caption, button and item shows its whole text in its control, in
