@@ -185,6 +185,16 @@ Rules and keys: man 6 quorvane
     <context>
         <name>Help</name>
         <message>
+            <source>Hilfe – Quorvane</source>
+            <comment>the help window's title</comment>
+            <translation>Help – Quorvane</translation>
+        </message>
+        <message>
+            <source>Hilfe</source>
+            <comment>what a screen reader calls the help's text</comment>
+            <translation>Help</translation>
+        </message>
+        <message>
             <source>Unter den Zahlen liegen Domino-Steine verborgen: jedes Zahlenpaar von 1 bis zur Zeilenzahl genau einmal. Lege alle Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Zellen mit seinen beiden Zahlen bedeckt.
 
 Maus: von einer freien Zelle zu einer freien Nachbarzelle ziehen legt einen Stein; ein Klick auf einen Stein oder auf seinen Eintrag in der Liste der verwendeten Steine nimmt ihn weg. Ein Rechtsklick nah an der Kante zwischen zwei freien Zellen setzt dort einen Trennstrich (kein Stein über diese beiden Zellen) oder nimmt ihn weg.
@@ -203,16 +213,21 @@ Pfeiltasten: Cursor bewegen
 Leertaste oder Eingabe auf einer freien Zelle: erste Zelle wählen, dann eine Pfeiltaste: Stein in diese Richtung legen
 Leertaste, Eingabe, Entf oder Rücktaste auf einem Stein: Stein wegnehmen
 Esc: Wahl aufheben, sonst Markierung aufheben
-1 bis Zeilenzahl: Zellen mit dieser Zahl markieren (höchstens zwei Zahlen), 0: Markierung aufheben
+1 bis Zeilenzahl: Zellen mit dieser Zahl markieren (höchstens zwei Zahlen)
+0: Markierung aufheben
 Umschalt+Pfeiltaste: Trennstrich zur Nachbarzelle in diese Richtung setzen oder wegnehmen
 H: Tipp
 Umschalt+H: die vorgeschlagenen Trennstriche setzen (ein Schritt zum Rückgängigmachen)
 S: sagt, wo der Cursor steht und wie viele Steine liegen
 
 Überall im Fenster:
-Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen
-Tab: zum nächsten Bedienelement, F1: diese Hilfe
-Strg+C: Puzzle-Code kopieren, Strg+V: Puzzle aus der Zwischenablage, Strg+Q: Beenden,
+Strg+Z: Rückgängig
+Strg+Y oder Strg+Umschalt+Z: Wiederholen
+Tab: zum nächsten Bedienelement
+F1: diese Hilfe
+Strg+C: Puzzle-Code kopieren
+Strg+V: Puzzle aus der Zwischenablage
+Strg+Q: Beenden
 Alt+M: das Menü mit diesen und weiteren Befehlen
 
 Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>

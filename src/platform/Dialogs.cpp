@@ -44,6 +44,11 @@ void SetMessageHook(MessageHook hook)
     Hook() = std::move(hook);
 }
 
+bool MessageHooked()
+{
+    return static_cast<bool>(Hook());
+}
+
 void ShowMessage(const QString& text)
 {
     if (Hook()) {

@@ -19,3 +19,5 @@ bool AskYesNo(const QString& text, const QString& yes, const QString& no);
 // Lets a test take the place of the box: while set, ShowMessage calls it instead.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);
+// True while a test takes the box's place.
+bool MessageHooked();
