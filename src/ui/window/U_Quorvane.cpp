@@ -140,7 +140,9 @@ void Tdomi::ShowNewGame()
 void Tdomi::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
-        ShowMessage(WindowText::NoLongerAvailable());
+        // Beside the board: the lay refused was where the player looks.
+        const QRect board(Image1->mapToGlobal(QPoint(0, 0)), Image1->size());
+        ShowMessageBeside(WindowText::NoLongerAvailable(), board, {board});
         DrawBoard(Board, true, true);
         return;
     }
