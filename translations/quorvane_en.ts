@@ -55,10 +55,6 @@
             <translation>Puzzle from the code: %1 x %2, %3.</translation>
         </message>
         <message>
-            <source>%1 – %2</source>
-            <translation>%1 – %2</translation>
-        </message>
-        <message>
             <source>Lösungen</source>
             <translation>Solutions</translation>
         </message>
@@ -69,6 +65,21 @@
                 <numerusform>The code has %n cell with the number %1 instead of %2.</numerusform>
                 <numerusform>The code has %n cells with the number %1 instead of %2.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Quorvane – %1 x %2, %3</source>
+            <comment>the sheet's title: size and level</comment>
+            <translation>Quorvane – %1 x %2, %3</translation>
+        </message>
+        <message>
+            <source>Lege alle Domino-Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Felder mit seinen beiden Zahlen bedeckt. Jedes Zahlenpaar kommt genau einmal vor.</source>
+            <comment>the rules under the sheet's title</comment>
+            <translation>Place every domino on the board so that it covers two neighbouring cells showing its two numbers. Each pair of numbers appears exactly once.</translation>
+        </message>
+        <message>
+            <source>Puzzle %1</source>
+            <comment>the heading of a puzzle and its solution on the sheet</comment>
+            <translation>Puzzle %1</translation>
         </message>
     </context>
     <context>

@@ -204,19 +204,23 @@ void CommandLineTest::goodPuzzleStartsTheGame()
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
 }
 
-// The sheet, written without a display: two pages of puzzles and two of
-// solutions for up to eight small boards, or four large ones; every code
-// printed on standard output is found in its text.
+// The sheet, written without a display: four puzzles a page of the small
+// boards, two of the large ones, and their solutions twelve or six a page;
+// every code printed on standard output is found in its text, under its
+// puzzle, and every puzzle's number heads it and its solution.
 void CommandLineTest::sheet_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("pages");
-    QTest::newRow("one 5 x 4") << "5x4" << 1 << 2;
-    QTest::newRow("four 6 x 5: one page") << "6x5" << 4 << 2;
-    QTest::newRow("five 8 x 7") << "8x7" << 5 << 4;
-    QTest::newRow("three 10 x 9: two to a page") << "10x9" << 3 << 4;
-    QTest::newRow("four 9 x 8") << "9x8" << 4 << 4;
+    QTest::addColumn<int>("solutionPages");
+    QTest::newRow("one 5 x 4") << "5x4" << 1 << 2 << 1;
+    QTest::newRow("four 6 x 5: one page") << "6x5" << 4 << 2 << 1;
+    QTest::newRow("five 8 x 7: two to a page, for their codes") << "8x7" << 5 << 4 << 1;
+    QTest::newRow("three 10 x 9: two to a page") << "10x9" << 3 << 3 << 1;
+    QTest::newRow("four 9 x 8") << "9x8" << 4 << 3 << 1;
+    QTest::newRow("eight 10 x 9: six pages in all") << "10x9" << 8 << 6 << 2;
+    QTest::newRow("thirteen 6 x 5: solutions twelve a page") << "6x5" << 13 << 6 << 2;
 }
 
 void CommandLineTest::sheet()
@@ -224,6 +228,7 @@ void CommandLineTest::sheet()
     QFETCH(QString, size);
     QFETCH(int, count);
     QFETCH(int, pages);
+    QFETCH(int, solutionPages);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdftotext.isEmpty() || pdfinfo.isEmpty())
@@ -249,12 +254,24 @@ void CommandLineTest::sheet()
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     for (const QString& code : codes) {
         QVERIFY2(code.startsWith(size + QLatin1Char(':')), qPrintable(code));
-        // Once under the puzzle and once under its solution.
-        QCOMPARE(words.count(code), 2);
+        // Once, under its puzzle, on one line.
+        QCOMPARE(words.count(code), 1);
     }
+    // Each number heads a puzzle and, smaller, its solution, on a line of its own.
+    for (int number = 1; number <= count; ++number)
+        QCOMPARE(words.count(QRegularExpression(QStringLiteral("^\f?Puzzle %1$").arg(number),
+                                                QRegularExpression::MultilineOption)),
+                 2);
+    QCOMPARE(words.count(QRegularExpression(QStringLiteral("^\f?Puzzle %1$").arg(count + 1),
+                                            QRegularExpression::MultilineOption)),
+             0);
+    // The title line with the size and the deal, and the line of rules.
+    QVERIFY2(words.contains(QStringLiteral("Quorvane – %1, Zufall").arg(QString(size).replace(QLatin1Char('x'), QStringLiteral(" x ")))),
+             qPrintable(words.left(300)));
+    QVERIFY(words.contains(QStringLiteral("Jedes Zahlenpaar kommt genau einmal vor.")));
     // The heading of each page of solutions, on a line of its own.
     const QRegularExpression heading(QStringLiteral("^\f?Lösungen$"), QRegularExpression::MultilineOption);
-    QCOMPARE(words.count(heading), pages / 2);
+    QCOMPARE(words.count(heading), solutionPages);
 }
 
 // The help and the refusals in the language the desktop or --language asks for.
