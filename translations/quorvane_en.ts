@@ -907,16 +907,16 @@ With a screen reader, every action is followed by a sentence saying what it did.
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Quorvane-Puzzles.pdf</source>
-            <translation>Quorvane puzzles.pdf</translation>
-        </message>
-        <message>
-            <source>PDF-Dateien (*.pdf)</source>
-            <translation>PDF files (*.pdf)</translation>
-        </message>
-        <message>
             <source>Die Datei %1 lässt sich nicht schreiben.</source>
             <translation>Cannot write the file “%1”.</translation>
+        </message>
+        <message>
+            <source>Quorvane-Puzzles</source>
+            <translation>Quorvane puzzles</translation>
+        </message>
+        <message>
+            <source>Die Puzzles lassen sich nicht drucken.</source>
+            <translation>The puzzles cannot be printed.</translation>
         </message>
     </context>
     <context>
