@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -102,8 +103,8 @@ private slots:
         QVERIFY(help.Text()->viewport()->rect().contains(help.Text()->cursorRect()));
     }
 
-    // F1's way in: the text has the focus, Escape closes the window, and a
-    // second F1 brings back the same window.
+    // F1's way in: the text has the focus, a second F1 raises the same
+    // window, Escape closes it, and F1 opens it anew.
     void focusAndEscape()
     {
         QWidget owner;
@@ -118,11 +119,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), help->Text());
         const QRect available = help->screen()->availableGeometry();
         QVERIFY(help->width() <= available.width() * 8 / 10 && help->height() <= available.height() * 8 / 10);
-        QTest::keyClick(help->Text(), Qt::Key_Escape);
-        QVERIFY(!help->isVisible());
+        // A second F1 while it is open brings the same window to the front.
         ShowHelp(&owner);
         QCOMPARE(owner.findChildren<THelpWindow*>().size(), 1);
-        QVERIFY(help->isVisible());
+        const QPointer<THelpWindow> closed(help);
+        QTest::keyClick(help->Text(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTRY_VERIFY(closed.isNull());
+        ShowHelp(&owner);
+        QCOMPARE(owner.findChildren<THelpWindow*>().size(), 1);
+        QVERIFY(owner.findChild<THelpWindow*>()->isVisible());
     }
 };
 

@@ -85,6 +85,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QDialog(owner)
     layout->addWidget(text_);
     layout->addWidget(buttons);
     setFocusProxy(text_);
+    // Closed, it goes: a screen reader's tree keeps no hidden help, and F1
+    // opens a fresh one at the top of its text.
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
 void THelpWindow::FitTo(const QRect& available)
