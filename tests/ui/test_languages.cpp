@@ -423,6 +423,97 @@ private slots:
         QCOMPARE(SpokenText::Count(laid, 15), sentence);
     }
 
+    // The English as the review left it, sentence by sentence, beside the
+    // German it stands for (unchanged).
+    void reviewed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("undo of a take-off") << "undo relaid" << "Rückgängig: Stein 4 - 4 wieder gelegt."
+                                            << "Undone: domino 4–4 put back.";
+        QTest::newRow("undo of a lay") << "undo retaken" << "Rückgängig: Stein 4 - 4 wieder weggenommen."
+                                       << "Undone: domino 4–4 removed.";
+        QTest::newRow("redo of a take-off") << "redo retaken" << "Wiederholt: Stein 4 - 4 wieder weggenommen."
+                                            << "Redone: domino 4–4 removed.";
+        QTest::newRow("undo of a reset") << "undo reset" << "Rückgängig: Zurücksetzen." << "Reset undone.";
+        QTest::newRow("a divider on a side") << "side" << "kein Stein nach rechts" << "divider to the right";
+        QTest::newRow("all highlights cleared") << "all unmarked" << "Alle Markierungen aufgehoben."
+                                                << "All highlights cleared.";
+        QTest::newRow("a pick dropped") << "pick dropped" << "Wahl der 5 aufgehoben." << "5 no longer picked.";
+        QTest::newRow("a code without its size")
+            << "no size" << "Der Code beginnt nicht mit der Größe, etwa „6x5:“."
+            << "The code does not start with the size, such as “6x5:”.";
+        QTest::newRow("a size not offered")
+            << "size not offered" << "Die Größe 7 x 7 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9."
+            << "There is no 7 x 7 board; the sizes are 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 and 10 x 9.";
+        QTest::newRow("a digit out of range")
+            << "digit range" << "Die Ziffer 7 an Stelle 3 passt nicht: Bei 5 Zeilen gehen die Zahlen von 1 bis 5."
+            << "The digit 7 at position 3 is out of range: with 5 rows, the numbers run from 1 to 5.";
+        QTest::newRow("clearing the statistics")
+            << "clear question" << "Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen."
+            << "Clear all the statistics? This cannot be undone.";
+        QTest::newRow("the sheet's title") << "sheet title" << "Quorvane – 10 x 9, Sehr schwer"
+                                           << "Quorvane – 10 x 9, Very hard";
+        QTest::newRow("the sheet's rules")
+            << "sheet rules"
+            << "Lege alle Domino-Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Felder mit seinen "
+               "beiden Zahlen bedeckt. Jedes Zahlenpaar kommt genau einmal vor."
+            << "Place every domino on the board so that it covers two neighbouring cells showing its two numbers. "
+               "Each pair of numbers appears exactly once.";
+    }
+    void reviewed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        const auto said = [&kind]() -> QString {
+            const QString label = SpokenText::DominoName(4, 4);
+            TCodeCheck check;
+            if (kind == "undo relaid")
+                return SpokenText::StepRelaid(true, label);
+            if (kind == "undo retaken")
+                return SpokenText::StepRetaken(true, label);
+            if (kind == "redo retaken")
+                return SpokenText::StepRetaken(false, label);
+            if (kind == "undo reset")
+                return SpokenText::Step(true, TChange::Reset);
+            if (kind == "side")
+                return SpokenText::MarkOnSide(1, 0, false);
+            if (kind == "all unmarked")
+                return SpokenText::AllUnmarked();
+            if (kind == "pick dropped")
+                return SpokenText::PickDropped(5);
+            if (kind == "no size") {
+                check.Fault = TCodeFault::NoSize;
+                return CodeFaultText(check);
+            }
+            if (kind == "size not offered") {
+                check.Fault = TCodeFault::SizeNotOffered;
+                check.Cols = 7;
+                check.Rows = 7;
+                return CodeFaultText(check);
+            }
+            if (kind == "digit range") {
+                check.Fault = TCodeFault::DigitRange;
+                check.Digit = 7;
+                check.Position = 3;
+                check.Rows = 5;
+                return CodeFaultText(check);
+            }
+            if (kind == "clear question")
+                return RecordTexts::ClearQuestion();
+            if (kind == "sheet title")
+                return SheetTitleText(10, 9, LevelName(TLevel::SehrSchwer));
+            if (kind == "sheet rules")
+                return SheetRulesText();
+            return {};
+        };
+        QCOMPARE(said(), german);
+        QVERIFY(InstallLanguage(QStringLiteral("en")));
+        QCOMPARE(said(), english);
+    }
+
     // Every sentence that says a count, at one and at two, in both languages.
     void plurals_data()
     {
