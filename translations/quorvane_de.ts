@@ -10,6 +10,14 @@
                 <numerusform>Der Code hat %n Ziffern statt %1.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>Die Zahl %1 kommt %n-mal vor statt %2-mal.</source>
+            <comment>%n: how often it is found</comment>
+            <translation>
+                <numerusform>Die Zahl %1 kommt %n-mal vor statt %2-mal.</numerusform>
+                <numerusform>Die Zahl %1 kommt %n-mal vor statt %2-mal.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>Hint</name>
@@ -58,6 +66,21 @@
             <translation>
                 <numerusform>%1 markiert, %n Feld.</numerusform>
                 <numerusform>%1 markiert, %n Felder.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Alle %n Steine liegen.</source>
+            <translation>
+                <numerusform>%n Stein liegt.</numerusform>
+                <numerusform>Alle %n Steine liegen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Neues Puzzle: %1 x %2, %n Steine, %3.</source>
+            <comment>columns x rows, dominoes in the set, the rating</comment>
+            <translation>
+                <numerusform>Neues Puzzle: %1 x %2, %n Stein, %3.</numerusform>
+                <numerusform>Neues Puzzle: %1 x %2, %n Steine, %3.</numerusform>
             </translation>
         </message>
     </context>

@@ -21,15 +21,15 @@
         </message>
         <message>
             <source>Der Code beginnt nicht mit der Größe, etwa „6x5:“.</source>
-            <translation>The code does not begin with the size, such as “6x5:”.</translation>
+            <translation>The code does not start with the size, such as “6x5:”.</translation>
         </message>
         <message>
             <source>Die Größe %1 x %2 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9.</source>
-            <translation>There is no size %1 x %2, only 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 and 10 x 9.</translation>
+            <translation>There is no %1 x %2 board; the sizes are 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 and 10 x 9.</translation>
         </message>
         <message>
             <source>Der Code enthält %1; nach dem Doppelpunkt stehen nur Ziffern.</source>
-            <translation>The code contains %1; only digits follow the colon.</translation>
+            <translation>The code contains %1; only digits may follow the colon.</translation>
         </message>
         <message numerus="yes">
             <source>Der Code hat %n Ziffern statt %1.</source>
@@ -40,11 +40,7 @@
         </message>
         <message>
             <source>Die Ziffer %1 an Stelle %2 passt nicht: Bei %3 Zeilen gehen die Zahlen von 1 bis %3.</source>
-            <translation>The digit %1 at position %2 does not fit: with %3 rows, the numbers go from 1 to %3.</translation>
-        </message>
-        <message>
-            <source>Die Zahl %1 kommt %2-mal vor statt %3-mal.</source>
-            <translation>The number %1 appears %2 times instead of %3 times.</translation>
+            <translation>The digit %1 at position %2 is out of range: with %3 rows, the numbers run from 1 to %3.</translation>
         </message>
         <message>
             <source>Dieses Puzzle hat keine Lösung.</source>
@@ -59,47 +55,66 @@
             <translation>Puzzle from the code: %1 x %2, %3.</translation>
         </message>
         <message>
-            <source>%1 – %2</source>
-            <translation>%1 – %2</translation>
-        </message>
-        <message>
             <source>Lösungen</source>
             <translation>Solutions</translation>
+        </message>
+        <message numerus="yes">
+            <source>Die Zahl %1 kommt %n-mal vor statt %2-mal.</source>
+            <comment>%n: how often it is found</comment>
+            <translation>
+                <numerusform>The code has %n cell with the number %1 instead of %2.</numerusform>
+                <numerusform>The code has %n cells with the number %1 instead of %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Quorvane – %1 x %2, %3</source>
+            <comment>the sheet's title: size and level</comment>
+            <translation>Quorvane – %1 x %2, %3</translation>
+        </message>
+        <message>
+            <source>Lege alle Domino-Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Felder mit seinen beiden Zahlen bedeckt. Jedes Zahlenpaar kommt genau einmal vor.</source>
+            <comment>the rules under the sheet's title</comment>
+            <translation>Place every domino on the board so that it covers two neighbouring cells showing its two numbers. Each pair of numbers appears exactly once.</translation>
+        </message>
+        <message>
+            <source>Puzzle %1</source>
+            <comment>the heading of a puzzle and its solution on the sheet</comment>
+            <translation>Puzzle %1</translation>
         </message>
     </context>
     <context>
         <name>CommandLine</name>
         <message>
             <source>%1 braucht einen Wert (Hilfe: quorvane --help)</source>
-            <translation>%1 needs a value (help: quorvane --help)</translation>
+            <translation>%1 needs a value (see quorvane --help)</translation>
         </message>
         <message>
             <source>unbekannte Sprache: %1 (bekannt: %2)</source>
-            <translation>unknown language: %1 (known: %2)</translation>
+            <translation>unknown language: %1 (known languages: %2)</translation>
         </message>
         <message>
             <source>unbekannte Option: %1 (Hilfe: quorvane --help)</source>
-            <translation>unknown option: %1 (help: quorvane --help)</translation>
+            <translation>unknown option: %1 (see quorvane --help)</translation>
         </message>
         <message>
             <source>--puzzle und --generate gehen nicht zusammen</source>
-            <translation>--puzzle and --generate do not go together</translation>
+            <translation>--puzzle and --generate cannot be used together</translation>
         </message>
         <message>
             <source>--new-game und --generate gehen nicht zusammen</source>
-            <translation>--new-game and --generate do not go together</translation>
+            <translation>--new-game and --generate cannot be used together</translation>
         </message>
         <message>
             <source>%1 gilt nur mit --generate</source>
-            <translation>%1 only goes with --generate</translation>
+            <translation>%1 can only be used with --generate</translation>
         </message>
         <message>
             <source>--generate will eine Anzahl von 1 bis 1000, nicht „%1“</source>
-            <translation>--generate wants a number from 1 to 1000, not “%1”</translation>
+            <translation>--generate needs a number from 1 to 1000, not “%1”</translation>
         </message>
         <message>
             <source>unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)</source>
-            <translation>unknown size “%1” (there are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
+            <translation>unknown size “%1” (the sizes are 5x4, 6x5, 7x6, 8x7, 9x8 and 10x9)</translation>
         </message>
         <message>
             <source>unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)</source>
@@ -144,45 +159,68 @@ Optionen:
   --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),
                    ohne Fenster
   --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)
-  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder
-                   sehr-schwer (sonst zufall)
+  --level STUFE    ihre Schwierigkeit: %1 (sonst %2)
   --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken
   --language de|en auf Deutsch oder Englisch (sonst in der Sprache des
                    Desktops, Deutsch, wo das Spiel sie nicht spricht)
 
 Spielregeln und Tasten: man 6 quorvane
 </source>
-            <comment>--help; keep the options' names and the lines under 80 characters</comment>
+            <comment>--help; keep the options' names and the lines under 80 characters; %1 the level keys, %2 the default one</comment>
             <translation>Usage: quorvane [--new-game | --help | --version]
        quorvane [--puzzle CODE]
        quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]
        each also with --language de|en
 
-Quorvane, a domino logic puzzle: find out where the dominoes lie under
-the numbers. Without an option, the game starts with the saved game, if
-one is not finished.
+Quorvane, a domino logic puzzle: work out where the dominoes lie under the
+numbers. Without options, the game carries on with the saved game if that is
+not finished.
 
 Options:
   --new-game  start with a new puzzle
   --help      show this help and exit
   --version   show the version and exit
   --puzzle CODE    start the game with the puzzle of this code
-                   (such as 5x4: and 20 digits, as "Copy puzzle code" gives it)
+                   (such as 5x4: and 20 digits, as “Copy puzzle code” gives)
   --generate N     print N new puzzle codes, one per line (1 to 1000),
-                   without a window
-  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)
-  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or
-                   sehr-schwer (else zufall)
-  --pdf FILE       also the puzzles with their solutions as a PDF to print
-  --language de|en in German or English (otherwise in the desktop's
-                   language, or German where the game does not speak it)
+                   without opening a window
+  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)
+  --level LEVEL    their difficulty: %1 (default %2)
+  --pdf FILE       also write the puzzles and their solutions to FILE, as a
+                   PDF for printing
+  --language de|en German or English (default: the desktop's language, or
+                   German if the game does not speak it)
 
 Rules and keys: man 6 quorvane
 </translation>
         </message>
+        <message>
+            <source>%1 oder %2</source>
+            <comment>the last two of a list of choices</comment>
+            <translation>%1 or %2</translation>
+        </message>
+        <message>
+            <source>unbekannte Schwierigkeit „%1“ (es gibt %2)</source>
+            <translation>unknown level “%1” (the levels are %2)</translation>
+        </message>
+        <message>
+            <source>%1 und %2</source>
+            <comment>the last two of a list</comment>
+            <translation>%1 and %2</translation>
+        </message>
     </context>
     <context>
         <name>Help</name>
+        <message>
+            <source>Hilfe – Quorvane</source>
+            <comment>the help window's title</comment>
+            <translation>Help – Quorvane</translation>
+        </message>
+        <message>
+            <source>Hilfe</source>
+            <comment>what a screen reader calls the help's text</comment>
+            <translation>Help</translation>
+        </message>
         <message>
             <source>Unter den Zahlen liegen Domino-Steine verborgen: jedes Zahlenpaar von 1 bis zur Zeilenzahl genau einmal. Lege alle Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Zellen mit seinen beiden Zahlen bedeckt.
 
@@ -202,113 +240,123 @@ Pfeiltasten: Cursor bewegen
 Leertaste oder Eingabe auf einer freien Zelle: erste Zelle wählen, dann eine Pfeiltaste: Stein in diese Richtung legen
 Leertaste, Eingabe, Entf oder Rücktaste auf einem Stein: Stein wegnehmen
 Esc: Wahl aufheben, sonst Markierung aufheben
-1 bis Zeilenzahl: Zellen mit dieser Zahl markieren (höchstens zwei Zahlen), 0: Markierung aufheben
+1 bis Zeilenzahl: Zellen mit dieser Zahl markieren (höchstens zwei Zahlen)
+0: Markierung aufheben
 Umschalt+Pfeiltaste: Trennstrich zur Nachbarzelle in diese Richtung setzen oder wegnehmen
 H: Tipp
 Umschalt+H: die vorgeschlagenen Trennstriche setzen (ein Schritt zum Rückgängigmachen)
 S: sagt, wo der Cursor steht und wie viele Steine liegen
 
 Überall im Fenster:
-Strg+Z: Rückgängig, Strg+Y oder Strg+Umschalt+Z: Wiederholen
-Tab: zum nächsten Bedienelement, F1: diese Hilfe
-Strg+C: Puzzle-Code kopieren, Strg+V: Puzzle aus der Zwischenablage, Strg+Q: Beenden,
+Strg+Z: Rückgängig
+Strg+Y oder Strg+Umschalt+Z: Wiederholen
+Tab: zum nächsten Bedienelement
+F1: diese Hilfe
+Strg+C: Puzzle-Code kopieren
+Strg+V: Puzzle aus der Zwischenablage
+Strg+Q: Beenden
 Alt+M: das Menü mit diesen und weiteren Befehlen
 
 Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>
             <comment>F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random</comment>
-            <translation>Dominoes lie hidden under the numbers: every pair of numbers from 1 to the number of rows, each exactly once. Place all the dominoes on the board so that each one covers two neighbouring cells with its two numbers.
+            <translation>Dominoes lie hidden under the numbers: one for every pair of numbers from 1 up to the number of rows. Place all the dominoes on the board so that each one covers two neighbouring cells that show its two numbers.
 
-Mouse: drag from a free cell to a free neighbour to place a domino; click a domino, or its entry in the list of used dominoes, to remove it. Right-click close to the edge between two free cells to set a divider there (no domino across these two cells), or to remove it.
+Mouse: drag from a free cell to a free neighbour to place a domino; click a domino, or its entry in the list of used dominoes, to remove it. Right-click near the edge between two free cells to set a divider there (no domino covers both cells), or to remove it.
 
-Difficulty: "%1" deals the numbers as always; the puzzle may have several solutions, and any of them counts. The levels deal a puzzle with exactly one solution, which the rules of that level find without guessing and those of the level below do not. Each level adds its rules to those of the easier ones:
-%2: if a free cell has only one neighbour left that it can form a domino with, that domino lies there; if a domino fits in only one place, it lies there.
-%3: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one and the same domino still fits a cell, it lies on that cell and nowhere else.
-%4: a domino that would close off a group of an odd number of free cells does not lie there. If two or three cells, no two of them neighbours, can together take only as many different dominoes as there are cells, those dominoes belong to them.
-%5: one assumption: if a domino in one place, followed through with the rules below, leaves a cell or a domino with no place, it does not lie there.
-"This puzzle:" names the level of the puzzle on the board; for "%1" also "several solutions".
+Difficulty: “%1” deals the numbers as the game always has; the puzzle may have several solutions, and any of them counts. The levels deal a puzzle with exactly one solution, which the rules of that level find without guessing and the rules of the level below do not. Each level adds its rules to those of the easier ones:
+%2: if a free cell has only one neighbour left to share a domino with, that domino goes there; if a domino fits in only one place, it goes there.
+%3: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one domino can still cover a cell, it goes on that cell and nowhere else.
+%4: a domino that would cut off an odd number of free cells cannot go there. If two or three cells, no two of them neighbours, can only be covered by as many dominoes as there are cells, those dominoes go on them and nowhere else.
+%5: one assumption: if placing a domino somewhere and then applying the easier rules leaves a cell or a domino with no place, that domino cannot go there.
+“This puzzle:” shows the level of the puzzle on the board; for “%1” it may also say “several solutions”.
 
-Hint: one step of reasoning about the board as it lies, with your dividers: a wrong divider, a dead end and which domino has to go, a domino that fits in only one place, or places that a rule rules out, as proposed dividers (dashed). The sentence names the rule; the cells it rests on get a fine dotted frame, the domino or divider in question a dashed one. A hint changes nothing in the game.
+Hint: one step of reasoning about the board as it is now, counting your dividers: a wrong divider; a dead end, and which domino to remove; a domino that fits in only one place; or places a rule rules out, shown as proposed dividers (dashed). The sentence names the rule. The cells it rests on get a fine dotted frame, and the domino or divider it is about gets a dashed one. A hint changes nothing on the board.
 
 Keyboard (on the board):
 Arrow keys: move the cursor
-Space or Enter on a free cell: pick it as the first cell, then an arrow key: place the domino in that direction
+Space or Enter on a free cell: pick it as the first cell; an arrow key then places the domino in that direction
 Space, Enter, Delete or Backspace on a domino: remove it
-Esc: drop the pick, otherwise clear the marks
-1 to the number of rows: mark the cells with that number (two numbers at most), 0: clear the marks
+Esc: drop the pick, or else clear the highlights
+1 up to the number of rows: highlight the cells with that number (two numbers at most)
+0: clear the highlights
 Shift+arrow key: set or remove the divider towards the neighbour in that direction
 H: hint
-Shift+H: set the proposed dividers (one step to undo)
-S: says where the cursor is and how many dominoes are placed
+Shift+H: set the proposed dividers (undone as one step)
+S: say where the cursor is and how many dominoes are placed
 
 Anywhere in the window:
-Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo
-Tab: next control, F1: this help
-Ctrl+C: copy the puzzle code, Ctrl+V: puzzle from the clipboard, Ctrl+Q: quit,
-Alt+M: the menu with these and more commands
+Ctrl+Z: undo
+Ctrl+Y or Ctrl+Shift+Z: redo
+Tab: next control
+F1: this help
+Ctrl+C: copy the puzzle code
+Ctrl+V: play the puzzle on the clipboard
+Ctrl+Q: quit
+Alt+M: the menu, with these commands and more
 
-With a screen reader, each action is followed by a sentence saying what it did. When the row changes, Orca reads the whole row; Orca+F11 switches it to the single cell.</translation>
+With a screen reader, every action is followed by a sentence saying what it did. When the cursor moves to another row, Orca reads the whole row; Orca+F11 switches it to reading just the cell.</translation>
         </message>
     </context>
     <context>
         <name>Hint</name>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.</source>
-            <translation>The divider between the %1 and the %2 in row %3 is wrong: without a domino here, the free cells can no longer be covered.</translation>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: the free cells cannot be covered unless a domino lies here.</translation>
         </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.</source>
-            <translation>The divider between the %1 and the %2 in column %3 is wrong: without a domino here, the free cells can no longer be covered.</translation>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: the free cells cannot be covered unless a domino lies here.</translation>
         </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit ihm lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.</source>
-            <translation>The divider between the %1 and the %2 in row %3 is wrong: with it, the free cells can no longer be covered; without it, they can.</translation>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: with it in place, the free cells cannot be covered; without it, they can.</translation>
         </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit ihm lassen sich die freien Felder nicht mehr bedecken, ohne ihn schon.</source>
-            <translation>The divider between the %1 and the %2 in column %3 is wrong: with it, the free cells can no longer be covered; without it, they can.</translation>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: with it in place, the free cells cannot be covered; without it, they can.</translation>
         </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Mit allen Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und weitere weg.</source>
-            <translation>The divider between the %1 and the %2 in row %3 is wrong: with all your dividers, the free cells can no longer be covered. Remove it and some others.</translation>
+            <translation>The divider between the %1 and the %2 in row %3 is wrong: with all your dividers in place, the free cells cannot be covered. Remove it and some of the others.</translation>
         </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Spalte %3 stimmt nicht: Mit allen Trennstrichen lassen sich die freien Felder nicht mehr bedecken. Nimm ihn und weitere weg.</source>
-            <translation>The divider between the %1 and the %2 in column %3 is wrong: with all your dividers, the free cells can no longer be covered. Remove it and some others.</translation>
+            <translation>The divider between the %1 and the %2 in column %3 is wrong: with all your dividers in place, the free cells cannot be covered. Remove it and some of the others.</translation>
         </message>
         <message>
             <source>Sackgasse: Die %1 in Zeile %2, Spalte %3 kann kein verfügbarer Stein mehr bedecken.</source>
-            <translation>Dead end: no available domino can cover the %1 in row %2, column %3 any more.</translation>
+            <translation>Dead end: no domino left can cover the %1 in row %2, column %3.</translation>
         </message>
         <message>
             <source>Sackgasse: Der Stein %1 passt nirgends mehr hin.</source>
-            <translation>Dead end: domino %1 no longer fits anywhere.</translation>
+            <translation>Dead end: there is nowhere left for domino %1.</translation>
         </message>
         <message numerus="yes">
             <source>Sackgasse: %n freie Felder sind eingeschlossen, eine ungerade Zahl.</source>
             <translation>
-                <numerusform>Dead end: %n free cell is closed off, an odd number.</numerusform>
-                <numerusform>Dead end: %n free cells are closed off, an odd number.</numerusform>
+                <numerusform>Dead end: %n free cell is cut off on its own.</numerusform>
+                <numerusform>Dead end: %n free cells are cut off, and an odd number of cells can never be covered.</numerusform>
             </translation>
         </message>
         <message>
             <source>Sackgasse: Nach den Regeln bleibt für die %1 in Zeile %2, Spalte %3 kein Partner.</source>
-            <translation>Dead end: by the rules, the %1 in row %2, column %3 is left without a partner.</translation>
+            <translation>Dead end: the rules leave the %1 in row %2, column %3 with no partner.</translation>
         </message>
         <message>
             <source>Sackgasse: Nach den Regeln bleibt für Stein %1 kein Platz.</source>
-            <translation>Dead end: by the rules, domino %1 is left without a place.</translation>
+            <translation>Dead end: the rules leave nowhere for domino %1.</translation>
         </message>
         <message>
             <source>Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken.</source>
-            <translation>Dead end: the free cells can no longer be covered with the available dominoes.</translation>
+            <translation>Dead end: the dominoes left cannot cover the free cells.</translation>
         </message>
         <message>
             <source>Nimm den Stein %1 wieder weg.</source>
-            <translation>Take domino %1 off again.</translation>
+            <translation>Remove domino %1.</translation>
         </message>
         <message>
             <source>Nimm mehrere Steine wieder weg.</source>
-            <translation>Take several dominoes off again.</translation>
+            <translation>Remove some of the dominoes you placed.</translation>
         </message>
         <message>
             <source>Die %1 in Zeile %2, Spalte %3 hat nur noch einen Partner: die %4 rechts daneben.</source>
@@ -328,31 +376,31 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>Stein %1 passt nur hier: Einen anderen Platz gibt es für ihn nicht.</source>
-            <translation>Domino %1 fits only here: there is no other place for it.</translation>
+            <translation>Domino %1 can only go here: there is no other place for it.</translation>
         </message>
         <message>
             <source>Stein %1 passt nur noch hier: seine anderen Plätze sind belegt oder getrennt.</source>
-            <translation>Domino %1 only fits here now: its other places are taken or divided off.</translation>
+            <translation>Domino %1 can only go here now: its other places are covered or blocked by dividers.</translation>
         </message>
         <message>
             <source>Die %1 in Zeile %2, Spalte %3 und die %4 in Zeile %5, Spalte %6 können nur zu den Steinen %7 und %8 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.</source>
-            <translation>The %1 in row %2, column %3 and the %4 in row %5, column %6 can only take the dominoes %7 and %8, one each; so these dominoes lie nowhere else.</translation>
+            <translation>The %1 in row %2, column %3 and the %4 in row %5, column %6 can only be covered by dominoes %7 and %8, one each, so those dominoes cannot go anywhere else.</translation>
         </message>
         <message>
             <source>Die %1 in Zeile %2, Spalte %3, die %4 in Zeile %5, Spalte %6 und die %7 in Zeile %8, Spalte %9 können nur zu den Steinen %10, %11 und %12 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst.</source>
-            <translation>The %1 in row %2, column %3, the %4 in row %5, column %6 and the %7 in row %8, column %9 can only take the dominoes %10, %11 and %12, one each; so these dominoes lie nowhere else.</translation>
+            <translation>The %1 in row %2, column %3, the %4 in row %5, column %6 and the %7 in row %8, column %9 can only be covered by dominoes %10, %11 and %12, one each, so those dominoes cannot go anywhere else.</translation>
         </message>
         <message>
             <source>Jeder Platz von Stein %1 deckt die %2 in Zeile %3, Spalte %4; also liegt dort kein anderer Stein.</source>
-            <translation>Every place for domino %1 covers the %2 in row %3, column %4; so no other domino lies there.</translation>
+            <translation>Wherever domino %1 goes, it covers the %2 in row %3, column %4, so no other domino can go there.</translation>
         </message>
         <message>
             <source>Die %1 in Zeile %2, Spalte %3 kann nur zu Stein %4 gehören; also liegt Stein %4 nirgends sonst.</source>
-            <translation>The %1 in row %2, column %3 can only belong to domino %4; so domino %4 lies nowhere else.</translation>
+            <translation>The %1 in row %2, column %3 can only be covered by domino %4, so domino %4 cannot go anywhere else.</translation>
         </message>
         <message>
             <source>Läge hier Stein %1, hätte die %2 in Zeile %3, Spalte %4 keinen Partner mehr.</source>
-            <translation>If domino %1 lay here, the %2 in row %3, column %4 would have no partner left.</translation>
+            <translation>If domino %1 went here, the %2 in row %3, column %4 would have no partner left.</translation>
         </message>
         <message>
             <source>Läge hier Stein %1, bliebe nach einer weiteren Annahme für Stein %2 kein Platz.</source>
@@ -364,32 +412,32 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>Läge hier Stein %1, bliebe für Stein %2 kein Platz.</source>
-            <translation>If domino %1 lay here, there would be no place left for domino %2.</translation>
+            <translation>If domino %1 went here, the rules would leave nowhere for domino %2.</translation>
         </message>
         <message>
             <source>Läge hier Stein %1, bliebe für die %2 in Zeile %3, Spalte %4 kein Partner.</source>
-            <translation>If domino %1 lay here, there would be no partner left for the %2 in row %3, column %4.</translation>
+            <translation>If domino %1 went here, the rules would leave the %2 in row %3, column %4 with no partner.</translation>
         </message>
         <message>
             <source>Alle Steine liegen.</source>
-            <translation>All dominoes are placed.</translation>
+            <translation>All the dominoes are in place.</translation>
         </message>
         <message>
             <source>Hier gibt es mehrere Möglichkeiten; Stein %1 passt hier. Jede Lösung zählt.</source>
-            <translation>There are several possibilities here; domino %1 fits here. Any solution counts.</translation>
+            <translation>More than one solution is possible from here. Domino %1 fits here, and any solution counts.</translation>
         </message>
         <message numerus="yes">
             <source>Hier hilft nur Ausprobieren: Die %1 in Zeile %2, Spalte %3 hat noch %n mögliche Partner; lege einen probeweise und sieh, ob alles aufgeht.</source>
             <translation>
-                <numerusform>Only trying will help here: the %1 in row %2, column %3 has %n possible partner left; place it on trial and see whether everything works out.</numerusform>
-                <numerusform>Only trying will help here: the %1 in row %2, column %3 has %n possible partners left; place one on trial and see whether everything works out.</numerusform>
+                <numerusform>Only trial and error will help now: the %1 in row %2, column %3 has %n possible partner. Try it and see whether everything works out.</numerusform>
+                <numerusform>Only trial and error will help now: the %1 in row %2, column %3 has %n possible partners. Try one and see whether everything works out.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Läge hier Stein %1, hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.</source>
             <translation>
-                <numerusform>If domino %1 lay here, %n cell would be left on its own.</numerusform>
-                <numerusform>If domino %1 lay here, %n cells could only pair up among themselves, an odd number.</numerusform>
+                <numerusform>If domino %1 went here, %n cell would be cut off on its own.</numerusform>
+                <numerusform>If domino %1 went here, %n cells would be cut off, and an odd number of cells can never be covered.</numerusform>
             </translation>
         </message>
     </context>
@@ -447,10 +495,6 @@ With a screen reader, each action is followed by a sentence saying what it did. 
     </context>
     <context>
         <name>Spoken</name>
-        <message>
-            <source>Alle %1 Steine liegen.</source>
-            <translation>All %1 dominoes placed.</translation>
-        </message>
         <message numerus="yes">
             <source>%n von %1 Steinen liegen.</source>
             <comment>dominoes laid of the set</comment>
@@ -468,22 +512,17 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <translation>Nothing to redo.</translation>
         </message>
         <message>
-            <source>Neues Puzzle: %1 x %2, %3 Steine, %4.</source>
-            <comment>columns x rows, dominoes in the set, the rating</comment>
-            <translation>New puzzle: %1 x %2, %3 dominoes, %4.</translation>
-        </message>
-        <message>
             <source>Gelegt.</source>
             <comment>a domino laid by keys</comment>
-            <translation>Placed.</translation>
+            <translation>Domino placed.</translation>
         </message>
         <message>
             <source>Stein %1 gelegt, waagerecht.</source>
-            <translation>Domino %1 placed, horizontal.</translation>
+            <translation>Domino %1 placed horizontally.</translation>
         </message>
         <message>
             <source>Stein %1 gelegt, senkrecht.</source>
-            <translation>Domino %1 placed, vertical.</translation>
+            <translation>Domino %1 placed vertically.</translation>
         </message>
         <message>
             <source>Stein %1 weggenommen.</source>
@@ -519,59 +558,59 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>Rückgängig: Stein %1 wieder gelegt.</source>
-            <translation>Undo: domino %1 placed again.</translation>
+            <translation>Undone: domino %1 put back.</translation>
         </message>
         <message>
             <source>Wiederholt: Stein %1 wieder gelegt.</source>
-            <translation>Redo: domino %1 placed again.</translation>
+            <translation>Redone: domino %1 placed.</translation>
         </message>
         <message>
             <source>Rückgängig: Stein %1 wieder weggenommen.</source>
-            <translation>Undo: domino %1 removed again.</translation>
+            <translation>Undone: domino %1 removed.</translation>
         </message>
         <message>
             <source>Wiederholt: Stein %1 wieder weggenommen.</source>
-            <translation>Redo: domino %1 removed again.</translation>
+            <translation>Redone: domino %1 removed.</translation>
         </message>
         <message>
             <source>Rückgängig: Zurücksetzen.</source>
-            <translation>Undo: reset.</translation>
+            <translation>Reset undone.</translation>
         </message>
         <message>
             <source>Wiederholt: Zurücksetzen.</source>
-            <translation>Redo: reset.</translation>
+            <translation>Reset redone.</translation>
         </message>
         <message>
             <source>Rückgängig: Lösung.</source>
-            <translation>Undo: solution.</translation>
+            <translation>Solution undone.</translation>
         </message>
         <message>
             <source>Wiederholt: Lösung.</source>
-            <translation>Redo: solution.</translation>
+            <translation>Solution redone.</translation>
         </message>
         <message>
             <source>Rückgängig: Stein weggenommen.</source>
-            <translation>Undo: domino removed.</translation>
+            <translation>Removal undone.</translation>
         </message>
         <message>
             <source>Wiederholt: Stein weggenommen.</source>
-            <translation>Redo: domino removed.</translation>
+            <translation>Removal redone.</translation>
         </message>
         <message>
             <source>Rückgängig: Trennstrich.</source>
-            <translation>Undo: divider.</translation>
+            <translation>Divider undone.</translation>
         </message>
         <message>
             <source>Wiederholt: Trennstrich.</source>
-            <translation>Redo: divider.</translation>
+            <translation>Divider redone.</translation>
         </message>
         <message>
             <source>Rückgängig: Stein gelegt.</source>
-            <translation>Undo: domino placed.</translation>
+            <translation>Placing undone.</translation>
         </message>
         <message>
             <source>Wiederholt: Stein gelegt.</source>
-            <translation>Redo: domino placed.</translation>
+            <translation>Placing redone.</translation>
         </message>
         <message numerus="yes">
             <source>%n vorgeschlagene Trennstriche gesetzt.</source>
@@ -592,17 +631,17 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <source>%1 markiert, %n Felder.</source>
             <comment>a number, and the cells that show it</comment>
             <translation>
-                <numerusform>%1 marked, %n cell.</numerusform>
-                <numerusform>%1 marked, %n cells.</numerusform>
+                <numerusform>%1 highlighted, %n cell.</numerusform>
+                <numerusform>%1 highlighted, %n cells.</numerusform>
             </translation>
         </message>
         <message>
             <source>Markierung der %1 aufgehoben.</source>
-            <translation>%1 unmarked.</translation>
+            <translation>%1 no longer highlighted.</translation>
         </message>
         <message>
             <source>Alle Markierungen aufgehoben.</source>
-            <translation>All marks cleared.</translation>
+            <translation>All highlights cleared.</translation>
         </message>
         <message>
             <source>%1, belegt</source>
@@ -617,7 +656,7 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>markiert</source>
             <comment>a cell whose number is marked</comment>
-            <translation>marked</translation>
+            <translation>highlighted</translation>
         </message>
         <message>
             <source>Tipp</source>
@@ -647,19 +686,19 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>kein Stein nach oben</source>
-            <translation>no domino above</translation>
+            <translation>divider above</translation>
         </message>
         <message>
             <source>kein Stein nach rechts</source>
-            <translation>no domino to the right</translation>
+            <translation>divider to the right</translation>
         </message>
         <message>
             <source>kein Stein nach unten</source>
-            <translation>no domino below</translation>
+            <translation>divider below</translation>
         </message>
         <message>
             <source>kein Stein nach links</source>
-            <translation>no domino to the left</translation>
+            <translation>divider to the left</translation>
         </message>
         <message>
             <source>Stein %1, waagerecht</source>
@@ -696,6 +735,124 @@ With a screen reader, each action is followed by a sentence saying what it did. 
             <source>Zeile %1, Spalte %2: %3, belegt, Stein %4 senkrecht.</source>
             <translation>Row %1, column %2: %3, covered, domino %4 vertical.</translation>
         </message>
+        <message>
+            <source>%1 - %2</source>
+            <comment>a domino's two numbers as read, the larger first</comment>
+            <translation>%1–%2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Alle %n Steine liegen.</source>
+            <translation>
+                <numerusform>%n domino placed.</numerusform>
+                <numerusform>All %n dominoes placed.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Neues Puzzle: %1 x %2, %n Steine, %3.</source>
+            <comment>columns x rows, dominoes in the set, the rating</comment>
+            <translation>
+                <numerusform>New puzzle: %1 x %2, %n domino, %3.</numerusform>
+                <numerusform>New puzzle: %1 x %2, %n dominoes, %3.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistics</name>
+        <message>
+            <source>Zeit</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Gelöst in %1.</source>
+            <translation>Solved in %1.</translation>
+        </message>
+        <message>
+            <source>Neue Bestzeit für %1 x %2, %3.</source>
+            <translation>New best time for %1 x %2, %3.</translation>
+        </message>
+        <message>
+            <source>%1 x %2</source>
+            <translation>%1 x %2</translation>
+        </message>
+        <message>
+            <source>Statistik</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>Statistik nach Größe und Schwierigkeit</source>
+            <translation>Statistics by size and difficulty</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Schwierigkeit</source>
+            <translation>Difficulty</translation>
+        </message>
+        <message>
+            <source>Gespielt</source>
+            <translation>Played</translation>
+        </message>
+        <message>
+            <source>Gelöst</source>
+            <translation>Solved</translation>
+        </message>
+        <message>
+            <source>Ohne Hilfe</source>
+            <translation>Without hints</translation>
+        </message>
+        <message>
+            <source>Bestzeit</source>
+            <translation>Best time</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Median</translation>
+        </message>
+        <message>
+            <source>Serie</source>
+            <translation>Streak</translation>
+        </message>
+        <message>
+            <source>Statistik löschen</source>
+            <translation>Clear statistics</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen.</source>
+            <translation>Clear all the statistics? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Noch kein Puzzle gespielt.</source>
+            <translation>No puzzle played yet.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Nicht lesbare Zeilen übersprungen: %n.</source>
+            <translation>
+                <numerusform>%n unreadable line skipped.</numerusform>
+                <numerusform>%n unreadable lines skipped.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Die Statistik konnte nicht gelesen werden; sie liegt jetzt unter %1.</source>
+            <translation>The statistics could not be read; they have been moved to %1.</translation>
+        </message>
+        <message>
+            <source>Die Statistik konnte nicht gelöscht werden: %1</source>
+            <translation>The statistics could not be cleared: %1</translation>
+        </message>
     </context>
     <context>
         <name>TCodeDialog</name>
@@ -705,7 +862,7 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>&amp;Puzzle-Code, etwa 6x5: und 30 Ziffern:</source>
-            <translation>&amp;Puzzle code, such as 6x5: and 30 digits:</translation>
+            <translation>&amp;Puzzle code (such as 6x5: and 30 digits):</translation>
         </message>
         <message>
             <source>Spielen</source>
@@ -766,7 +923,7 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>&amp;Anzahl:</source>
-            <translation>&amp;Number:</translation>
+            <translation>&amp;Puzzles:</translation>
         </message>
         <message>
             <source>%1 x %2</source>
@@ -782,23 +939,23 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         </message>
         <message>
             <source>Weiter…</source>
-            <translation>Next…</translation>
+            <translation>Continue…</translation>
         </message>
         <message>
             <source>Abbrechen</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Quorvane-Puzzles.pdf</source>
-            <translation>Quorvane-puzzles.pdf</translation>
-        </message>
-        <message>
-            <source>PDF-Dateien (*.pdf)</source>
-            <translation>PDF files (*.pdf)</translation>
-        </message>
-        <message>
             <source>Die Datei %1 lässt sich nicht schreiben.</source>
-            <translation>The file %1 cannot be written.</translation>
+            <translation>Cannot write the file “%1”.</translation>
+        </message>
+        <message>
+            <source>Quorvane-Puzzles</source>
+            <translation>Quorvane puzzles</translation>
+        </message>
+        <message>
+            <source>Die Puzzles lassen sich nicht drucken.</source>
+            <translation>The puzzles cannot be printed.</translation>
         </message>
     </context>
     <context>
@@ -859,7 +1016,7 @@ Domino-Steine
             <comment>a caption of three lines over a narrow list</comment>
             <translation>Used
 dominoes
-(click removes)</translation>
+(click to remove)</translation>
         </message>
         <message>
             <source>Verfügbare Domino-Steine</source>
@@ -876,7 +1033,7 @@ dominoes
         </message>
         <message>
             <source>Domino passt nicht</source>
-            <translation>The domino doesn't fit</translation>
+            <translation>The domino does not fit</translation>
         </message>
         <message>
             <source>Dieser Domino-Stein ist nicht mehr verfügbar</source>
@@ -885,104 +1042,6 @@ dominoes
         <message>
             <source>Gratulation! Das Puzzle wurde korrekt gelöst!</source>
             <translation>Congratulations! You solved the puzzle!</translation>
-        </message>
-    </context>
-    <context>
-        <name>Statistics</name>
-        <message>
-            <source>Zeit</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>Gelöst in %1.</source>
-            <translation>Solved in %1.</translation>
-        </message>
-        <message>
-            <source>Neue Bestzeit für %1 x %2, %3.</source>
-            <translation>New best time for %1 x %2, %3.</translation>
-        </message>
-        <message>
-            <source>%1 x %2</source>
-            <translation>%1 x %2</translation>
-        </message>
-        <message>
-            <source>Statistik</source>
-            <translation>Statistics</translation>
-        </message>
-        <message>
-            <source>Statistik nach Größe und Schwierigkeit</source>
-            <translation>Statistics by size and difficulty</translation>
-        </message>
-        <message>
-            <source>Größe</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>Schwierigkeit</source>
-            <translation>Difficulty</translation>
-        </message>
-        <message>
-            <source>Gespielt</source>
-            <translation>Played</translation>
-        </message>
-        <message>
-            <source>Gelöst</source>
-            <translation>Solved</translation>
-        </message>
-        <message>
-            <source>Ohne Hilfe</source>
-            <translation>Without help</translation>
-        </message>
-        <message>
-            <source>Bestzeit</source>
-            <translation>Best time</translation>
-        </message>
-        <message>
-            <source>Median</source>
-            <translation>Median</translation>
-        </message>
-        <message>
-            <source>Serie</source>
-            <translation>Streak</translation>
-        </message>
-        <message>
-            <source>Statistik löschen</source>
-            <translation>Clear statistics</translation>
-        </message>
-        <message>
-            <source>Schließen</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen.</source>
-            <translation>Clear all the statistics? This cannot be undone.</translation>
-        </message>
-        <message>
-            <source>Löschen</source>
-            <translation>Clear</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Noch kein Puzzle gespielt.</source>
-            <translation>No puzzle played yet.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Nicht lesbare Zeilen übersprungen: %n.</source>
-            <translation>
-                <numerusform>Unreadable lines skipped: %n.</numerusform>
-                <numerusform>Unreadable lines skipped: %n.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Die Statistik konnte nicht gelesen werden; sie liegt jetzt unter %1.</source>
-            <translation>The statistics could not be read; they have been moved to %1.</translation>
-        </message>
-        <message>
-            <source>Die Statistik konnte nicht gelöscht werden: %1</source>
-            <translation>The statistics could not be cleared: %1</translation>
         </message>
     </context>
 </TS>

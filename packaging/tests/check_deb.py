@@ -7,6 +7,7 @@ until its window "Quorvane" is shown."""
 import configparser
 import os
 import re
+import xml.etree.ElementTree as ET
 import subprocess
 import sys
 import tempfile
@@ -143,6 +144,16 @@ def main():
         depends = {d.split()[0] for d in re.split(r"[,|]", fields.get("Depends", "")) if d.strip()}
         missing = needed_packages(binary) - depends
         check(not missing, f"Depends: {fields.get('Depends')} lacks {sorted(missing)}")
+
+        # The package says what the metainfo says in English, word for word.
+        description = run(["dpkg-deb", "--field", str(deb), "Description"]).splitlines()[1:]
+        package_words = " ".join(line.strip() for line in description if line.strip() != ".").split()
+        metainfo = ET.parse(root / "usr" / "share" / "metainfo" / f"{app_id}.metainfo.xml").getroot()
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        metainfo_words = " ".join(p.text or "" for p in metainfo.findall("description/p") if p.get(lang) is None).split()
+        check(package_words == metainfo_words,
+              f"the package's description {' '.join(package_words)!r} is not the metainfo's {' '.join(metainfo_words)!r}")
+        check(not any("stone" in w for w in package_words), "the package's description says 'stones'")
 
         entry = configparser.ConfigParser(interpolation=None)
         entry.optionxform = str

@@ -70,9 +70,15 @@ def main():
         program = desktop.get("Exec", "").split()[0] if desktop.get("Exec") else ""
         check((root / "bin" / program).is_file(), f"Exec={desktop.get('Exec')} names no installed program")
 
-        # The menu shows the entry in both of the game's languages.
-        for key in ("Name", "Comment"):
-            check(desktop.get(key) and desktop.get(f"{key}[en]"), f"the entry has no {key} in both German and English")
+        # The menu shows the entry in both of the game's languages: English in
+        # the plain keys, which every other desktop language falls back to,
+        # German under [de].
+        for key in ("GenericName", "Comment", "Keywords"):
+            check(desktop.get(key) and desktop.get(f"{key}[de]"), f"the entry has no {key} in both English and German")
+            check(f"{key}[en]" not in desktop, f"the entry's {key} is English already, {key}[en] repeats it")
+        for word in ("Stein", "stone"):
+            check(word not in desktop.get("Comment", "") + desktop.get("GenericName", ""),
+                  f"the entry's English says {word!r}")
 
         icon = desktop.get("Icon", "")
         check(icon == app_id, f"Icon={icon}, not the application id {app_id}")
@@ -109,6 +115,13 @@ def main():
         for tag in ("summary", "description/p"):
             languages = {e.get(lang) for e in component.findall(tag)}
             check(languages == {None, "de"}, f"metainfo {tag} in {languages}, not English and German")
+        # One wording: the menu's comment is the metainfo's summary, in each language.
+        summaries = {e.get(lang): e.text for e in component.findall("summary")}
+        check(summaries.get(None) == desktop.get("Comment"), f"summary {summaries.get(None)!r}, comment {desktop.get('Comment')!r}")
+        check(summaries.get("de") == desktop.get("Comment[de]"),
+              f"German summary {summaries.get('de')!r}, comment {desktop.get('Comment[de]')!r}")
+        english = " ".join(" ".join((e.text or "").split()) for e in component.findall("description/p") if e.get(lang) is None)
+        check("stone" not in english, "the metainfo's English description says 'stone'")
         spoken = {e.text for e in component.findall("languages/lang")}
         check(spoken == {"de", "en"}, f"metainfo names the languages {spoken}, not German and English")
 

@@ -182,10 +182,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         request.Rows = *rows;
     }
     if (level) {
-        const TLevelInfo* read = LevelOfKey(level->toStdString());
+        const TLevelInfo* read = LevelOfName(level->toStdString());
         if (!read)
-            return Refusal(
-                QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)").arg(*level));
+            return Refusal(CommandLineText::UnknownLevel(*level));
         request.Level = read->Id;
         if (!IsMadeAtSize(request.Level, request.Rows))
             return Refusal(QCoreApplication::translate("CommandLine", "%1 gibt es nicht in der Größe %2x%3")

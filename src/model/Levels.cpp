@@ -25,6 +25,14 @@ const TLevelInfo* LevelOfKey(std::string_view key)
     return nullptr;
 }
 
+const TLevelInfo* LevelOfName(std::string_view name)
+{
+    for (const TLevelInfo& level : LevelTable)
+        if (name == level.Key || name == level.EnglishKey)
+            return &level;
+    return nullptr;
+}
+
 TLevel LevelOf(TRule rule)
 {
     if (rule != TRule::None)

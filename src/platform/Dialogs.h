@@ -2,7 +2,9 @@
 // The application's title and its modal message box.
 
 #include <QString>
+#include <QRect>
 #include <functional>
+#include <vector>
 
 // The title names the program in the task bar and captions every message box.
 void SetApplicationTitle(const QString& title);
@@ -12,6 +14,11 @@ QString ApplicationTitle();
 // and no icon, centred on the screen; returns when it is closed.
 void ShowMessage(const QString& text);
 
+// The same box, placed beside the board (its rectangle on the screen) so
+// that it covers none of the rectangles in avoid: the cells its sentence
+// names or outlines.
+void ShowMessageBeside(const QString& text, const QRect& board, const std::vector<QRect>& avoid);
+
 // A modal question in the same box, with a button for yes and one for no
 // (the default, and what Escape answers); true when yes was chosen.
 bool AskYesNo(const QString& text, const QString& yes, const QString& no);
@@ -19,3 +26,5 @@ bool AskYesNo(const QString& text, const QString& yes, const QString& no);
 // Lets a test take the place of the box: while set, ShowMessage calls it instead.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);
+// True while a test takes the box's place.
+bool MessageHooked();

@@ -152,6 +152,14 @@ void CommandLineTest::answers_data()
     QTest::newRow("--generate 2 10x9 sehr-schwer")
         << QStringList{"--generate", "2", "--size", "10X9", "--level", "sehr-schwer"} << 0
         << QString("(10x9:[1-9]{90}\n){2}") << QString();
+    // The levels' English keys beside the German ones, whatever the language.
+    QTest::newRow("--generate 1 very-hard") << QStringList{"--generate", "1", "--level", "very-hard"} << 0
+                                            << QString("6x5:[1-5]{30}\n") << QString();
+    QTest::newRow("--generate 2 5x4 easy") << QStringList{"--generate", "2", "--size", "5x4", "--level=easy"} << 0
+                                           << QString("(5x4:[1-4]{20}\n){2}") << QString();
+    QTest::newRow("a level half German, half English")
+        << QStringList{"--generate", "1", "--level", "very-schwer"} << 2 << QString()
+        << line("unbekannte Schwierigkeit „very-schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
     QTest::newRow("--new-game --help") << QStringList{"--new-game", "--help"} << 0 << Help << QString();
     QTest::newRow("--new-game with a plain argument") << QStringList{"--new-game", "more"} << 2 << QString()
                                                       << Refused("more");
@@ -200,19 +208,23 @@ void CommandLineTest::goodPuzzleStartsTheGame()
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
 }
 
-// The sheet, written without a display: two pages of puzzles and two of
-// solutions for up to eight small boards, or four large ones; every code
-// printed on standard output is found in its text.
+// The sheet, written without a display: four puzzles a page of the small
+// boards, two of the large ones, and their solutions twelve or six a page;
+// every code printed on standard output is found in its text, under its
+// puzzle, and every puzzle's number heads it and its solution.
 void CommandLineTest::sheet_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("pages");
-    QTest::newRow("one 5 x 4") << "5x4" << 1 << 2;
-    QTest::newRow("four 6 x 5: one page") << "6x5" << 4 << 2;
-    QTest::newRow("five 8 x 7") << "8x7" << 5 << 4;
-    QTest::newRow("three 10 x 9: two to a page") << "10x9" << 3 << 4;
-    QTest::newRow("four 9 x 8") << "9x8" << 4 << 4;
+    QTest::addColumn<int>("solutionPages");
+    QTest::newRow("one 5 x 4") << "5x4" << 1 << 2 << 1;
+    QTest::newRow("four 6 x 5: one page") << "6x5" << 4 << 2 << 1;
+    QTest::newRow("five 8 x 7: two to a page, for their codes") << "8x7" << 5 << 4 << 1;
+    QTest::newRow("three 10 x 9: two to a page") << "10x9" << 3 << 3 << 1;
+    QTest::newRow("four 9 x 8") << "9x8" << 4 << 3 << 1;
+    QTest::newRow("eight 10 x 9: six pages in all") << "10x9" << 8 << 6 << 2;
+    QTest::newRow("thirteen 6 x 5: solutions twelve a page") << "6x5" << 13 << 6 << 2;
 }
 
 void CommandLineTest::sheet()
@@ -220,6 +232,7 @@ void CommandLineTest::sheet()
     QFETCH(QString, size);
     QFETCH(int, count);
     QFETCH(int, pages);
+    QFETCH(int, solutionPages);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdftotext.isEmpty() || pdfinfo.isEmpty())
@@ -245,12 +258,24 @@ void CommandLineTest::sheet()
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     for (const QString& code : codes) {
         QVERIFY2(code.startsWith(size + QLatin1Char(':')), qPrintable(code));
-        // Once under the puzzle and once under its solution.
-        QCOMPARE(words.count(code), 2);
+        // Once, under its puzzle, on one line.
+        QCOMPARE(words.count(code), 1);
     }
+    // Each number heads a puzzle and, smaller, its solution, on a line of its own.
+    for (int number = 1; number <= count; ++number)
+        QCOMPARE(words.count(QRegularExpression(QStringLiteral("^\f?Puzzle %1$").arg(number),
+                                                QRegularExpression::MultilineOption)),
+                 2);
+    QCOMPARE(words.count(QRegularExpression(QStringLiteral("^\f?Puzzle %1$").arg(count + 1),
+                                            QRegularExpression::MultilineOption)),
+             0);
+    // The title line with the size and the deal, and the line of rules.
+    QVERIFY2(words.contains(QStringLiteral("Quorvane – %1, Zufall").arg(QString(size).replace(QLatin1Char('x'), QStringLiteral(" x ")))),
+             qPrintable(words.left(300)));
+    QVERIFY(words.contains(QStringLiteral("Jedes Zahlenpaar kommt genau einmal vor.")));
     // The heading of each page of solutions, on a line of its own.
     const QRegularExpression heading(QStringLiteral("^\f?Lösungen$"), QRegularExpression::MultilineOption);
-    QCOMPARE(words.count(heading), pages / 2);
+    QCOMPARE(words.count(heading), solutionPages);
 }
 
 // The help and the refusals in the language the desktop or --language asks for.
@@ -268,27 +293,28 @@ void CommandLineTest::languages_data()
         "       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]\n"
         "       each also with --language de|en\n"
         "\n"
-        "Quorvane, a domino logic puzzle: find out where the dominoes lie under\n"
-        "the numbers. Without an option, the game starts with the saved game, if\n"
-        "one is not finished.\n"
+        "Quorvane, a domino logic puzzle: work out where the dominoes lie under the\n"
+        "numbers. Without options, the game carries on with the saved game if that is\n"
+        "not finished.\n"
         "\n"
         "Options:\n"
         "  --new-game  start with a new puzzle\n"
         "  --help      show this help and exit\n"
         "  --version   show the version and exit\n"
         "  --puzzle CODE    start the game with the puzzle of this code\n"
-        "                   (such as 5x4: and 20 digits, as \"Copy puzzle code\" gives it)\n"
+        "                   (such as 5x4: and 20 digits, as “Copy puzzle code” gives)\n"
         "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
-        "                   without a window\n"
-        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (else 6x5)\n"
-        "  --level LEVEL    their difficulty: zufall, leicht, mittel, schwer or\n"
-        "                   sehr-schwer (else zufall)\n"
-        "  --pdf FILE       also the puzzles with their solutions as a PDF to print\n"
-        "  --language de|en in German or English (otherwise in the desktop's\n"
-        "                   language, or German where the game does not speak it)\n"
+        "                   without opening a window\n"
+        "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)\n"
+        "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
+        "                   (default random)\n"
+        "  --pdf FILE       also write the puzzles and their solutions to FILE, as a\n"
+        "                   PDF for printing\n"
+        "  --language de|en German or English (default: the desktop's language, or\n"
+        "                   German if the game does not speak it)\n"
         "\n"
         "Rules and keys: man 6 quorvane\n"));
-    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (help: quorvane --help)\n"));
+    const QString englishRefusal = Exactly(QStringLiteral("quorvane: unknown option: --x (see quorvane --help)\n"));
     const QString version = Exactly(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
     const QStringList C{"LANG=C"};
     QTest::newRow("--language en") << C << QStringList{"--language", "en", "--help"} << 0 << englishHelp << QString();
@@ -313,7 +339,7 @@ void CommandLineTest::languages_data()
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--language", "de"} << 0 << Help << QString();
     QTest::newRow("an unknown language") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "fr"} << 2
                                          << QString()
-                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known: de, en)\n"));
+                                         << Exactly(QStringLiteral("quorvane: unknown language: fr (known languages: de, en)\n"));
     QTest::newRow("an unknown language, in German") << C << QStringList{"--language=EN"} << 2 << QString()
                                                     << Exactly(QStringLiteral(
                                                            "quorvane: unbekannte Sprache: EN (bekannt: de, en)\n"));

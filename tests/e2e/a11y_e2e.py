@@ -427,6 +427,27 @@ class Inside:
             raise Failure("the box with %s is named %r, not 'Quorvane'" % (what, box.name))
         return box
 
+    def help_window(self):
+        """F1's help window, waited for: "Hilfe – Quorvane", its text focused and whole."""
+        def probe():
+            self.fresh(self.app)
+            for top in self.children(self.app):
+                if top.name != "Hilfe – Quorvane":
+                    continue
+                focused = [a for a in self.walk(top) if "focused" in self.states(a)]
+                for a in focused:
+                    try:
+                        text = a.queryText()
+                    except NotImplementedError:
+                        continue
+                    words = text.getText(0, text.characterCount)
+                    if words.startswith(HELP_START) and "Pfeiltasten" in words:
+                        return top, "ok"
+                    return None, "the focus is on %s %r" % (a.getRoleName(), words[:60])
+                return None, "focused without text: %s" % [(a.getRoleName(), a.name) for a in focused]
+            return None, "top-level objects %s" % [(t.getRoleName(), t.name) for t in self.children(self.app)]
+        return self.wait_for("the help window shows the help, its text focused", probe)
+
     def close_dialog(self, box, key):
         def window():
             done = self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)], check=False)
@@ -566,9 +587,9 @@ class Inside:
         self.wait_for("the window has the focus", lambda: (self.focused() == [("push button", "Neues Puzzle")],
                                                              self.focused()))
         self.key("F1")
-        box = self.dialog("the help", lambda text: text.startswith(HELP_START) and "Pfeiltasten" in text)
-        self.close_dialog(box, "Return")
-        print("e2e: F1 shows the help in the tree, Return closes it")
+        box = self.help_window()
+        self.close_dialog(box, "Escape")
+        print("e2e: F1 shows the help window in the tree, its text focused, Escape closes it")
 
         stops = self.tab_to("table", "Spielfeld")
         if stops != BOARD_STOP:

@@ -645,7 +645,7 @@ class Play:
                 self.drag(board, *refused)
                 box = self.wait_box("a box refuses the domino %s-%s that lies on the board already" % refused)
                 s.screenshot("07-refused.png")
-                refusal = self.check_box(box, "07-refused-box.png")
+                refusal = self.check_box(box, "07-refused-box.png", beside=board)
                 self.close_box(box)
                 self.expect_screen("the refused domino changes nothing", board, placed, total - 1, 1)
         if refused is None:
@@ -675,8 +675,9 @@ class Play:
             return wins == [self.main], "windows %s" % wins
         self.s.wait_for("the box closes on Return", probe)
 
-    def check_box(self, box, name):
-        """Checks a message box of the game and returns the pixels of its text."""
+    def check_box(self, box, name, beside=None):
+        """Checks a message box of the game and returns the pixels of its text.
+        Beside a board, the box covers none of its cells; else it is centred."""
         s = self.s
         caption = s.xdotool("getwindowname", box).rstrip("\n")
         if caption != "Quorvane":
@@ -689,7 +690,14 @@ class Play:
         x, y, w, h = s.geometry(box)
         if not (100 <= w < self.window[2] and 40 <= h < 200):
             raise Failure("the box is %d x %d, not a small message box" % (w, h))
-        if abs(2 * x + w - SCREEN_W) > 2 or abs(2 * y + h - SCREEN_H) > 2:
+        if beside is not None:
+            bx, by = beside.screen_of(0, 0)
+            if x < bx + beside.width and bx < x + w and y < by + beside.height and by < y + h:
+                raise Failure("the box at (%d, %d), %d x %d, covers the board at (%d, %d), %d x %d"
+                              % (x, y, w, h, bx, by, beside.width, beside.height))
+            if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
+                raise Failure("the box at (%d, %d), %d x %d, is not on the screen whole" % (x, y, w, h))
+        elif abs(2 * x + w - SCREEN_W) > 2 or abs(2 * y + h - SCREEN_H) > 2:
             raise Failure("the box at (%d, %d), %d x %d, is not centred on the screen" % (x, y, w, h))
         s.save_window(box, name)
         img = s.screenshot()

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -529,14 +531,15 @@ void Player::PrintSteps(const Event& event)
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/soak-%1.pdf").arg(++sheets_);
     QFile::remove(file);
-    steps_.push_back({"the save dialog", Up<QFileDialog>, [answer, file](QWidget* target) {
-                          auto* dialog = static_cast<QFileDialog*>(target);
+    steps_.push_back({"the print dialog's printer", Up<QPrintDialog>, [answer, file](QWidget* target) {
+                          auto* dialog = static_cast<QPrintDialog*>(target);
                           if (answer <= 8) {
                               QTest::keyClick(dialog, Qt::Key_Escape);
                               return;
                           }
-                          dialog->selectFile(file);
-                          QMetaObject::invokeMethod(dialog, "accept");
+                          // To a PDF file: the soak prints on no real printer.
+                          dialog->printer()->setOutputFileName(file);
+                          dialog->done(QDialog::Accepted);
                       }});
 }
 

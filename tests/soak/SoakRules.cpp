@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -1701,7 +1703,7 @@ struct Checker::Impl {
     bool closed = false;  // "Beenden" closed the window
     std::optional<CodeVerdict> entered; // the code the dialog accepted
     QStringList dialogFaults;           // what the code dialog named, which the announcer says too
-    QString sheet;                      // the file the save dialog was given
+    QString sheet;                      // the file the print dialog was given
     std::optional<bool> clearYes;       // how the question before clearing was answered
     QStringList tableTexts;             // the statistics' table as last seen
     TResults* results = nullptr;        // the window's, which keeps the record
@@ -2059,8 +2061,9 @@ struct Checker::Impl {
                                   std::to_string(w.sizeGroup->ItemIndex()) + " and " + std::to_string(w.levelGroup->ItemIndex()));
             return;
         }
-        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& file) { sheet = file; });
+        if (auto* dialog = qobject_cast<QPrintDialog*>(watched)) {
+            QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), dialog,
+                             [this](QPrinter* printer) { sheet = printer->outputFileName(); });
             return;
         }
         if (auto* dialog = qobject_cast<TStatisticsDialog*>(watched)) {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -283,10 +285,11 @@ private slots:
                 dialog->Size()->setCurrentIndex(0);
                 dialog->Level()->setCurrentIndex(1);
                 dialog->accept();
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                files->selectFile(file);
-                // Past the dialog's own checks, as a file typed by hand reaches the game.
-                static_cast<QDialog*>(files)->done(QDialog::Accepted);
+            } else if (auto* printing = qobject_cast<QPrintDialog*>(modal)) {
+                // Printing to a file, past the dialog's own checks, as a file
+                // typed by hand reaches the game.
+                printing->printer()->setOutputFileName(file);
+                printing->done(QDialog::Accepted);
             }
         });
         answer.start();
@@ -295,7 +298,7 @@ private slots:
         QCOMPARE(shown, (QStringList{"6 x 5", "Zufall"}));
         QCOMPARE(QFile::exists(file), written);
         if (!written) {
-            // The save dialog names the file by its own path ("Z:/..." under Wine).
+            // The file as the printer was given it.
             QCOMPARE(opened.messages->Texts.size(), 1);
             QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei \\S+[/\\\\]missing[/\\\\]sheet\\.pdf lässt sich nicht schreiben\\.$"))
                          .match(opened.messages->Texts.front())

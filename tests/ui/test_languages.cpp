@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QSignalSpy>
@@ -15,9 +16,13 @@
 #include "WindowFixture.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/Difficulty.h"
+#include "ui/text/CodeTexts.h"
+#include "ui/text/CommandLineText.h"
 #include "ui/text/HelpText.h"
 #include "ui/text/HintText.h"
 #include "ui/text/Language.h"
+#include "ui/text/LevelText.h"
+#include "ui/text/RecordTexts.h"
 #include "ui/text/SpokenText.h"
 
 namespace {
@@ -137,7 +142,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("availableCaption") << "availableCaption" << "Available\ndominoes";
-        QTest::newRow("usedCaption") << "usedCaption" << "Used\ndominoes\n(click removes)";
+        QTest::newRow("usedCaption") << "usedCaption" << "Used\ndominoes\n(click to remove)";
         QTest::newRow("newPuzzleButton") << "newPuzzleButton" << "New puzzle";
         QTest::newRow("solutionButton") << "solutionButton" << "Solution";
         QTest::newRow("sizeGroup") << "sizeGroup" << "Board size";
@@ -171,7 +176,7 @@ private slots:
         QCOMPARE(w.ratingLabel->accessibleName(), QStringLiteral("This puzzle"));
         QCOMPARE(w.ratingLabel->accessibleDescription(), QStringLiteral("several solutions"));
         QVERIFY2(HelpText().startsWith(QStringLiteral("Dominoes lie hidden under the numbers")), qPrintable(HelpText()));
-        QVERIFY(HelpText().endsWith(QStringLiteral("Orca+F11 switches it to the single cell.")));
+        QVERIFY(HelpText().endsWith(QStringLiteral("Orca+F11 switches it to reading just the cell.")));
     }
 
     void englishMessages()
@@ -194,23 +199,23 @@ private slots:
         TMainWindow& w = *opened.window;
         TMainWindowProbe& p = *opened.probe;
         QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 2, 1); }),
-                 QStringList{"Domino 5 - 3 placed, horizontal. 1 of 15 dominoes placed."});
+                 QStringList{"Domino 5–3 placed horizontally. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_S); }),
-                 QStringList{"Row 1, column 1: 5, covered, domino 5 - 3 horizontal. 1 of 15 dominoes placed."});
+                 QStringList{"Row 1, column 1: 5, covered, domino 5–3 horizontal. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); }),
-                 QStringList{"Undo: domino 5 - 3 removed again. 0 of 15 dominoes placed."});
+                 QStringList{"Undone: domino 5–3 removed. 0 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }),
-                 QStringList{"Redo: domino 5 - 3 placed again. 1 of 15 dominoes placed."});
+                 QStringList{"Redone: domino 5–3 placed. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }), QStringList{"Nothing to redo."});
-        QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 1, 1); }), QStringList{"Domino 5 - 3 removed. 0 of 15 dominoes placed."});
+        QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 1, 1); }), QStringList{"Domino 5–3 removed. 0 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),
                  QStringList{"Divider set between 5 and 3, row 1, column 1."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),
                  QStringList{"Divider removed between 5 and 3, row 1, column 1."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_3); }), QStringList{"3 marked, 6 cells."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_0); }), QStringList{"3 unmarked."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_3); }), QStringList{"3 highlighted, 6 cells."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_0); }), QStringList{"3 no longer highlighted."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Space); }), QStringList{"5 picked."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right); }), QStringList{"Placed. 1 of 15 dominoes placed."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right); }), QStringList{"Domino placed. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { w.solutionButton->click(); }), QStringList{"Solution shown. All 15 dominoes placed."});
         QCOMPARE(Heard([&] { w.resetButton->click(); }), QStringList{"Board reset. 0 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { w.newPuzzleButton->click(); }), QStringList{"New puzzle: 6 x 5, 15 dominoes, several solutions."});
@@ -224,9 +229,9 @@ private slots:
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
         const QString takeSeveral = QStringLiteral(" Nimm mehrere Steine wieder weg.");
-        const QString takeSeveralEn = QStringLiteral(" Take several dominoes off again.");
+        const QString takeSeveralEn = QStringLiteral(" Remove some of the dominoes you placed.");
 
-        QTest::newRow("solved") << Hint(THintKind::Solved) << "Alle Steine liegen." << "All dominoes are placed.";
+        QTest::newRow("solved") << Hint(THintKind::Solved) << "Alle Steine liegen." << "All the dominoes are in place.";
         THint hint = Hint(THintKind::WrongMark);
         hint.Mark = {{1, 1}, {2, 1}};
         hint.WrongMark = TWrongMarkReason::Every;
@@ -234,15 +239,15 @@ private slots:
             << hint
             << "Der Trennstrich zwischen der 1 und der 2 in Zeile 1 stimmt nicht: Ohne einen Stein hier lassen sich die "
                "freien Felder nicht mehr bedecken."
-            << "The divider between the 1 and the 2 in row 1 is wrong: without a domino here, the free cells can no "
-               "longer be covered.";
+            << "The divider between the 1 and the 2 in row 1 is wrong: the free cells cannot be covered unless a "
+               "domino lies here.";
         hint.Mark = {{2, 1}, {2, 2}};
         hint.WrongMark = TWrongMarkReason::Alone;
         QTest::newRow("wrong mark, alone, in a column")
             << hint
             << "Der Trennstrich zwischen der 2 und der 6 in Spalte 2 stimmt nicht: Mit ihm lassen sich die freien Felder "
                "nicht mehr bedecken, ohne ihn schon."
-            << "The divider between the 2 and the 6 in column 2 is wrong: with it, the free cells can no longer be "
+            << "The divider between the 2 and the 6 in column 2 is wrong: with it in place, the free cells cannot be "
                "covered; without it, they can.";
         hint.Mark = {{3, 2}, {4, 2}};
         hint.WrongMark = TWrongMarkReason::Some;
@@ -250,8 +255,8 @@ private slots:
             << hint
             << "Der Trennstrich zwischen der 7 und der 8 in Zeile 2 stimmt nicht: Mit allen Trennstrichen lassen sich die "
                "freien Felder nicht mehr bedecken. Nimm ihn und weitere weg."
-            << "The divider between the 7 and the 8 in row 2 is wrong: with all your dividers, the free cells can no "
-               "longer be covered. Remove it and some others.";
+            << "The divider between the 7 and the 8 in row 2 is wrong: with all your dividers in place, the free cells "
+               "cannot be covered. Remove it and some of the others.";
 
         hint = Hint(THintKind::DeadEnd);
         hint.DeadEnd.Reason = TDeadEndReason::CellBlocked;
@@ -261,33 +266,33 @@ private slots:
         QTest::newRow("dead end, a cell blocked")
             << hint << "Sackgasse: Die 3 in Zeile 1, Spalte 3 kann kein verfügbarer Stein mehr bedecken. Nimm den Stein "
                        "4 - 2 wieder weg."
-            << "Dead end: no available domino can cover the 3 in row 1, column 3 any more. Take domino 4 - 2 off again.";
+            << "Dead end: no domino left can cover the 3 in row 1, column 3. Remove domino 4–2.";
         hint = Hint(THintKind::DeadEnd);
         hint.DeadEnd.Reason = TDeadEndReason::PairNowhere;
         hint.DeadEnd.Pair = {5, 5};
         QTest::newRow("dead end, a pair nowhere") << hint << "Sackgasse: Der Stein 5 - 5 passt nirgends mehr hin." + takeSeveral
-                                                  << "Dead end: domino 5 - 5 no longer fits anywhere." + takeSeveralEn;
+                                                  << "Dead end: there is nowhere left for domino 5–5." + takeSeveralEn;
         hint.DeadEnd.Reason = TDeadEndReason::OddRegion;
         hint.DeadEnd.RegionSize = 3;
         QTest::newRow("dead end, an odd group")
             << hint << "Sackgasse: 3 freie Felder sind eingeschlossen, eine ungerade Zahl." + takeSeveral
-            << "Dead end: 3 free cells are closed off, an odd number." + takeSeveralEn;
+            << "Dead end: 3 free cells are cut off, and an odd number of cells can never be covered." + takeSeveralEn;
         hint.DeadEnd.Reason = TDeadEndReason::NoCovering;
         hint.RulesLeave = TRulesLeave::Cell;
         hint.EmptyCell = {2, 3};
         QTest::newRow("dead end, the rules leave a cell")
             << hint << "Sackgasse: Nach den Regeln bleibt für die 1 in Zeile 3, Spalte 2 kein Partner." + takeSeveral
-            << "Dead end: by the rules, the 1 in row 3, column 2 is left without a partner." + takeSeveralEn;
+            << "Dead end: the rules leave the 1 in row 3, column 2 with no partner." + takeSeveralEn;
         hint.RulesLeave = TRulesLeave::Pair;
         hint.EmptyPair = {3, 1};
         QTest::newRow("dead end, the rules leave a pair")
             << hint << "Sackgasse: Nach den Regeln bleibt für Stein 3 - 1 kein Platz." + takeSeveral
-            << "Dead end: by the rules, domino 3 - 1 is left without a place." + takeSeveralEn;
+            << "Dead end: the rules leave nowhere for domino 3–1." + takeSeveralEn;
         hint.RulesLeave = TRulesLeave::Nothing;
         QTest::newRow("dead end, no covering")
             << hint
             << "Sackgasse: Die freien Felder lassen sich mit den verfügbaren Steinen nicht mehr bedecken." + takeSeveral
-            << "Dead end: the free cells can no longer be covered with the available dominoes." + takeSeveralEn;
+            << "Dead end: the dominoes left cannot cover the free cells." + takeSeveralEn;
 
         // The 6 in the middle of the second row, with its one partner on each side.
         const struct {
@@ -313,35 +318,35 @@ private slots:
         hint.Step.Pair = {6, 5};
         QTest::newRow("pair single, no other place")
             << hint << "Stein 6 - 5 passt nur hier: Einen anderen Platz gibt es für ihn nicht."
-            << "Domino 6 - 5 fits only here: there is no other place for it.";
+            << "Domino 6–5 can only go here: there is no other place for it.";
         hint.Step.Proof = {{4, 1}};
         QTest::newRow("pair single") << hint
                                      << "Stein 6 - 5 passt nur noch hier: seine anderen Plätze sind belegt oder getrennt."
-                                     << "Domino 6 - 5 only fits here now: its other places are taken or divided off.";
+                                     << "Domino 6–5 can only go here now: its other places are covered or blocked by dividers.";
 
         hint = Hint(THintKind::Marks, TRule::PairCoversCell);
         hint.Step.Pair = {2, 1};
         hint.Step.Cell = {4, 1};
         QTest::newRow("pair covers cell")
             << hint << "Jeder Platz von Stein 2 - 1 deckt die 4 in Zeile 1, Spalte 4; also liegt dort kein anderer Stein."
-            << "Every place for domino 2 - 1 covers the 4 in row 1, column 4; so no other domino lies there.";
+            << "Wherever domino 2–1 goes, it covers the 4 in row 1, column 4, so no other domino can go there.";
         hint = Hint(THintKind::Marks, TRule::CellUsesPair);
         hint.Step.Pair = {9, 1};
         hint.Step.Cell = {1, 3};
         QTest::newRow("cell uses pair")
             << hint << "Die 9 in Zeile 3, Spalte 1 kann nur zu Stein 9 - 1 gehören; also liegt Stein 9 - 1 nirgends sonst."
-            << "The 9 in row 3, column 1 can only belong to domino 9 - 1; so domino 9 - 1 lies nowhere else.";
+            << "The 9 in row 3, column 1 can only be covered by domino 9–1, so domino 9–1 cannot go anywhere else.";
         hint = Hint(THintKind::Marks, TRule::Parity);
         hint.Step.Removed = {{{1, 1}, {2, 1}}};
         hint.Step.Proof = {{3, 1}};
         QTest::newRow("parity, one cell")
             << hint << "Läge hier Stein 2 - 1, hätte die 3 in Zeile 1, Spalte 3 keinen Partner mehr."
-            << "If domino 2 - 1 lay here, the 3 in row 1, column 3 would have no partner left.";
+            << "If domino 2–1 went here, the 3 in row 1, column 3 would have no partner left.";
         hint.Step.Removed = {{{1, 1}, {1, 2}}};
         hint.Step.Proof = {{3, 1}, {4, 1}, {4, 2}};
         QTest::newRow("parity") << hint
                                 << "Läge hier Stein 5 - 1, hätten 3 Felder nur noch untereinander Partner, eine ungerade Zahl."
-                                << "If domino 5 - 1 lay here, 3 cells could only pair up among themselves, an odd number.";
+                                << "If domino 5–1 went here, 3 cells would be cut off, and an odd number of cells can never be covered.";
         hint = Hint(THintKind::Marks, TRule::Set);
         hint.Step.Proof = {{1, 1}, {3, 1}};
         hint.Step.Pairs = {{4, 1}, {3, 2}};
@@ -349,31 +354,31 @@ private slots:
             << hint
             << "Die 1 in Zeile 1, Spalte 1 und die 3 in Zeile 1, Spalte 3 können nur zu den Steinen 4 - 1 und 3 - 2 "
                "gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst."
-            << "The 1 in row 1, column 1 and the 3 in row 1, column 3 can only take the dominoes 4 - 1 and 3 - 2, one "
-               "each; so these dominoes lie nowhere else.";
+            << "The 1 in row 1, column 1 and the 3 in row 1, column 3 can only be covered by dominoes 4–1 and 3–2, "
+               "one each, so those dominoes cannot go anywhere else.";
         hint.Step.Proof = {{1, 1}, {3, 1}, {2, 3}};
         hint.Step.Pairs = {{4, 1}, {3, 2}, {9, 1}};
         QTest::newRow("set of three")
             << hint
             << "Die 1 in Zeile 1, Spalte 1, die 3 in Zeile 1, Spalte 3 und die 1 in Zeile 3, Spalte 2 können nur zu den "
                "Steinen 4 - 1, 3 - 2 und 9 - 1 gehören, jede zu einem eigenen; also liegen diese Steine nirgends sonst."
-            << "The 1 in row 1, column 1, the 3 in row 1, column 3 and the 1 in row 3, column 2 can only take the "
-               "dominoes 4 - 1, 3 - 2 and 9 - 1, one each; so these dominoes lie nowhere else.";
+            << "The 1 in row 1, column 1, the 3 in row 1, column 3 and the 1 in row 3, column 2 can only be covered "
+               "by dominoes 4–1, 3–2 and 9–1, one each, so those dominoes cannot go anywhere else.";
         hint = Hint(THintKind::Marks, TRule::Assumption);
         hint.Step.Assumed = {{2, 1}, {1, 1}};
         hint.Step.EmptyCell = {4, 2};
         QTest::newRow("assumption, a cell left")
             << hint << "Läge hier Stein 2 - 1, bliebe für die 8 in Zeile 2, Spalte 4 kein Partner."
-            << "If domino 2 - 1 lay here, there would be no partner left for the 8 in row 2, column 4.";
+            << "If domino 2–1 went here, the rules would leave the 8 in row 2, column 4 with no partner.";
         hint.Step.EmptyIsPair = true;
         hint.Step.EmptyPair = {7, 3};
         QTest::newRow("assumption, a pair left") << hint << "Läge hier Stein 2 - 1, bliebe für Stein 7 - 3 kein Platz."
-                                                 << "If domino 2 - 1 lay here, there would be no place left for domino 7 - 3.";
+                                                 << "If domino 2–1 went here, the rules would leave nowhere for domino 7–3.";
 
         hint = Hint(THintKind::Several);
         hint.Domino = {{3, 3}, {4, 3}};
         QTest::newRow("several") << hint << "Hier gibt es mehrere Möglichkeiten; Stein 3 - 2 passt hier. Jede Lösung zählt."
-                                 << "There are several possibilities here; domino 3 - 2 fits here. Any solution counts.";
+                                 << "More than one solution is possible from here. Domino 3–2 fits here, and any solution counts.";
         hint = Hint(THintKind::TryOut);
         hint.TryCell = {4, 3};
         hint.Partners = 2;
@@ -381,8 +386,8 @@ private slots:
             << hint
             << "Hier hilft nur Ausprobieren: Die 3 in Zeile 3, Spalte 4 hat noch 2 mögliche Partner; lege einen probeweise "
                "und sieh, ob alles aufgeht."
-            << "Only trying will help here: the 3 in row 3, column 4 has 2 possible partners left; place one on trial and "
-               "see whether everything works out.";
+            << "Only trial and error will help now: the 3 in row 3, column 4 has 2 possible partners. Try one and see "
+               "whether everything works out.";
     }
     void hintSentences()
     {
@@ -416,6 +421,249 @@ private slots:
         QFETCH(QString, sentence);
         QVERIFY(InstallLanguage(language));
         QCOMPARE(SpokenText::Count(laid, 15), sentence);
+    }
+
+    // The English as the review left it, sentence by sentence, beside the
+    // German it stands for (unchanged).
+    void reviewed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("undo of a take-off") << "undo relaid" << "Rückgängig: Stein 4 - 4 wieder gelegt."
+                                            << "Undone: domino 4–4 put back.";
+        QTest::newRow("undo of a lay") << "undo retaken" << "Rückgängig: Stein 4 - 4 wieder weggenommen."
+                                       << "Undone: domino 4–4 removed.";
+        QTest::newRow("redo of a take-off") << "redo retaken" << "Wiederholt: Stein 4 - 4 wieder weggenommen."
+                                            << "Redone: domino 4–4 removed.";
+        QTest::newRow("undo of a reset") << "undo reset" << "Rückgängig: Zurücksetzen." << "Reset undone.";
+        QTest::newRow("a divider on a side") << "side" << "kein Stein nach rechts" << "divider to the right";
+        QTest::newRow("all highlights cleared") << "all unmarked" << "Alle Markierungen aufgehoben."
+                                                << "All highlights cleared.";
+        QTest::newRow("a pick dropped") << "pick dropped" << "Wahl der 5 aufgehoben." << "5 no longer picked.";
+        QTest::newRow("a code without its size")
+            << "no size" << "Der Code beginnt nicht mit der Größe, etwa „6x5:“."
+            << "The code does not start with the size, such as “6x5:”.";
+        QTest::newRow("a size not offered")
+            << "size not offered" << "Die Größe 7 x 7 gibt es nicht, nur 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 und 10 x 9."
+            << "There is no 7 x 7 board; the sizes are 5 x 4, 6 x 5, 7 x 6, 8 x 7, 9 x 8 and 10 x 9.";
+        QTest::newRow("a digit out of range")
+            << "digit range" << "Die Ziffer 7 an Stelle 3 passt nicht: Bei 5 Zeilen gehen die Zahlen von 1 bis 5."
+            << "The digit 7 at position 3 is out of range: with 5 rows, the numbers run from 1 to 5.";
+        QTest::newRow("clearing the statistics")
+            << "clear question" << "Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen."
+            << "Clear all the statistics? This cannot be undone.";
+        QTest::newRow("the sheet's title") << "sheet title" << "Quorvane – 10 x 9, Sehr schwer"
+                                           << "Quorvane – 10 x 9, Very hard";
+        QTest::newRow("the sheet's rules")
+            << "sheet rules"
+            << "Lege alle Domino-Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte Felder mit seinen "
+               "beiden Zahlen bedeckt. Jedes Zahlenpaar kommt genau einmal vor."
+            << "Place every domino on the board so that it covers two neighbouring cells showing its two numbers. "
+               "Each pair of numbers appears exactly once.";
+    }
+    void reviewed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        const auto said = [&kind]() -> QString {
+            const QString label = SpokenText::DominoName(4, 4);
+            TCodeCheck check;
+            if (kind == "undo relaid")
+                return SpokenText::StepRelaid(true, label);
+            if (kind == "undo retaken")
+                return SpokenText::StepRetaken(true, label);
+            if (kind == "redo retaken")
+                return SpokenText::StepRetaken(false, label);
+            if (kind == "undo reset")
+                return SpokenText::Step(true, TChange::Reset);
+            if (kind == "side")
+                return SpokenText::MarkOnSide(1, 0, false);
+            if (kind == "all unmarked")
+                return SpokenText::AllUnmarked();
+            if (kind == "pick dropped")
+                return SpokenText::PickDropped(5);
+            if (kind == "no size") {
+                check.Fault = TCodeFault::NoSize;
+                return CodeFaultText(check);
+            }
+            if (kind == "size not offered") {
+                check.Fault = TCodeFault::SizeNotOffered;
+                check.Cols = 7;
+                check.Rows = 7;
+                return CodeFaultText(check);
+            }
+            if (kind == "digit range") {
+                check.Fault = TCodeFault::DigitRange;
+                check.Digit = 7;
+                check.Position = 3;
+                check.Rows = 5;
+                return CodeFaultText(check);
+            }
+            if (kind == "clear question")
+                return RecordTexts::ClearQuestion();
+            if (kind == "sheet title")
+                return SheetTitleText(10, 9, LevelName(TLevel::SehrSchwer));
+            if (kind == "sheet rules")
+                return SheetRulesText();
+            return {};
+        };
+        QCOMPARE(said(), german);
+        QVERIFY(InstallLanguage(QStringLiteral("en")));
+        QCOMPARE(said(), english);
+    }
+
+    // Every sentence that says a count, at one and at two, in both languages.
+    void plurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("sentence");
+        const struct {
+            const char* kind;
+            const char* de1;
+            const char* de2;
+            const char* en1;
+            const char* en2;
+        } rows[] = {
+            {"laid", "1 von 15 Steinen liegt.", "2 von 15 Steinen liegen.", "1 of 15 dominoes placed.",
+             "2 of 15 dominoes placed."},
+            {"proposed", "1 vorgeschlagener Trennstrich gesetzt.", "2 vorgeschlagene Trennstriche gesetzt.",
+             "1 proposed divider set.", "2 proposed dividers set."},
+            {"highlighted", "3 markiert, 1 Feld.", "3 markiert, 2 Felder.", "3 highlighted, 1 cell.",
+             "3 highlighted, 2 cells."},
+            {"digits", "Der Code hat 1 Ziffer statt 30.", "Der Code hat 2 Ziffern statt 30.",
+             "The code has 1 digit instead of 30.", "The code has 2 digits instead of 30."},
+            {"number count", "Die Zahl 4 kommt 1-mal vor statt 6-mal.", "Die Zahl 4 kommt 2-mal vor statt 6-mal.",
+             "The code has 1 cell with the number 4 instead of 6.", "The code has 2 cells with the number 4 instead of 6."},
+            {"odd group", "Sackgasse: 1 freies Feld ist eingeschlossen, eine ungerade Zahl. Nimm mehrere Steine wieder weg.",
+             "Sackgasse: 2 freie Felder sind eingeschlossen, eine ungerade Zahl. Nimm mehrere Steine wieder weg.",
+             "Dead end: 1 free cell is cut off on its own. Remove some of the dominoes you placed.",
+             "Dead end: 2 free cells are cut off, and an odd number of cells can never be covered. Remove some of the "
+             "dominoes you placed."},
+            {"try out",
+             "Hier hilft nur Ausprobieren: Die 3 in Zeile 3, Spalte 4 hat noch 1 möglichen Partner; lege ihn probeweise "
+             "und sieh, ob alles aufgeht.",
+             "Hier hilft nur Ausprobieren: Die 3 in Zeile 3, Spalte 4 hat noch 2 mögliche Partner; lege einen probeweise "
+             "und sieh, ob alles aufgeht.",
+             "Only trial and error will help now: the 3 in row 3, column 4 has 1 possible partner. Try it and see "
+             "whether everything works out.",
+             "Only trial and error will help now: the 3 in row 3, column 4 has 2 possible partners. Try one and see "
+             "whether everything works out."},
+            {"skipped", "Nicht lesbare Zeilen übersprungen: 1.", "Nicht lesbare Zeilen übersprungen: 2.",
+             "1 unreadable line skipped.", "2 unreadable lines skipped."},
+            {"new puzzle", "Neues Puzzle: 6 x 5, 1 Stein, mehrere Lösungen.",
+             "Neues Puzzle: 6 x 5, 2 Steine, mehrere Lösungen.", "New puzzle: 6 x 5, 1 domino, several solutions.",
+             "New puzzle: 6 x 5, 2 dominoes, several solutions."},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("de, %s, 1", row.kind) << "de" << row.kind << 1 << QString::fromUtf8(row.de1);
+            QTest::addRow("de, %s, 2", row.kind) << "de" << row.kind << 2 << QString::fromUtf8(row.de2);
+            QTest::addRow("en, %s, 1", row.kind) << "en" << row.kind << 1 << QString::fromUtf8(row.en1);
+            QTest::addRow("en, %s, 2", row.kind) << "en" << row.kind << 2 << QString::fromUtf8(row.en2);
+        }
+    }
+    void plurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(QString, sentence);
+        QVERIFY(InstallLanguage(language));
+        QString said;
+        if (kind == "laid") {
+            said = SpokenText::Count(count, 15);
+        } else if (kind == "proposed") {
+            said = SpokenText::ProposedMarksSet(count);
+        } else if (kind == "highlighted") {
+            said = SpokenText::NumberMarked(3, count);
+        } else if (kind == "digits" || kind == "number count") {
+            TCodeCheck check;
+            check.Fault = kind == "digits" ? TCodeFault::DigitCount : TCodeFault::NumberCount;
+            check.Found = count;
+            check.Expected = kind == "digits" ? 30 : 6;
+            check.Number = 4;
+            said = CodeFaultText(check);
+        } else if (kind == "odd group") {
+            THint hint = Hint(THintKind::DeadEnd);
+            hint.DeadEnd.Reason = TDeadEndReason::OddRegion;
+            hint.DeadEnd.RegionSize = count;
+            said = HintSentence(NumberedBoard(), hint);
+        } else if (kind == "try out") {
+            THint hint = Hint(THintKind::TryOut);
+            hint.TryCell = {4, 3};
+            hint.Partners = count;
+            said = HintSentence(NumberedBoard(), hint);
+        } else if (kind == "skipped") {
+            said = RecordTexts::Skipped(count);
+        } else if (kind == "new puzzle") {
+            said = SpokenText::NewPuzzle(6, 5, count, LevelText::SeveralSolutions());
+        }
+        QCOMPARE(said, sentence);
+    }
+
+    // The command line in the language asked for: the levels' names it
+    // lists, and the message made after its first application object ended.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString none;
+        QTest::newRow("en, an unknown level")
+            << QStringList{"--language", "en", "--generate", "1", "--level", "impossible"} << 2 << none
+            << "quorvane: unknown level “impossible” (the levels are random, easy, medium, hard and very-hard)\n";
+        QTest::newRow("de, an unknown level")
+            << QStringList{"--language", "de", "--generate", "1", "--level", "impossible"} << 2 << none
+            << "quorvane: unbekannte Schwierigkeit „impossible“ (es gibt zufall, leicht, mittel, schwer und "
+               "sehr-schwer)\n";
+        QTest::newRow("en, a folder that does not exist")
+            << QStringList{"--language", "en", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
+            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”\n";
+        QTest::newRow("de, a folder that does not exist")
+            << QStringList{"--language", "de", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
+            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben\n";
+        QTest::newRow("en, a German key") << QStringList{"--language", "en", "--generate", "1", "--level", "sehr-schwer"}
+                                          << 0 << "6x5:" << none;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess quorvane;
+        quorvane.start(QStringLiteral(QUORVANE_BINARY), arguments);
+        QVERIFY(quorvane.waitForFinished(60000));
+        QCOMPARE(quorvane.exitCode(), exitCode);
+        QVERIFY(QString::fromUtf8(quorvane.readAllStandardOutput()).startsWith(out));
+        QCOMPARE(QString::fromUtf8(quorvane.readAllStandardError()), err);
+    }
+
+    // --help lists the levels by the names of its language, wrapped under 80 columns.
+    void helpLevels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("en") << "en"
+                            << "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
+                               "                   (default random)\n";
+        QTest::newRow("de") << "de"
+                            << "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
+                               "                   sehr-schwer (sonst zufall)\n";
+    }
+    void helpLevels()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lines);
+        QVERIFY(InstallLanguage(language));
+        const QString help = CommandLineText::Help();
+        QVERIFY2(help.contains(lines), qPrintable(help));
+        for (const QString& line : help.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() < 80, qPrintable(line));
     }
 
     // Each caption, button and item shows its whole text in its control, in

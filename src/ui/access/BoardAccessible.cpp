@@ -345,7 +345,7 @@ QString TBoardAccessible::CellDescription(const TPosition& position, TCellAt cel
                 marked << SpokenText::MarkOnSide(dc, dr, true);
         return SpokenText::Listed(marked);
     }
-    return SpokenText::CellDomino(QString::fromStdString(SpokenLabel(domino->AnchorValue, domino->PartnerValue)),
+    return SpokenText::CellDomino(SpokenText::DominoName(domino->AnchorValue, domino->PartnerValue),
                                   domino->Horizontal());
 }
 

@@ -20,7 +20,7 @@
 namespace {
 QString Spoken(const TLaidDomino& domino)
 {
-    return QString::fromStdString(SpokenLabel(domino.AnchorValue, domino.PartnerValue));
+    return SpokenText::DominoName(domino.AnchorValue, domino.PartnerValue);
 }
 
 int CellsShowing(const TPosition& position, std::int32_t number)

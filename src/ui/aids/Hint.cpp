@@ -108,7 +108,34 @@ void TBoardHint::Show()
     game_.UseHint();
     Present(hint);
     // A screen reader reads the box out: the announcer need not say it again.
-    ShowMessage(HintSentence(game_.Position(), hint));
+    Say(hint);
+}
+
+std::vector<QRect> TBoardHint::KeptInView(const THint& hint) const
+{
+    std::vector<TCellAt> cells = hint.Outlined;
+    cells.insert(cells.end(), hint.Proof.begin(), hint.Proof.end());
+    for (const TPlacement& mark : hint.ProposedMarks) {
+        cells.push_back(mark.Anchor);
+        cells.push_back(mark.Partner);
+    }
+    // The cells the sentence names beside those it outlines.
+    for (const TCellAt cell : {hint.Step.Cell, hint.DeadEnd.Cell, hint.EmptyCell, hint.TryCell, hint.Step.EmptyCell,
+                               hint.Mark.Anchor, hint.Mark.Partner})
+        if (cell.Col >= 1 && cell.Row >= 1 && cell.Col <= geometry_.Cols && cell.Row <= geometry_.Rows)
+            cells.push_back(cell);
+    std::vector<QRect> rects;
+    for (const TCellAt cell : cells) {
+        const QRect rect = CellRect(cell, geometry_.CellSize);
+        rects.emplace_back(picture_->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    return rects;
+}
+
+void TBoardHint::Say(const THint& hint) const
+{
+    const QRect board(picture_->mapToGlobal(QPoint(0, 0)), picture_->size());
+    ShowMessageBeside(HintSentence(game_.Position(), hint), board, KeptInView(hint));
 }
 
 void TBoardHint::SetProposedMarks()
@@ -118,7 +145,7 @@ void TBoardHint::SetProposedMarks()
         game_.UseHint();
         Present(hint);
         if (hint.ProposedMarks.empty()) {
-            ShowMessage(HintSentence(game_.Position(), hint));
+            Say(hint);
             return;
         }
     }

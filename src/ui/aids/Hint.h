@@ -71,6 +71,9 @@ private:
     void GameChanged(const TGameChange& change);
     THint Ask() const;
     void Present(const THint& hint);
+    // The hint's sentence in a box beside the cells it names and outlines.
+    void Say(const THint& hint) const;
+    std::vector<QRect> KeptInView(const THint& hint) const;
     void PaintOverlay(QPainter& painter) const;
 
     TGame& game_;

@@ -10,7 +10,7 @@
 #include "platform/Picture.h"
 #include "ui/aids/NumberHighlight.h"
 #include "ui/board/OverlayPaint.h"
-#include "ui/text/HelpText.h"
+#include "ui/help/HelpWindow.h"
 
 TBoardKeys::TBoardKeys(TGame& game, TImage& picture, const TBoardGeometry& geometry, TBoardCursor& cursor,
                        TNumberHighlight& marks, QWidget* parent)
@@ -28,7 +28,7 @@ TBoardKeys::TBoardKeys(TGame& game, TImage& picture, const TBoardGeometry& geome
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), parent);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [] { ShowMessage(HelpText()); });
+    connect(help, &QShortcut::activated, this, [parent] { ShowHelp(parent); });
 }
 
 bool TBoardKeys::CursorShown() const

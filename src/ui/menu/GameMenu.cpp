@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "platform/Dialogs.h"
-#include "ui/text/HelpText.h"
+#include "ui/help/HelpWindow.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) 
     help_ = new QAction(tr("Hilfe\tF1"), menu_);
     help_->setObjectName(QStringLiteral("Help"));
     menu_->addAction(help_);
-    connect(help_, &QAction::triggered, this, [] { ShowMessage(HelpText()); });
+    connect(help_, &QAction::triggered, this, [&window] { ShowHelp(&window); });
     // The button holds the menu's own action, so a widget shortcut of the menu
     // would also answer where the button has the focus, beside the board keys'
     // F1: the item takes keys only while the menu is open. The menu hides

@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -14,7 +15,7 @@
 #include "model/Random.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
-#include "ui/print/PuzzleSheet.h"
+#include "ui/print/SheetPainter.h"
 
 TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDialog(parent)
 {
@@ -47,10 +48,17 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
     TPrintDialog dialog(&window, sizeItem, levelItem);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString file = QFileDialog::getSaveFileName(&window, TPrintDialog::tr("Puzzles drucken"),
-                                                      TPrintDialog::tr("Quorvane-Puzzles.pdf"),
-                                                      TPrintDialog::tr("PDF-Dateien (*.pdf)"));
-    if (file.isEmpty())
+    // The system's printers, and printing to a PDF file, in Qt's own dialog;
+    // the sheet is laid out for the page the printer has.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(TPrintDialog::tr("Quorvane-Puzzles"));
+    printer.setCreator(QStringLiteral("Quorvane"));
+    QPrintDialog choice(&printer, &window);
+    choice.setWindowTitle(TPrintDialog::tr("Puzzles drucken"));
+    choice.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    choice.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    choice.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (choice.exec() != QDialog::Accepted)
         return;
     const std::int32_t rows = dialog.Size()->currentIndex() + MinRows;
     const TLevel level = LevelOfItem(dialog.Level()->currentIndex());
@@ -60,8 +68,12 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
     std::vector<TDealtPuzzle> puzzles;
     for (int i = 0; i < dialog.Count()->value(); ++i)
         puzzles.push_back(DealPuzzle(rows, level, random));
-    const bool written = WritePuzzleSheet(file, puzzles);
+    const bool printed = PaintPuzzleSheet(printer, puzzles);
     QGuiApplication::restoreOverrideCursor();
-    if (!written)
-        ShowMessage(TPrintDialog::tr("Die Datei %1 lässt sich nicht schreiben.").arg(file));
+    if (printed)
+        return;
+    if (!printer.outputFileName().isEmpty())
+        ShowMessage(TPrintDialog::tr("Die Datei %1 lässt sich nicht schreiben.").arg(printer.outputFileName()));
+    else
+        ShowMessage(TPrintDialog::tr("Die Puzzles lassen sich nicht drucken."));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // "Puzzles drucken…": how many new puzzles, of which size and level, then
-// the PDF file to write the sheet to, chosen in a save dialog.
+// the printer in Qt's print dialog (a PDF file among the choices).
 
 #include <QDialog>
 
@@ -23,7 +23,8 @@ private:
     QComboBox* level_ = nullptr;
 };
 
-// The whole command: the dialog, the save dialog, the new puzzles (under the
-// busy cursor), the sheet; a message when the file cannot be written.
+// The whole command: the dialog, the print dialog, the new puzzles (under the
+// busy cursor), the sheet; a message when the file cannot be written or the
+// printer cannot print.
 // sizeItem and levelItem: the items the dialog starts on.
 void PrintPuzzles(QWidget& window, int sizeItem, int levelItem);

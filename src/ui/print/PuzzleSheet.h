@@ -1,18 +1,13 @@
 #pragma once
-// The printable sheet: a PDF on A4, black on white, with the puzzles large
-// and clear (two to a page for the two largest boards, four for the others),
-// each with its code and level under it, then pages with their solutions,
-// the dominoes drawn as outlines. Its text is real text, so a code can be
-// found and copied. Needs a QGuiApplication (any platform, offscreen too).
+// The printable sheet as a PDF file on A4, its pages as the sheet's painter
+// lays them out (ui/print/SheetPainter.h). Its text is real text, so a code
+// can be found and copied. Needs a QGuiApplication (any platform, offscreen too).
 
 #include <QIODevice>
 #include <QString>
 #include <vector>
 
 #include "model/Code.h"
-
-// How many puzzles of a size go on one page.
-int PuzzlesPerPage(std::int32_t rows);
 
 // Writes the sheet through a temporary file beside it, renamed over it once
 // whole; false when it cannot be written (the file there stays as it was),

@@ -43,7 +43,10 @@ QString CodeFaultText(const TCodeCheck& check)
             .arg(check.Position)
             .arg(check.Rows);
     case TCodeFault::NumberCount:
-        return QCoreApplication::translate("CodeTexts", "Die Zahl %1 kommt %2-mal vor statt %3-mal.").arg(check.Number).arg(check.Found).arg(check.Expected);
+        return QCoreApplication::translate("CodeTexts", "Die Zahl %1 kommt %n-mal vor statt %2-mal.", "%n: how often it is found",
+                                           check.Found)
+            .arg(check.Number)
+            .arg(check.Expected);
     case TCodeFault::NoCovering:
         return QCoreApplication::translate("CodeTexts", "Dieses Puzzle hat keine Lösung.");
     }
@@ -60,9 +63,26 @@ QString CodePlayedText(int cols, int rows, const QString& rating)
     return QCoreApplication::translate("CodeTexts", "Puzzle aus dem Code: %1 x %2, %3.").arg(cols).arg(rows).arg(rating);
 }
 
-QString SheetCaptionText(const QString& code, const QString& rating)
+QString SheetTitleText(int cols, int rows, const QString& level)
 {
-    return QCoreApplication::translate("CodeTexts", "%1 – %2").arg(code, rating);
+    return QCoreApplication::translate("CodeTexts", "Quorvane – %1 x %2, %3", "the sheet's title: size and level")
+        .arg(cols)
+        .arg(rows)
+        .arg(level);
+}
+
+QString SheetRulesText()
+{
+    return QCoreApplication::translate("CodeTexts",
+                                       "Lege alle Domino-Steine so auf das Spielfeld, dass jeder Stein zwei benachbarte "
+                                       "Felder mit seinen beiden Zahlen bedeckt. Jedes Zahlenpaar kommt genau einmal vor.",
+                                       "the rules under the sheet's title");
+}
+
+QString SheetPuzzleText(int number)
+{
+    return QCoreApplication::translate("CodeTexts", "Puzzle %1", "the heading of a puzzle and its solution on the sheet")
+        .arg(number);
 }
 
 QString SheetSolutionsText()

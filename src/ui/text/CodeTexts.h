@@ -15,7 +15,9 @@ QString CodeCopiedText();
 // Said when a code's puzzle is on the board: its size and its rating.
 QString CodePlayedText(int cols, int rows, const QString& rating);
 
-// Under each puzzle on the printed sheet: its code and its level.
-QString SheetCaptionText(const QString& code, const QString& rating);
+// The sheet's title line, its line of rules, and a puzzle's heading.
+QString SheetTitleText(int cols, int rows, const QString& level);
+QString SheetRulesText();
+QString SheetPuzzleText(int number);
 // The heading of the sheet's pages of solutions.
 QString SheetSolutionsText();

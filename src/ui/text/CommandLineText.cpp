@@ -1,11 +1,36 @@
 #include "ui/text/CommandLineText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include "ui/text/Language.h"
+
+namespace {
+// Lines longer than a terminal's 79 characters, as a list of levels makes
+// them, go on under the options' descriptions.
+QString Wrapped(const QString& text)
+{
+    constexpr int Width = 79;
+    const QString indent(19, QLatin1Char(' '));
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        while (line.size() > Width) {
+            const qsizetype cut = line.lastIndexOf(QLatin1Char(' '), Width);
+            if (cut <= indent.size())
+                break;
+            lines << line.left(cut);
+            line = indent + line.mid(cut + 1);
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
 
 namespace CommandLineText {
 QString Help()
 {
-    return QCoreApplication::translate("CommandLine",
+    const QString help = QCoreApplication::translate("CommandLine",
                                        "Aufruf: quorvane [--new-game | --help | --version]\n"
                                        "        quorvane [--puzzle CODE]\n"
                                        "        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]\n"
@@ -24,13 +49,36 @@ QString Help()
                                        "  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),\n"
                                        "                   ohne Fenster\n"
                                        "  --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)\n"
-                                       "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
-                                       "                   sehr-schwer (sonst zufall)\n"
+                                       "  --level STUFE    ihre Schwierigkeit: %1 (sonst %2)\n"
                                        "  --pdf DATEI      dazu die Puzzles mit ihren Lösungen als PDF zum Drucken\n"
                                        "  --language de|en auf Deutsch oder Englisch (sonst in der Sprache des\n"
                                        "                   Desktops, Deutsch, wo das Spiel sie nicht spricht)\n"
                                        "\n"
                                        "Spielregeln und Tasten: man 6 quorvane\n",
-                                       "--help; keep the options' names and the lines under 80 characters");
+                                       "--help; keep the options' names and the lines under 80 characters; %1 "
+                                       "the level keys, %2 the default one")
+        .arg(LevelKeys(QCoreApplication::translate("CommandLine", "%1 oder %2", "the last two of a list of choices")),
+             LevelKey(LevelTable.front()));
+    return Wrapped(help);
+}
+
+QString LevelKey(const TLevelInfo& level)
+{
+    return QString::fromLatin1(InstalledLanguage() == QLatin1String("en") ? level.EnglishKey : level.Key);
+}
+
+QString LevelKeys(const QString& lastTwo)
+{
+    QStringList keys;
+    for (const TLevelInfo& level : LevelTable)
+        keys << LevelKey(level);
+    const QString last = keys.takeLast();
+    return lastTwo.arg(keys.join(QStringLiteral(", ")), last);
+}
+
+QString UnknownLevel(const QString& given)
+{
+    return QCoreApplication::translate("CommandLine", "unbekannte Schwierigkeit „%1“ (es gibt %2)")
+        .arg(given, LevelKeys(QCoreApplication::translate("CommandLine", "%1 und %2", "the last two of a list")));
 }
 } // namespace CommandLineText

@@ -3,16 +3,16 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "model/Labels.h"
+#include "ui/text/SpokenText.h"
 
 namespace {
-QString Label(TDomino pair) { return QString::fromStdString(SpokenLabel(pair.A, pair.B)); }
+QString Label(TDomino pair) { return SpokenText::DominoName(pair.A, pair.B); }
 
 QString Label(const TPosition& position, TPlacement placement)
 {
     const std::int32_t a = position.Number(placement.Anchor);
     const std::int32_t b = position.Number(placement.Partner);
-    return QString::fromStdString(SpokenLabel(std::max(a, b), std::min(a, b)));
+    return SpokenText::DominoName(a, b);
 }
 
 // Fills a sentence's next three placeholders with the cell: its number, row, column.

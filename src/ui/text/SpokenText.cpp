@@ -2,12 +2,20 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace SpokenText {
+QString DominoName(int a, int b)
+{
+    return QCoreApplication::translate("Spoken", "%1 - %2", "a domino's two numbers as read, the larger first")
+        .arg(std::max(a, b))
+        .arg(std::min(a, b));
+}
+
 QString Count(int laid, int setSize)
 {
     if (laid == setSize)
-        return QCoreApplication::translate("Spoken", "Alle %1 Steine liegen.").arg(setSize);
+        return QCoreApplication::translate("Spoken", "Alle %n Steine liegen.", nullptr, setSize);
     return QCoreApplication::translate("Spoken", "%n von %1 Steinen liegen.", "dominoes laid of the set", laid)
         .arg(setSize);
 }
@@ -19,11 +27,10 @@ QString NothingToRedo() { return QCoreApplication::translate("Spoken", "Nichts z
 
 QString NewPuzzle(int cols, int rows, int setSize, const QString& rating)
 {
-    return QCoreApplication::translate("Spoken", "Neues Puzzle: %1 x %2, %3 Steine, %4.",
-                                       "columns x rows, dominoes in the set, the rating")
+    return QCoreApplication::translate("Spoken", "Neues Puzzle: %1 x %2, %n Steine, %3.",
+                                       "columns x rows, dominoes in the set, the rating", setSize)
         .arg(cols)
         .arg(rows)
-        .arg(setSize)
         .arg(rating);
 }
 

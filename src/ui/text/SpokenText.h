@@ -9,6 +9,9 @@
 #include "model/History.h"
 
 namespace SpokenText {
+// A domino as it is read: "4 - 3" in German, "4–3" in English. The lists
+// keep their own padded labels.
+QString DominoName(int a, int b);
 // How many dominoes lie: "3 von 15 Steinen liegen.", "Alle 15 Steine liegen."
 QString Count(int laid, int setSize);
 // Two sentences, one after the other.

@@ -148,7 +148,9 @@ void TMainWindow::ShowNewGame()
 void TMainWindow::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
-        ShowMessage(WindowText::NoLongerAvailable());
+        // Beside the board: the lay refused was where the player looks.
+        const QRect board(boardView->mapToGlobal(QPoint(0, 0)), boardView->size());
+        ShowMessageBeside(WindowText::NoLongerAvailable(), board, {board});
         DrawBoard(true, true);
         return;
     }
