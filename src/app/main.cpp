@@ -63,7 +63,9 @@ int main(int argc, char* argv[])
     // the window is shown; a code's puzzle starts in its place, and is saved.
     TGameStore store;
     Tdomi window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
-    if (answer.puzzle)
+    if (answer.daily)
+        window.StartDaily(*answer.daily);
+    else if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();
     application.exec();

@@ -338,6 +338,7 @@ bool TGame::Shape(const TPuzzleData& puzzle)
     ClearBoard();
     rating_ = puzzle.Rating;
     level_ = puzzle.Level;
+    daily_ = puzzle.Daily;
     return true;
 }
 
@@ -351,6 +352,7 @@ TPuzzleData TGame::Puzzle() const
     puzzle.Tiling = DominoesOf(Solution, Cols, Rows);
     puzzle.Rating = rating_;
     puzzle.Level = level_;
+    puzzle.Daily = daily_;
     return puzzle;
 }
 
@@ -374,6 +376,7 @@ TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
         DealNumbersAtLevel(*this, level);
     rating_ = RateDeal(Board, Cols, Rows);
     level_ = level;
+    daily_.reset();
     CopyBoard(Board, Solution);
     ClearBoard();
     return Start();

@@ -13,6 +13,7 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/CodeTexts.h"
 #include "ui/text/SpokenText.h"
 
@@ -63,6 +64,11 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
     picture.installEventFilter(this);
 }
 
+void TSpokenActions::SayDaily(const TDate& date)
+{
+    announcer_.Say(DailyTexts::Started(date, game_.Cols, game_.Rows, rating_.text()));
+}
+
 void TSpokenActions::SayNoStep(bool back)
 {
     announcer_.Say(back ? SpokenText::NothingToUndo() : SpokenText::NothingToRedo());
@@ -78,6 +84,11 @@ void TSpokenActions::Dealt(const TGameChange& change)
     droppedPick_ = 0;
     told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
+    if (const std::optional<TDate> day = std::exchange(daily_, std::nullopt)) {
+        fromCode_ = false;
+        SayDaily(*day);
+        return;
+    }
     if (std::exchange(fromCode_, false)) {
         announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating_.text()));
         return;

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "model/Date.h"
 #include "model/History.h"
 #include "model/Position.h"
 
@@ -35,6 +37,10 @@ public:
 
     // The next puzzle dealt comes from a code, and is told as such.
     void NextDealFromCode() { fromCode_ = true; }
+    // The next puzzle dealt is the puzzle of that day, and is told as such.
+    void NextDealDaily(const TDate& date) { daily_ = date; }
+    // Tells the day's puzzle on the board as it was told when it started.
+    void SayDaily(const TDate& date);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,4 +63,5 @@ private:
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
     bool fromCode_ = false;
+    std::optional<TDate> daily_;
 };
