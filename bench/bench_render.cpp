@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "app/GameStore.h"
 #include "platform/Dialogs.h"
 
 namespace {
-Tdomi* window = nullptr;
+TMainWindow* window = nullptr;
 
 // The thread's own CPU time: on a shared machine the wall clock also counts
 // the other programs' turns, and would say more about them than about the repaint.
@@ -54,21 +54,21 @@ double FillSeconds(const QImage& like)
 
 void DrawBoardWithDominoes(benchmark::State& state)
 {
-    TdomiProbe probe(*window);
-    window->SizeGrp->SetItemIndex(static_cast<int>(state.range(0)) - 4);
+    TMainWindowProbe probe(*window);
+    window->sizeGroup->SetItemIndex(static_cast<int>(state.range(0)) - 4);
     // The solved board, coloured once, as a drag over a full board repaints it.
-    window->SolutionBtnClick(nullptr);
-    const QImage& canvas = window->Image1->Canvas().Image();
+    window->ShowSolution();
+    const QImage& canvas = window->boardView->Canvas().Image();
     const double fillBefore = FillSeconds(canvas);
     const double start = CpuSeconds();
     for (auto _ : state)
         probe.DrawBoard(true, true);
     const double repaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
-    const double fill = (fillBefore + FillSeconds(window->Image1->Canvas().Image())) / 2;
+    const double fill = (fillBefore + FillSeconds(window->boardView->Canvas().Image())) / 2;
     state.counters["fill_us"] = fill * 1e6;
     state.counters["x_fill"] = repaint / fill;
     state.SetLabel(std::to_string(probe.Cols()) + " x " + std::to_string(probe.Rows()) + ", ratio " +
-                   std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
+                   std::to_string(window->boardView->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);
 
@@ -78,7 +78,7 @@ BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond
 // press before it and what again does after it are not counted.
 void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)>& again)
 {
-    TdomiProbe probe(*window);
+    TMainWindowProbe probe(*window);
     // The first domino of the dealt tiling: its pair is available on a fresh board.
     const TCellAt anchor{1, 1};
     const TCellAt partner = PartnerOfAnchor(anchor, probe.Solution()[1][1].Dir);
@@ -86,9 +86,9 @@ void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)
     const TPoint at = CellOrigin(partner, size);
     double laying = 0;
     for (auto _ : state) {
-        window->Image1MouseDown(nullptr, TMouseButton::mbLeft, ssLeft, size / 2, size / 2);
+        window->BoardMouseDown(TMouseButton::mbLeft, ssLeft, size / 2, size / 2);
         const double start = CpuSeconds();
-        window->Image1MouseUp(nullptr, TMouseButton::mbLeft, 0, at.X + size / 2, at.Y + size / 2);
+        window->BoardMouseUp(TMouseButton::mbLeft, 0, at.X + size / 2, at.Y + size / 2);
         laying += CpuSeconds() - start;
         if (probe.Placed() != 1)
             state.SkipWithError("the lay was refused");
@@ -108,10 +108,10 @@ void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)
 // One lay by mouse, taken off again after each.
 void LayByMouse(benchmark::State& state)
 {
-    window->SizeGrp->SetItemIndex(5);
-    window->CreateBtnClick(nullptr);
+    window->sizeGroup->SetItemIndex(5);
+    window->NewPuzzle();
     TimeLays(state, [](TGame& game, TCellAt anchor) { game.TakeOff(anchor); });
-    state.SetLabel("10 x 9, ratio " + std::to_string(window->Image1->Canvas().Image().devicePixelRatio()).substr(0, 3));
+    state.SetLabel("10 x 9, ratio " + std::to_string(window->boardView->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(LayByMouse)->Unit(benchmark::kMicrosecond);
 
@@ -120,8 +120,8 @@ BENCHMARK(LayByMouse)->Unit(benchmark::kMicrosecond);
 // record keeps its size.
 void LayByMouseSaved(benchmark::State& state)
 {
-    window->SizeGrp->SetItemIndex(5);
-    window->CreateBtnClick(nullptr);
+    window->sizeGroup->SetItemIndex(5);
+    window->NewPuzzle();
     TGame& game = window->Game();
     for (int i = 0; i < 100; ++i) {
         game.ToggleMark({5, 5}, {6, 5});
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SetApplicationTitle(QStringLiteral("Quorvane"));
     ClockRandom random(1);
-    auto main = std::make_unique<Tdomi>(&random);
+    auto main = std::make_unique<TMainWindow>(&random);
     window = main.get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

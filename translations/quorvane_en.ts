@@ -126,8 +126,16 @@
             <translation>--pdf needs a file name</translation>
         </message>
         <message>
-            <source>die Datei „%1“ lässt sich nicht schreiben</source>
-            <translation>the file “%1” cannot be written</translation>
+            <source>die Datei „%1“ lässt sich nicht schreiben: %2</source>
+            <translation>the file “%1” cannot be written: %2</translation>
+        </message>
+        <message>
+            <source>die Standardausgabe lässt sich nicht schreiben: %1</source>
+            <translation>standard output cannot be written: %1</translation>
+        </message>
+        <message>
+            <source>ein Quorvane mit dem Datenordner %1 läuft schon, antwortet aber nicht; es bleibt alles, wie es ist</source>
+            <translation>a Quorvane with the data folder %1 is already running but does not answer; everything stays as it is</translation>
         </message>
         <message>
             <source>Aufruf: quorvane [--new-game | --help | --version]
@@ -428,6 +436,21 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Zufall</source>
             <translation>Random</translation>
+        </message>
+    </context>
+    <context>
+        <name>Saving</name>
+        <message>
+            <source>Das Spiel kann gerade nicht unter %1 gespeichert werden (%2). Du kannst weiterspielen: Die Datei bleibt, wie sie zuletzt gespeichert wurde, und das Spiel versucht es bei jedem Schritt wieder.</source>
+            <translation>The game cannot be saved as %1 just now (%2). You can play on: the file stays as it was last saved, and the game tries again at every step.</translation>
+        </message>
+        <message>
+            <source>Das gespeicherte Spiel unter %1 konnte nicht gelesen und nicht beiseitegelegt werden. Es bleibt unverändert, und dieses Spiel wird nicht gespeichert.</source>
+            <translation>The saved game at %1 could not be read and could not be moved aside. It stays unchanged, and this game is not saved.</translation>
+        </message>
+        <message>
+            <source>Das Ergebnis kann gerade nicht in %1 eingetragen werden (%2). Das Spiel behält es und trägt es beim nächsten Ergebnis, bei „Statistik“ oder beim Beenden nach.</source>
+            <translation>The result cannot be added to %1 just now (%2). The game keeps it and adds it with the next result, at “Statistics” or when it ends.</translation>
         </message>
     </context>
     <context>
@@ -741,10 +764,6 @@ With a screen reader, each action is followed by a sentence saying what it did. 
         <message>
             <source>Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.</source>
             <translation>The saved game could not be read; it has been moved to %1.</translation>
-        </message>
-        <message>
-            <source>Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim nächsten Start kommt es nicht wieder.</source>
-            <translation>The game cannot be saved as %1. You can play on, but it will not come back the next time you start.</translation>
         </message>
     </context>
     <context>

@@ -16,7 +16,7 @@ void NameApplication()
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
 }
 
-Tdomi::Starter ResumeSavedGame(TGameStore& store, bool newGame)
+TMainWindow::Starter ResumeSavedGame(TGameStore& store, bool newGame)
 {
     return [&store, newGame](TGame& game) { store.Start(game, newGame); };
 }

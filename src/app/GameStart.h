@@ -3,7 +3,7 @@
 // game, and the first game the saved one resumed. The program's entry and
 // the soak that kills and restarts the game both start it this way.
 
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 class TGameStore;
 
@@ -15,4 +15,4 @@ void NameApplication();
 // The window's starter: the saved game resumed when it is unfinished, else a
 // new puzzle of its size and level (newGame: a new puzzle in any case); saved
 // after every step from then on. The store must outlive the window.
-Tdomi::Starter ResumeSavedGame(TGameStore& store, bool newGame);
+TMainWindow::Starter ResumeSavedGame(TGameStore& store, bool newGame);

@@ -10,6 +10,8 @@
 #include "model/Game.h"
 #include "model/SavedGame.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
+#include "ui/text/SavingTexts.h"
 
 QString TGameStore::DefaultPath()
 {
@@ -22,7 +24,9 @@ TGameStore::TGameStore(QString path)
       writer_(path_,
               [this](std::uint64_t, bool written) {
                   if (!written)
-                      QMetaObject::invokeMethod(&context_, [this] { TellWriteFailure(); }, Qt::QueuedConnection);
+                      QMetaObject::invokeMethod(
+                          &context_, [this, failure = writer_.Failure()] { TellWriteFailure(failure); },
+                          Qt::QueuedConnection);
               })
 {
     // A window closed, or the application told to quit: what waits is written.
@@ -35,18 +39,19 @@ void TGameStore::Start(TGame& game, bool newGame)
     // From here on every step is saved, the first game's start among them.
     waitForSave_ = true;
     game.WhenRecorded([this, &game] { Save(game); });
-    QFile file(path_);
-    if (!file.exists())
+    const TFileKind kind = KindOf(path_);
+    if (kind == TFileKind::Missing)
         return;
-    // Never more than a game can be: a huge file is not read into memory.
-    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= MaxSavedGameBytes;
-    const QByteArray bytes = readable ? file.read(MaxSavedGameBytes + 1) : QByteArray();
-    // Closed before the game resumes and is saved: Windows does not replace a file that is open.
-    file.close();
+    // Read only when it is a regular file, and never more than a game can be:
+    // a FIFO, a device or a directory is set aside unopened, a huge file is
+    // not read into memory. The file is closed before the game resumes and is
+    // saved: Windows does not replace a file that is open.
+    const std::optional<QByteArray> bytes =
+        kind == TFileKind::Regular ? ReadRegularFile(path_, MaxSavedGameBytes) : std::nullopt;
     TLoadedGame loaded;
     loaded.Unusable = true;
-    if (readable)
-        loaded = LoadSavedGame(bytes, game);
+    if (bytes)
+        loaded = LoadSavedGame(*bytes, game);
     if (loaded.Unusable) {
         // Nothing of it is trusted, and the window deals as it does at first.
         MoveAside();
@@ -70,11 +75,13 @@ QString TGameStore::MoveAside()
         aside = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + stamp +
                                     (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".bad.") +
                                     info.suffix());
-    // Renamed, byte for byte; where it cannot be, it stays and is not written over.
-    if (!QFile::rename(path_, aside)) {
-        aside = path_;
-        toldWriteFailure_ = true;
+    // Renamed, byte for byte (a FIFO, a directory or a link as it is); where
+    // it cannot be, it stays and is not written over, and the message says so.
+    if (!RenameEntry(path_, aside)) {
         keepOff_ = true;
+        movedTo_ = path_;
+        ShowMessage(SavingTexts::NotMovedAside(QDir::toNativeSeparators(path_)));
+        return path_;
     }
     movedTo_ = aside;
     ShowMessage(QCoreApplication::translate("TGameStore", "Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
@@ -92,7 +99,7 @@ std::uint64_t TGameStore::Save(const TGame& game)
     if (waitForSave_) {
         waitForSave_ = false;
         if (!writer_.Flush())
-            TellWriteFailure();
+            TellWriteFailure(writer_.Failure());
     }
     return number;
 }
@@ -102,12 +109,12 @@ bool TGameStore::Flush()
     return !keepOff_ && writer_.Flush();
 }
 
-void TGameStore::TellWriteFailure()
+void TGameStore::TellWriteFailure(const QString& failure)
 {
-    if (toldWriteFailure_)
+    // Once for each reason: a disk that fills again says nothing new, and a
+    // write that succeeds says nothing at all.
+    if (keepOff_ || toldFailures_.contains(failure))
         return;
-    toldWriteFailure_ = true;
-    ShowMessage(QCoreApplication::translate("TGameStore", "Das Spiel kann nicht unter %1 gespeichert werden. Du kannst weiterspielen, doch beim "
-                                                          "nächsten Start kommt es nicht wieder.")
-                    .arg(QDir::toNativeSeparators(path_)));
+    toldFailures_.insert(failure);
+    ShowMessage(SavingTexts::CannotSave(QDir::toNativeSeparators(path_), failure));
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Where the game is kept between starts: one file in the application's data
 // folder, written after every step, read and checked at start. A file that
-// cannot be used is moved aside, byte for byte, and the player is told once;
-// a file that cannot be written lets play go on, and the player is told once.
+// cannot be used (not a regular file among them: it is never opened) is
+// moved aside, byte for byte, and the player is told once; a file that
+// cannot be written lets play go on, keeps what was last written, and the
+// player is told once for each reason.
 //
 // A step does not wait for the disk: Save hands a copy of the game's record
 // to the writer's thread (GameWriter.h), which writes the newest with
@@ -11,6 +13,7 @@
 // waiting is written when the application quits and when the store goes.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -53,12 +56,13 @@ public:
 private:
     // Moves the file aside under a dated name and says so; the new name.
     QString MoveAside();
-    // The message that the game cannot be saved, once.
-    void TellWriteFailure();
+    // The message that the game cannot be saved, once for each reason the
+    // system gives.
+    void TellWriteFailure(const QString& failure);
 
     QString path_;
     QString movedTo_;
-    bool toldWriteFailure_ = false;
+    QSet<QString> toldFailures_;
     // An unusable file that could not be moved aside is never written over.
     bool keepOff_ = false;
     // The first save after Start is waited for.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <utility>
 
 #include "model/SavedGame.h"
@@ -45,6 +46,12 @@ bool TGameWriter::Flush()
     return lastWritten_;
 }
 
+QString TGameWriter::Failure() const
+{
+    const std::lock_guard lock(mutex_);
+    return failure_;
+}
+
 std::uint64_t TGameWriter::Written() const
 {
     const std::lock_guard lock(mutex_);
@@ -63,7 +70,12 @@ void TGameWriter::Run()
         waiting_.reset();
         const std::uint64_t number = handed_;
         lock.unlock();
-        const bool written = Commit(snapshot);
+        QString failure;
+        const bool written = Commit(snapshot, failure);
+        lock.lock();
+        if (!written)
+            failure_ = failure;
+        lock.unlock();
         if (told_)
             told_(number, written);
         lock.lock();
@@ -75,9 +87,29 @@ void TGameWriter::Run()
     }
 }
 
-bool TGameWriter::Commit(const TGameSnapshot& snapshot) const
+bool TGameWriter::Commit(const TGameSnapshot& snapshot, QString& failure) const
 {
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        failure = qt_error_string(errno);
+        return false;
+    }
     QSaveFile file(path_);
-    return QDir().mkpath(QFileInfo(path_).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-           file.write(WriteSavedGame(snapshot.Record())) >= 0 && file.commit();
+    if (!file.open(QIODevice::WriteOnly)) {
+        failure = file.errorString();
+        return false;
+    }
+    const QByteArray text = WriteSavedGame(snapshot.Record());
+    // Every step checked before the rename: Qt 6.4's commit() renames and
+    // returns true after a flush that failed (a full disk), which would put
+    // an empty or cut file in the place of the good one.
+    if (file.write(text) != text.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        failure = file.errorString();
+        return false;
+    }
+    return true;
 }

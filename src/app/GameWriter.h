@@ -4,7 +4,8 @@
 // shared, not copied: a few microseconds), the writer turns it into text and
 // commits it with QSaveFile
 // (write, sync, rename; a crash or a kill at any moment leaves the last good
-// file). Snapshots that wait while one is written are not written one by one:
+// file). A write or flush that fails is never committed: the file on disk
+// stays as it was, byte for byte. Snapshots that wait while one is written are not written one by one:
 // only the newest of them is. Qt Core only.
 //
 // Every snapshot handed over gets a number, counting from 1. Written() is the
@@ -42,11 +43,14 @@ public:
     std::uint64_t Written() const;
 
     const QString& Path() const { return path_; }
+    // The system's reason for the last write that failed ("No space left on
+    // device"); read it in Done, where it belongs to that write.
+    QString Failure() const;
 
 private:
     void Run();
-    // The text of the record, committed with QSaveFile.
-    bool Commit(const TGameSnapshot& snapshot) const;
+    // The text of the record, committed with QSaveFile; on failure, why.
+    bool Commit(const TGameSnapshot& snapshot, QString& failure) const;
 
     const QString path_;
     const Done told_;
@@ -59,5 +63,6 @@ private:
     std::uint64_t written_ = 0;  // the newest one that was written
     bool lastWritten_ = true;    // whether the write of finished_ succeeded
     bool ending_ = false;
+    QString failure_;
     std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "model/Record.h"
 
+#include "model/Puzzle.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -48,8 +50,9 @@ bool Moment(std::string_view text)
 bool Size(std::string_view text, std::int32_t& cols, std::int32_t& rows)
 {
     const auto x = text.find('x');
+    // Only the game's six sizes make a row of the statistics.
     return x != std::string_view::npos && Number(text.substr(0, x), cols, 1, 99) &&
-           Number(text.substr(x + 1), rows, 1, 99);
+           Number(text.substr(x + 1), rows, 1, 99) && IsGameSize(cols, rows);
 }
 } // namespace
 

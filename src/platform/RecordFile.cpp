@@ -1,10 +1,13 @@
 #include "platform/RecordFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <optional>
 #include <string>
 
 TRecordFile::TRecordFile()
@@ -14,51 +17,75 @@ TRecordFile::TRecordFile()
 
 TRecordFile::TRecordFile(QString path) : path_(std::move(path)) {}
 
+TRecordFile::~TRecordFile()
+{
+    if (!waiting_.empty())
+        AppendWaiting();
+}
+
 const TRecord& TRecordFile::Read()
 {
-    QFile file(path_);
-    if (!file.exists()) {
+    if (!waiting_.empty())
+        AppendWaiting();
+    const TFileKind kind = KindOf(path_);
+    if (kind == TFileKind::Missing) {
         Forget();
-        return record_;
-    }
-    if (file.size() == readSize_)
-        return record_;
-    Forget();
-    if (!QFileInfo(path_).isFile() || file.size() > MaxBytes || !file.open(QIODevice::ReadOnly)) {
+    } else if (kind == TFileKind::Other) {
+        Forget();
         MoveAside();
-        return record_;
+    } else if (QFileInfo(path_).size() != readSize_) {
+        Forget();
+        const std::optional<QByteArray> text = ReadRegularFile(path_, MaxBytes);
+        if (!text) {
+            MoveAside();
+        } else {
+            record_ = ReadRecord(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+            readSize_ = text->size();
+        }
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        file.close();
-        MoveAside();
+    if (waiting_.empty())
         return record_;
-    }
-    record_ = ReadRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    readSize_ = text.size();
-    return record_;
+    // What the player did counts, on disk or not yet.
+    shown_ = record_;
+    shown_.Results.insert(shown_.Results.end(), waiting_.begin(), waiting_.end());
+    return shown_;
 }
 
 void TRecordFile::MoveAside()
 {
     // As the saved game: never overwritten, never deleted; renamed beside
-    // itself with the moment it was found.
+    // itself with the moment it was found (a FIFO or a directory as it is).
     const QFileInfo info(path_);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH.mm.ss"));
     const QString aside = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + stamp +
                                               QStringLiteral(".bad.") + info.suffix());
-    if (QFile::rename(path_, aside))
+    if (RenameEntry(path_, aside))
         movedTo_ = aside;
 }
 
 bool TRecordFile::Append(const TResult& result)
 {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QFile file(path_);
-    // Unbuffered: the line goes out in one write, and nothing of it waits in
-    // the program when it ends.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    waiting_.push_back(result);
+    return AppendWaiting();
+}
+
+bool TRecordFile::AppendWaiting()
+{
+    // Never appended to what is not a regular file: a FIFO would hold the
+    // game, a link to /dev/null would swallow the line.
+    if (KindOf(path_) == TFileKind::Other)
+        MoveAside();
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        failure_ = SystemReason();
         return false;
+    }
+    QFile file(path_);
+    // Unbuffered: the lines go out in one write, and nothing of them waits in
+    // the program when it ends.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        failure_ = file.errorString();
+        return false;
+    }
     char last = 0;
     if (file.size() > 0) {
         file.seek(file.size() - 1);
@@ -66,21 +93,28 @@ bool TRecordFile::Append(const TResult& result)
         file.seek(file.size());
     }
     const qint64 before = file.size();
-    const std::string text = AppendedText(result, last);
+    std::string text;
+    for (const TResult& result : waiting_) {
+        text += AppendedText(result, last);
+        last = '\n';
+    }
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        failure_ = file.errorString();
+        // A part written is taken back, so that the lines go out whole later.
+        file.resize(before);
         Forget();
         return false;
     }
-    // What was read stays true with the line added, unless someone else wrote meanwhile.
+    // What was read stays true with the lines added, unless someone else wrote meanwhile.
     if (before == readSize_ || (before == 0 && readSize_ == -1)) {
-        record_.Results.push_back(result);
+        record_.Results.insert(record_.Results.end(), waiting_.begin(), waiting_.end());
         readSize_ = before + static_cast<qint64>(text.size());
     } else {
         Forget();
     }
+    waiting_.clear();
     return true;
 }
-
 void TRecordFile::Forget()
 {
     record_ = {};
@@ -90,5 +124,6 @@ void TRecordFile::Forget()
 bool TRecordFile::Clear()
 {
     Forget();
+    waiting_.clear();
     return !QFile::exists(path_) || QFile::remove(path_);
 }

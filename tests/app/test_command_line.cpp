@@ -141,7 +141,7 @@ void CommandLineTest::answers_data()
                                    << line("unbekannte Schwierigkeit „Schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
     QTest::newRow("a file that cannot be written")
         << QStringList{"--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << QString()
-        << line("die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben");
+        << Exactly("quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben: ") + ".+\n";
     QTest::newRow("--size alone") << QStringList{"--size", "6x5"} << 2 << QString()
                                   << line("--size gilt nur mit --generate");
     QTest::newRow("--puzzle and --generate") << QStringList{"--puzzle", "6x5:1", "--generate", "1"} << 2 << QString()

@@ -80,10 +80,10 @@ class SavedGameTest : public QObject {
     {
         TGameStore store(path);
         ClockRandom random(seed);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TdomiProbe probe(window);
-        window.SizeGrp->SetItemIndex(2);
-        window.LevelGrp->SetItemIndex(2);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindowProbe probe(window);
+        window.sizeGroup->SetItemIndex(2);
+        window.levelGroup->SetItemIndex(2);
         play(probe.Game());
     }
 
@@ -289,7 +289,7 @@ private slots:
         MessageRecorder messages;
         TGameStore store(path);
         ClockRandom random(3);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
         const QStringList aside = Aside(QDir(folder->path()));
         QCOMPARE(aside.size(), 1);
         const QString movedTo = folder->filePath(aside.first());
@@ -313,10 +313,10 @@ private slots:
         {
             TGameStore store(path);
             ClockRandom random(21);
-            Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-            TdomiProbe probe(window);
-            window.SizeGrp->SetItemIndex(3);
-            window.LevelGrp->SetItemIndex(1);
+            TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+            TMainWindowProbe probe(window);
+            window.sizeGroup->SetItemIndex(3);
+            window.levelGroup->SetItemIndex(1);
             ClockRandom walk(22);
             for (int i = 0; i < 60; ++i)
                 RandomStep(probe.Game(), walk, false);
@@ -329,13 +329,13 @@ private slots:
         messages.Texts.clear();
         TGameStore store(path);
         ClockRandom random(99);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TdomiProbe probe(window);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindowProbe probe(window);
         QVERIFY(messages.Texts.isEmpty());
         QCOMPARE(FirstDifference(StateOf(window), left).Where, std::string());
-        QCOMPARE(window.SizeGrp->ItemIndex(), 3);
-        QCOMPARE(window.LevelGrp->ItemIndex(), 1);
-        QCOMPARE(window.RatingLabel->text(), RatingText(record.Puzzle.Rating));
+        QCOMPARE(window.sizeGroup->ItemIndex(), 3);
+        QCOMPARE(window.levelGroup->ItemIndex(), 1);
+        QCOMPARE(window.ratingLabel->text(), RatingText(record.Puzzle.Rating));
         QCOMPARE(probe.Game().UndoSteps(), undoSteps);
         QVERIFY(probe.Game().Record() == record);
     }
@@ -370,14 +370,14 @@ private slots:
             return;
         TGameStore store(path);
         ClockRandom random(32);
-        Tdomi window(&random, nullptr,
+        TMainWindow window(&random, nullptr,
                      [&store, how](TGame& game) { store.Start(game, how == QLatin1String("new game")); });
-        TdomiProbe probe(window);
+        TMainWindowProbe probe(window);
         QVERIFY(probe.Game().Puzzle().Numbers != numbers);
         QVERIFY(window.Position().Laid.empty());
         QCOMPARE(window.Position().Rows, 6);
-        QCOMPARE(window.SizeGrp->ItemIndex(), 2);
-        QCOMPARE(window.LevelGrp->ItemIndex(), 2);
+        QCOMPARE(window.sizeGroup->ItemIndex(), 2);
+        QCOMPARE(window.levelGroup->ItemIndex(), 2);
         QCOMPARE(int(probe.Game().Level()), int(TLevel::Mittel));
         QCOMPARE(messages.Texts.filter(QStringLiteral("gespeichert")), QStringList());
     }
@@ -423,11 +423,11 @@ private slots:
         QVERIFY(!QFile::exists(results));
         TGameStore store(path);
         ClockRandom random(52);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game, true); });
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game, true); });
         const TCodeCheck code = ReadCode(ValidCodes.front());
         if (byCode)
             window.StartFromCode(code);
-        TdomiProbe probe(window);
+        TMainWindowProbe probe(window);
         QVERIFY(probe.Game().Puzzle().Numbers != numbers);
         if (byCode)
             QVERIFY(probe.Game().Puzzle().Numbers == code.Numbers);
@@ -450,8 +450,8 @@ private slots:
         MessageRecorder messages;
         TGameStore store(blocker + QStringLiteral("/game.json"));
         ClockRandom random(41);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TdomiProbe probe(window);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindowProbe probe(window);
         ClockRandom walk(42);
         for (int i = 0; i < 20; ++i)
             RandomStep(probe.Game(), walk, false);
@@ -468,8 +468,8 @@ private slots:
     {
         TGameStore store(path);
         ClockRandom random(61);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TdomiProbe probe(window);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindowProbe probe(window);
         // The start's game is on disk before the window shows.
         QVERIFY(store.Written() > 0);
         QVERIFY(ReadSavedGame(ReadAll(path)) == probe.Game().Record());
@@ -493,8 +493,8 @@ private slots:
         MessageRecorder messages;
         TGameStore store(inner + QStringLiteral("/game.json"));
         ClockRandom random(71);
-        Tdomi window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TdomiProbe probe(window);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TMainWindowProbe probe(window);
         QVERIFY(store.Flush());
         QVERIFY(QDir(inner).removeRecursively());
         WriteAll(inner, "a file where the folder was");

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 
 struct ShownCell {
     int Number = 0;
@@ -52,23 +52,23 @@ inline std::vector<std::pair<std::string, int>> TaggedEntries(const QListWidget&
     return entries;
 }
 
-inline GameState StateOf(Tdomi& window)
+inline GameState StateOf(TMainWindow& window)
 {
-    TdomiProbe probe(window);
+    TMainWindowProbe probe(window);
     GameState state;
     // A copy of its own: the canvas may paint on into a shared one. The
     // background's outline is left out: the renderer draws it one pixel wide
     // until its first domino and two pixels wide from then on, so the same
     // game shows it either way depending on what was drawn before.
-    const QImage& image = window.Image1->Canvas().Image();
+    const QImage& image = window.boardView->Canvas().Image();
     const qreal ratio = image.devicePixelRatio();
     const int outline = qCeil(2 * ratio);
-    const QRect shown(0, 0, qRound(window.Image1->width() * ratio), qRound(window.Image1->height() * ratio));
+    const QRect shown(0, 0, qRound(window.boardView->width() * ratio), qRound(window.boardView->height() * ratio));
     state.Picture = image.copy(shown.adjusted(outline, outline, -outline, -outline));
     state.Cols = probe.Cols();
     state.Rows = probe.Rows();
     // The accessible interfaces answer in-process, with or without a screen reader's bus.
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.Image1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.boardView);
     QAccessibleTableInterface* table = board ? board->tableInterface() : nullptr;
     for (int r = 1; r <= state.Rows; ++r)
         for (int c = 1; c <= state.Cols; ++c) {
@@ -80,8 +80,8 @@ inline GameState StateOf(Tdomi& window)
             }
             state.Cells.push_back(shown);
         }
-    state.Available = TaggedEntries(*window.AvailListBox);
-    state.Used = TaggedEntries(*window.AddedListBox);
+    state.Available = TaggedEntries(*window.availableList);
+    state.Used = TaggedEntries(*window.usedList);
     state.Placed = probe.Placed();
     return state;
 }

@@ -14,7 +14,7 @@
 #include "CountingRandom.h"
 #include "CoverSolver.h"
 #include "MessageRecorder.h"
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "platform/Color.h"
 #include "platform/Pointer.h"
 
@@ -36,7 +36,7 @@ inline std::vector<std::string> SortedLabels(int rows)
 }
 
 // The shown numbers, as the player sees them.
-inline std::vector<std::vector<int>> ShownValues(TdomiProbe& probe)
+inline std::vector<std::vector<int>> ShownValues(TMainWindowProbe& probe)
 {
     std::vector<std::vector<int>> values(static_cast<std::size_t>(probe.Cols() + 2),
                                          std::vector<int>(static_cast<std::size_t>(probe.Rows() + 2), 0));
@@ -46,15 +46,15 @@ inline std::vector<std::vector<int>> ShownValues(TdomiProbe& probe)
     return values;
 }
 
-inline QColor Pixel(Tdomi& window, int x, int y)
+inline QColor Pixel(TMainWindow& window, int x, int y)
 {
-    const QImage& image = window.Image1->Canvas().Image();
+    const QImage& image = window.boardView->Canvas().Image();
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
 }
 
 // True when some pixel within one pixel of (x, y) is black: lines are one or two pixels wide.
-inline bool BlackNear(Tdomi& window, int x, int y)
+inline bool BlackNear(TMainWindow& window, int x, int y)
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
@@ -63,48 +63,48 @@ inline bool BlackNear(Tdomi& window, int x, int y)
     return false;
 }
 
-inline QPoint CellCentre(TdomiProbe& probe, int c, int r)
+inline QPoint CellCentre(TMainWindowProbe& probe, int c, int r)
 {
     const TPoint origin = probe.Origin(c, r);
     return {origin.X + probe.HalfCell(), origin.Y + probe.HalfCell()};
 }
 
-inline void Drag(Tdomi& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+inline void Drag(TMainWindow& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mousePress(window.Image1, button, {}, from);
-    QTest::mouseMove(window.Image1, to);
-    QTest::mouseRelease(window.Image1, button, {}, to);
+    QTest::mousePress(window.boardView, button, {}, from);
+    QTest::mouseMove(window.boardView, to);
+    QTest::mouseRelease(window.boardView, button, {}, to);
 }
 
-inline void DragCells(Tdomi& window, TdomiProbe& probe, int c1, int r1, int c2, int r2)
+inline void DragCells(TMainWindow& window, TMainWindowProbe& probe, int c1, int r1, int c2, int r2)
 {
     Drag(window, CellCentre(probe, c1, r1), CellCentre(probe, c2, r2));
 }
 
 // Moves the board's cursor to (c, r) with the arrow keys, from wherever it is.
-inline void CursorTo(Tdomi& window, TdomiProbe& probe, int c, int r)
+inline void CursorTo(TMainWindow& window, TMainWindowProbe& probe, int c, int r)
 {
     const TBoardKeys& keys = probe.Keys();
     while (keys.CursorCol() != c)
-        QTest::keyClick(window.Image1, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(window.boardView, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
     while (keys.CursorRow() != r)
-        QTest::keyClick(window.Image1, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(window.boardView, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
 }
 
 // Lays the domino from (c1, r1) to its neighbour (c2, r2) by keys, as a
 // player does: the cursor there, Space, the arrow towards the neighbour.
-inline void LayByKeys(Tdomi& window, TdomiProbe& probe, int c1, int r1, int c2, int r2)
+inline void LayByKeys(TMainWindow& window, TMainWindowProbe& probe, int c1, int r1, int c2, int r2)
 {
     CursorTo(window, probe, c1, r1);
-    QTest::keyClick(window.Image1, Qt::Key_Space);
-    QTest::keyClick(window.Image1, c2 > c1   ? Qt::Key_Right
+    QTest::keyClick(window.boardView, Qt::Key_Space);
+    QTest::keyClick(window.boardView, c2 > c1   ? Qt::Key_Right
                                    : c2 < c1 ? Qt::Key_Left
                                    : r2 > r1 ? Qt::Key_Down
                                              : Qt::Key_Up);
 }
 
 // A covering of the board as it is shown, found by the tests' own search.
-inline Covering CoveringOf(TdomiProbe& probe)
+inline Covering CoveringOf(TMainWindowProbe& probe)
 {
     Covering covering;
     ForEachCovering(ShownValues(probe), probe.Cols(), probe.Rows(), [&](const Covering& found) {
@@ -119,8 +119,8 @@ inline Covering CoveringOf(TdomiProbe& probe)
 struct OpenedWindow {
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
 
     // Call with QVERIFY: false when the window did not come up.
     bool Open(std::uint32_t seed)
@@ -129,15 +129,15 @@ struct OpenedWindow {
         QStandardPaths::setTestModeEnabled(true);
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(seed);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitFor([this] { return window->isActiveWindow(); }))
             return false;
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         return true;
     }
     void Close()

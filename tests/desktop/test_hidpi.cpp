@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "platform/Color.h"
 
 namespace {
@@ -78,7 +78,7 @@ private slots:
 
 private:
     ClockRandom random{20240611};
-    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TMainWindow> window;
 };
 
 void HiDpiTest::initTestCase()
@@ -90,7 +90,7 @@ void HiDpiTest::initTestCase()
 
 void HiDpiTest::init()
 {
-    window = std::make_unique<Tdomi>(&random);
+    window = std::make_unique<TMainWindow>(&random);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -106,12 +106,12 @@ void HiDpiTest::imageHasTwiceThePixels()
 {
     QCOMPARE(window->size(), QSize(900, 598));
     QCOMPARE(window->windowHandle()->devicePixelRatio(), Scale);
-    const TCanvas& canvas = window->Image1->Canvas();
+    const TCanvas& canvas = window->boardView->Canvas();
     QCOMPARE(QSize(canvas.Width(), canvas.Height()), QSize(613, 529));
     QCOMPARE(canvas.Image().size(), QSize(1226, 1058));
     QCOMPARE(canvas.Image().devicePixelRatio(), Scale);
     // A 6 x 5 board: 102-pixel cells, the picture shrunk to whole cells.
-    QCOMPARE(window->Image1->size(), QSize(612, 510));
+    QCOMPARE(window->boardView->size(), QSize(612, 510));
     QCOMPARE(window->grab().size(), QSize(1800, 1196));
 }
 
@@ -119,10 +119,10 @@ void HiDpiTest::imageHasTwiceThePixels()
 // for pixel: neither scaled down to logical pixels nor blurred on the way.
 void HiDpiTest::pictureShowsImageOneToOne()
 {
-    window->SolutionBtnClick(nullptr);
-    const QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& image = window->Image1->Canvas().Image();
-    QCOMPARE(shown.size(), window->Image1->size() * 2);
+    window->ShowSolution();
+    const QImage shown = window->boardView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& image = window->boardView->Canvas().Image();
+    QCOMPARE(shown.size(), window->boardView->size() * 2);
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -147,11 +147,11 @@ void HiDpiTest::numbersKeepPlaceAndSize_data()
 void HiDpiTest::numbersKeepPlaceAndSize()
 {
     QFETCH(int, sizeIndex);
-    window->SizeGrp->SetItemIndex(sizeIndex);
-    TdomiProbe probe(*window);
+    window->sizeGroup->SetItemIndex(sizeIndex);
+    TMainWindowProbe probe(*window);
     QCOMPARE(probe.Cols(), sizeIndex + 5);
     const int cell = probe.CellSize();
-    const TCanvas& canvas = window->Image1->Canvas();
+    const TCanvas& canvas = window->boardView->Canvas();
     const QImage& image = canvas.Image();
     const QColor ground = ToQColor(probe.BackColor());
 
@@ -202,11 +202,11 @@ void HiDpiTest::numbersKeepPlaceAndSize()
 // whatever the scale, would draw thin lines on a dense screen.
 void HiDpiTest::dominoOutlineIsTwicePenWidth()
 {
-    window->SolutionBtnClick(nullptr);
-    TdomiProbe probe(*window);
-    const QImage& image = window->Image1->Canvas().Image();
-    const QColor pen = ToQColor(window->Image1->Canvas().PenColor);
-    const int penWidth = window->Image1->Canvas().PenWidth;
+    window->ShowSolution();
+    TMainWindowProbe probe(*window);
+    const QImage& image = window->boardView->Canvas().Image();
+    const QColor pen = ToQColor(window->boardView->Canvas().PenColor);
+    const int penWidth = window->boardView->Canvas().PenWidth;
     QCOMPARE(penWidth, 2);
     int checked = 0;
     for (int c = 1; c <= probe.Cols(); ++c) {
@@ -227,20 +227,20 @@ void HiDpiTest::dominoOutlineIsTwicePenWidth()
 
 void HiDpiTest::dragLineIsTwicePenWidth()
 {
-    TdomiProbe probe(*window);
+    TMainWindowProbe probe(*window);
     const TPoint start = probe.Origin(1, 1);
     const QPoint from(start.X + probe.HalfCell(), start.Y + probe.HalfCell());
     const QPoint to = from + QPoint(probe.HalfCell() - 4, 0);
-    QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
-    QTest::mouseMove(window->Image1, to);
+    QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window->boardView, to);
 
-    const TCanvas& canvas = window->Image1->Canvas();
+    const TCanvas& canvas = window->boardView->Canvas();
     const QColor black = ToQColor(clBlack);
     // Right of the number, where the line crosses nothing else.
     const int x = 2 * (to.x() - 6);
     const int y = 2 * from.y();
     QCOMPARE(CountIn(canvas.Image(), x, y - 6, y + 6, black), 2 * canvas.PenWidth);
-    QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, to);
 }
 
 QTEST_MAIN(HiDpiTest)

@@ -111,6 +111,12 @@ private slots:
         row("a size without rows", Replaced(Today, "10x9", "10x"));
         row("a size of 0", Replaced(Today, "10x9", "0x9"));
         row("a huge size", Replaced(Today, "10x9", "1000x9"));
+        row("a size of 99 x 99", Replaced(Today, "10x9", "99x99"));
+        row("a size of 1 x 1", Replaced(Today, "10x9", "1x1"));
+        row("a square size", Replaced(Today, "10x9", "9x9"));
+        row("a size above the six", Replaced(Today, "10x9", "11x10"));
+        row("a size below the six", Replaced(Today, "10x9", "4x3"));
+        row("rows and columns swapped", Replaced(Today, "10x9", "9x10"));
         row("a negative time", Replaced(Today, "ms=192345", "ms=-5"));
         row("a time with a sign", Replaced(Today, "ms=192345", "ms=+5"));
         row("a time in words", Replaced(Today, "ms=192345", "ms=lang"));

@@ -28,12 +28,12 @@
 #include <vector>
 
 #include "SoakCodes.h"
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "ui/aids/Results.h"
 #include "ui/aids/StatisticsDialog.h"
 #include "ui/menu/CodeDialog.h"
 #include "ui/print/PrintDialog.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 namespace soak {
 namespace {
@@ -128,7 +128,7 @@ void Player::Open()
     // from the one before, or its replay would differ.
     QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
     QCursor::setPos(0, 0);
-    window_ = std::make_unique<Tdomi>(&random_, nullptr, start_);
+    window_ = std::make_unique<TMainWindow>(&random_, nullptr, start_);
     // A seed gives the same puzzles however busy the machine: no time limit
     // on a deal at a level.
     window_->SetDealBudget(TDealBudget{});
@@ -160,7 +160,7 @@ QPoint Player::PicturePoint(const Where& at) const
 {
     if (at.Raw)
         return {at.C, at.R};
-    TdomiProbe probe(*window_);
+    TMainWindowProbe probe(*window_);
     const int size = probe.CellSize();
     return {(at.C - 1) * size + at.Fx * size / 1000, (at.R - 1) * size + at.Fy * size / 1000};
 }
@@ -282,7 +282,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
 {
     before_ = &before;
     after_ = &after;
-    Tdomi& w = *window_;
+    TMainWindow& w = *window_;
     const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     // A closed popup can leave no window active on this platform, where a
@@ -296,36 +296,36 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     }
     switch (event.kind) {
     case Kind::Press:
-        Mouse(path, w.Image1, QEvent::MouseButtonPress, button, PicturePoint(event.at));
+        Mouse(path, w.boardView, QEvent::MouseButtonPress, button, PicturePoint(event.at));
         break;
     case Kind::EdgePress: {
-        const int size = TdomiProbe(w).CellSize();
+        const int size = TMainWindowProbe(w).CellSize();
         const auto offset = [size](int v) { return v >= 1000 ? (v - 1000) * size / 1000 : v >= 0 ? v : size + v; };
         const QPoint at((event.at.C - 1) * size + offset(event.at.Fx), (event.at.R - 1) * size + offset(event.at.Fy));
-        Mouse(path, w.Image1, QEvent::MouseButtonPress, button, at);
+        Mouse(path, w.boardView, QEvent::MouseButtonPress, button, at);
         break;
     }
     case Kind::Move:
-        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, PicturePoint(event.at));
+        Mouse(path, w.boardView, QEvent::MouseMove, Qt::NoButton, PicturePoint(event.at));
         break;
     case Kind::Release:
-        Mouse(path, w.Image1, QEvent::MouseButtonRelease, button, PicturePoint(event.at));
+        Mouse(path, w.boardView, QEvent::MouseButtonRelease, button, PicturePoint(event.at));
         break;
     case Kind::ListClick: {
-        TListBox* list = event.which == int(ListName::Used) ? w.AddedListBox : w.AvailListBox;
+        TListBox* list = event.which == int(ListName::Used) ? w.usedList : w.availableList;
         QWidget* viewport = list->viewport();
         const int height = list->ItemHeight;
         Click(path, viewport, button, {event.at.Fx * viewport->width() / 1000, event.at.C * height + event.at.Fy * height / 1000});
         break;
     }
     case Kind::ListKey:
-        Key(w.AddedListBox, ListKeys[static_cast<std::size_t>(event.which) % ListKeys.size()]);
+        Key(w.usedList, ListKeys[static_cast<std::size_t>(event.which) % ListKeys.size()]);
         break;
     case Kind::Command: {
-        QPushButton* target = event.which == int(CommandName::NewPuzzle) ? w.CreateBtn
-                              : event.which == int(CommandName::Reset)   ? w.RestartBtn
+        QPushButton* target = event.which == int(CommandName::NewPuzzle) ? w.newPuzzleButton
+                              : event.which == int(CommandName::Reset)   ? w.resetButton
                               : event.which == int(CommandName::Hint)    ? w.findChild<QPushButton*>(QStringLiteral("HintBtn"))
-                                                                         : w.SolutionBtn;
+                                                                         : w.solutionButton;
         if (event.via == Via::Space)
             Key(target, Qt::Key_Space);
         else
@@ -334,7 +334,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     }
     case Kind::Size:
     case Kind::Level: {
-        TRadioGroup* group = event.kind == Kind::Size ? w.SizeGrp : w.LevelGrp;
+        TRadioGroup* group = event.kind == Kind::Size ? w.sizeGroup : w.levelGroup;
         const int item = ((event.which % group->ItemCount()) + group->ItemCount()) % group->ItemCount();
         switch (event.via) {
         case Via::Set:
@@ -377,7 +377,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
 // The soak's own formatting of the numbers on the board.
 std::string Player::CurrentCode() const
 {
-    TdomiProbe probe(*window_);
+    TMainWindowProbe probe(*window_);
     std::vector<int> numbers;
     for (int r = 1; r <= probe.Rows(); ++r)
         for (int c = 1; c <= probe.Cols(); ++c)
@@ -398,7 +398,7 @@ void Player::PlayCode(const Event& event)
 // the dialog it opens answered.
 void Player::PlayMenu(const Event& event)
 {
-    Tdomi& w = *window_;
+    TMainWindow& w = *window_;
     auto* button = w.findChild<QPushButton*>(QStringLiteral("MenuBtn"));
     const int item = ((event.at.C % MenuItems) + MenuItems) % MenuItems;
     if (item == PasteItem) {
@@ -583,7 +583,7 @@ void Player::SendKey(Via via, const KeySpec& key)
         return;
     }
     Input([&] {
-        QWidget* board = window_->Image1;
+        QWidget* board = window_->boardView;
         if (qt_sendShortcutOverrideEvent(board, ++QTest::lastMouseTimestamp, code, key.modifiers))
             return;
         QKeyEvent press(QEvent::KeyPress, code, key.modifiers);
@@ -598,7 +598,7 @@ void Player::SendKey(Via via, const KeySpec& key)
 // The free dominoes of the generated tiling: both cells free on the board.
 std::vector<Player::Cells> Player::FreeTiles() const
 {
-    TdomiProbe probe(*window_);
+    TMainWindowProbe probe(*window_);
     const TBoard& board = probe.Board();
     const TBoard& solution = probe.Solution();
     std::vector<Cells> fitting;
@@ -622,15 +622,15 @@ std::vector<Player::Cells> Player::FreeTiles() const
 // and the arrow towards the other cell.
 void Player::GuidedKeys(const Event& event)
 {
-    Tdomi& w = *window_;
-    TdomiProbe probe(w);
+    TMainWindow& w = *window_;
+    TMainWindowProbe probe(w);
     const TBoardKeys& keys = probe.Keys();
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     if (path == Via::Window) {
         const KeySpec& step = KeyNamed(event.at.Fx < 700 ? "tab" : "shift+tab");
         // The chain has fewer stops than this; a chain that never reaches
         // the board leaves the keys to the widget it stopped at.
-        for (int i = 0; i < 16 && !w.Image1->hasFocus(); ++i)
+        for (int i = 0; i < 16 && !w.boardView->hasFocus(); ++i)
             SendKey(path, step);
     }
     if (keys.HasPick())
@@ -662,13 +662,13 @@ void Player::GuidedKeys(const Event& event)
 // its anchor or from its partner, with a few moves on the way.
 void Player::GuidedDrag(const Event& event)
 {
-    Tdomi& w = *window_;
+    TMainWindow& w = *window_;
     const std::vector<Cells> fitting = FreeTiles();
     const Qt::MouseButton button = QtButtons[static_cast<std::size_t>(event.button)];
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     if (fitting.empty()) {
         // A full board, or one the player has tiled otherwise: only a move.
-        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, PicturePoint({1, 1, event.at.Fx, event.at.Fy, false}));
+        Mouse(path, w.boardView, QEvent::MouseMove, Qt::NoButton, PicturePoint({1, 1, event.at.Fx, event.at.Fy, false}));
         return;
     }
     Cells drag = fitting[static_cast<std::size_t>(event.which) % fitting.size()];
@@ -676,11 +676,11 @@ void Player::GuidedDrag(const Event& event)
         drag = {drag.c2, drag.r2, drag.c1, drag.r1};
     const QPoint from = PicturePoint({drag.c1, drag.r1, event.at.Fx, event.at.Fy, false});
     const QPoint to = PicturePoint({drag.c2, drag.r2, 999 - event.at.Fx, 999 - event.at.Fy, false});
-    Mouse(path, w.Image1, QEvent::MouseButtonPress, button, from);
+    Mouse(path, w.boardView, QEvent::MouseButtonPress, button, from);
     const int moves = event.at.R;
     for (int i = 1; i <= moves; ++i)
-        Mouse(path, w.Image1, QEvent::MouseMove, Qt::NoButton, from + (to - from) * i / (moves + 1));
-    Mouse(path, w.Image1, QEvent::MouseButtonRelease, button, to);
+        Mouse(path, w.boardView, QEvent::MouseMove, Qt::NoButton, from + (to - from) * i / (moves + 1));
+    Mouse(path, w.boardView, QEvent::MouseButtonRelease, button, to);
 }
 
 } // namespace soak

@@ -1,5 +1,5 @@
 #pragma once
-// Plays soak events on a real, shown Tdomi through Qt's event delivery.
+// Plays soak events on a real, shown TMainWindow through Qt's event delivery.
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,7 +18,7 @@
 
 class QWidget;
 class TGame;
-class Tdomi;
+class TMainWindow;
 
 namespace soak {
 
@@ -31,7 +31,7 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    Tdomi& Window() { return *window_; }
+    TMainWindow& Window() { return *window_; }
     MessageRecorder& Messages() { return messages_; }
 
     // before and after run around every single input (a mouse event, a key
@@ -83,7 +83,7 @@ private:
     MessageRecorder messages_;
     // How each window's first game starts (empty: a new puzzle), for every window Renew makes too.
     std::function<void(TGame&)> start_;
-    std::unique_ptr<Tdomi> window_;
+    std::unique_ptr<TMainWindow> window_;
     Qt::MouseButtons held_;
     long long inputs_ = 0;
     long long dismissed_ = 0;

@@ -37,7 +37,7 @@
 #include "MessageRecorder.h"
 #include "SoakCodes.h"
 #include "SoakGenerated.h"
-#include "TdomiProbe.h"
+#include "MainWindowProbe.h"
 #include "model/Generate.h"
 #include "model/History.h"
 #include "model/Labels.h"
@@ -56,7 +56,7 @@
 #include "ui/menu/CodeDialog.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/print/PrintDialog.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 namespace soak {
 namespace {
@@ -161,21 +161,21 @@ std::vector<QString> Entries(const QListWidget& list)
     return texts;
 }
 
-State Capture(Tdomi& w, const MessageRecorder& recorder)
+State Capture(TMainWindow& w, const MessageRecorder& recorder)
 {
-    TdomiProbe p(w);
+    TMainWindowProbe p(w);
     State s;
-    s.itemIndex = w.SizeGrp->ItemIndex();
-    s.levelIndex = w.LevelGrp->ItemIndex();
-    s.rating = w.RatingLabel->text();
+    s.itemIndex = w.sizeGroup->ItemIndex();
+    s.levelIndex = w.levelGroup->ItemIndex();
+    s.rating = w.ratingLabel->text();
     s.cols = p.Cols();
     s.rows = p.Rows();
     s.cellSize = p.CellSize();
     s.halfCell = p.HalfCell();
-    s.imageSize = p.ImageSize();
-    s.picture = {w.Image1->Width(), w.Image1->Height()};
-    if (w.Image1->HasCanvas())
-        s.canvas = {w.Image1->Canvas().Width(), w.Image1->Canvas().Height()};
+    s.imageSize = p.BoardArea();
+    s.picture = {w.boardView->Width(), w.boardView->Height()};
+    if (w.boardView->HasCanvas())
+        s.canvas = {w.boardView->Canvas().Width(), w.boardView->Canvas().Height()};
     s.back = p.BackColor();
     s.board = Flat(p.Board());
     s.solution = Flat(p.Solution());
@@ -185,19 +185,19 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
     s.dragRow = p.DragRow();
     s.dragFrom = p.DragFrom();
     s.dragTo = p.DragTo();
-    s.avail = Entries(*w.AvailListBox);
-    s.used = Entries(*w.AddedListBox);
+    s.avail = Entries(*w.availableList);
+    s.used = Entries(*w.usedList);
     s.usedTags.reserve(s.used.size());
-    for (int i = 0; i < w.AddedListBox->Count(); ++i)
-        s.usedTags.push_back(w.AddedListBox->Tag(i));
-    s.selectedUsed = w.AddedListBox->ItemIndex();
+    for (int i = 0; i < w.usedList->Count(); ++i)
+        s.usedTags.push_back(w.usedList->Tag(i));
+    s.selectedUsed = w.usedList->ItemIndex();
     s.messages = recorder.Texts;
     const TBoardKeys& keys = p.Keys();
     s.cursorCol = keys.CursorCol();
     s.cursorRow = keys.CursorRow();
     s.pickCol = keys.PickCol();
     s.pickRow = keys.PickRow();
-    s.boardFocus = w.Image1->hasFocus();
+    s.boardFocus = w.boardView->hasFocus();
     s.cursorShown = keys.CursorShown();
     s.marks = {p.Marks()->Marked(1), p.Marks()->Marked(2)};
     const TEdgeMarks& edges = p.EdgeMarks();
@@ -217,11 +217,11 @@ State Capture(Tdomi& w, const MessageRecorder& recorder)
 
 // What the picture draws over the canvas when it paints: the bounding box of
 // its overlay, empty when it draws nothing.
-QRect OverlayDrawn(Tdomi& w)
+QRect OverlayDrawn(TMainWindow& w)
 {
     QPicture recording;
     QPainter painter(&recording);
-    w.Image1->PaintOverlays(painter);
+    w.boardView->PaintOverlays(painter);
     painter.end();
     return recording.boundingRect();
 }
@@ -1642,7 +1642,7 @@ Sentence Expect(const Told& told, const State& was, const State& now)
 }
 
 struct Checker::Impl {
-    Tdomi& w;
+    TMainWindow& w;
     MessageRecorder& recorder;
     QObject& keys; // the board's key handler, as the event filter it is
     // The board's other filters, called by the judge's own in the window's order.
@@ -1708,10 +1708,10 @@ struct Checker::Impl {
     bool codeStarting = false;          // a code command runs: the size group follows the code's size
     std::vector<std::function<void()>> restore; // puts back the connections the judge took over
 
-    Impl(Tdomi& window, MessageRecorder& messages)
-        : w(window), recorder(messages), keys(TdomiProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
+    Impl(TMainWindow& window, MessageRecorder& messages)
+        : w(window), recorder(messages), keys(TMainWindowProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
           edgeView(*window.findChild<TEdgeMarksView*>()), hint(*window.findChild<TBoardHint*>()),
-          game(TdomiProbe(window).Game())
+          game(TMainWindowProbe(window).Game())
     {
     }
 
@@ -1833,9 +1833,9 @@ struct Checker::Impl {
             e.state.hinted.clear();
             if (step->finished)
                 e.state.messages.push_back(Congratulation);
-            for (const TListBox* list : {w.AvailListBox, w.AddedListBox})
+            for (const TListBox* list : {w.availableList, w.usedList})
                 if (list->ItemIndex() != -1 || !list->selectedItems().isEmpty())
-                    Fail(rule, std::string("the ") + (list == w.AvailListBox ? "available" : "used") +
+                    Fail(rule, std::string("the ") + (list == w.availableList ? "available" : "used") +
                                    " list keeps a selection: entry " + std::to_string(list->ItemIndex()));
         } else {
             ++counts["  " + rule + " with no step to take"];
@@ -1853,7 +1853,7 @@ struct Checker::Impl {
             return;
         }
         State before = last;
-        before.selectedUsed = w.AddedListBox->ItemIndex();
+        before.selectedUsed = w.usedList->ItemIndex();
         call();
         const State after = Capture(w, recorder);
         Judge(rule, before, after, model(before, after));
@@ -1881,7 +1881,7 @@ struct Checker::Impl {
     // count, which is no independent judge.
     int Coverings(const State& after)
     {
-        TdomiProbe probe(w);
+        TMainWindowProbe probe(w);
         int coverings = 0;
         if (after.rows <= 5) {
             std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));
@@ -1914,7 +1914,7 @@ struct Checker::Impl {
     {
         static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
                                        QStringLiteral("Sehr schwer")};
-        TdomiProbe probe(w);
+        TMainWindowProbe probe(w);
         const int level = after.levelIndex;
         ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         const int coverings = Coverings(after);
@@ -1942,7 +1942,7 @@ struct Checker::Impl {
         told.dealt = true;
         solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
         if (after.cols >= 1 && after.rows >= 1) {
-            TdomiProbe probe(w);
+            TMainWindowProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail("new puzzle", "Solution is no generated puzzle: " + problem);
@@ -1987,7 +1987,7 @@ struct Checker::Impl {
             Fail(rule, "the size group shows item " + std::to_string(after.itemIndex) + " for a code of " +
                            std::to_string(code.cols) + " x " + std::to_string(code.rows));
         if (after.cols == code.cols && after.rows == code.rows) {
-            TdomiProbe probe(w);
+            TMainWindowProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail(rule, "Solution is no covering of the code's numbers: " + problem);
@@ -2053,10 +2053,10 @@ struct Checker::Impl {
             return;
         }
         if (auto* dialog = qobject_cast<TPrintDialog*>(watched)) {
-            if (dialog->Size()->currentIndex() != w.SizeGrp->ItemIndex() || dialog->Level()->currentIndex() != w.LevelGrp->ItemIndex())
+            if (dialog->Size()->currentIndex() != w.sizeGroup->ItemIndex() || dialog->Level()->currentIndex() != w.levelGroup->ItemIndex())
                 Fail("print", "the print dialog starts at size " + std::to_string(dialog->Size()->currentIndex()) + " and level " +
                                   std::to_string(dialog->Level()->currentIndex()) + ", the window shows " +
-                                  std::to_string(w.SizeGrp->ItemIndex()) + " and " + std::to_string(w.LevelGrp->ItemIndex()));
+                                  std::to_string(w.sizeGroup->ItemIndex()) + " and " + std::to_string(w.levelGroup->ItemIndex()));
             return;
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
@@ -2211,13 +2211,13 @@ struct Checker::Impl {
     void Install()
     {
         InstallMenu();
-        down = w.Image1->OnMouseDown;
-        move = w.Image1->OnMouseMove;
-        up = w.Image1->OnMouseUp;
-        usedClick = w.AddedListBox->OnClick;
-        sizeClick = w.SizeGrp->OnClick;
-        levelClick = w.LevelGrp->OnClick;
-        w.Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        down = w.boardView->OnMouseDown;
+        move = w.boardView->OnMouseMove;
+        up = w.boardView->OnMouseUp;
+        usedClick = w.usedList->OnClick;
+        sizeClick = w.sizeGroup->OnClick;
+        levelClick = w.levelGroup->OnClick;
+        w.boardView->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
             const bool dropsPick = std::exchange(boardPressed, false);
             Around("press", [&] { down(button, shift, x, y); }, [&](const State& s, const State& after) {
                 if (after.cursorShown)
@@ -2225,30 +2225,30 @@ struct Checker::Impl {
                 return Press(dropsPick ? BoardPress(s) : s, x, y);
             });
         };
-        w.Image1->OnMouseMove = [this](TShiftState shift, int x, int y) {
+        w.boardView->OnMouseMove = [this](TShiftState shift, int x, int y) {
             Around("move", [&] { move(shift, x, y); }, [&](const State& s, const State&) { return Move(s, shift, x, y); });
         };
-        w.Image1->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        w.boardView->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
             ++counts["  release " + ReleaseCase(last, x, y)];
             Around("release", [&] { up(button, shift, x, y); }, [&](const State& s, const State&) { return Release(s, x, y); });
         };
-        w.AddedListBox->OnClick = [this] {
+        w.usedList->OnClick = [this] {
             Around("used-list click", [&] { usedClick(); }, [](const State& s, const State&) { return UsedClick(s); });
         };
-        w.SizeGrp->OnClick = [this] {
+        w.sizeGroup->OnClick = [this] {
             if (codeStarting) {
                 sizeClick();
                 return;
             }
             Around("board size", [&] { sizeClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
         };
-        w.LevelGrp->OnClick = [this] {
+        w.levelGroup->OnClick = [this] {
             Around("level", [&] { levelClick(); }, [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
         };
-        connections.push_back(QObject::connect(w.CreateBtn, &QPushButton::clicked, w.CreateBtn, [this] {
+        connections.push_back(QObject::connect(w.newPuzzleButton, &QPushButton::clicked, w.newPuzzleButton, [this] {
             AfterCommand("new puzzle", [&](const State& s, const State& after) { return NewPuzzleJudged(s, after); });
         }));
-        connections.push_back(QObject::connect(w.RestartBtn, &QPushButton::clicked, w.RestartBtn, [this] {
+        connections.push_back(QObject::connect(w.resetButton, &QPushButton::clicked, w.resetButton, [this] {
             AfterCommand("reset", [&](const State& s, const State&) {
                 placedOffset = 0;
                 told.command = true;
@@ -2259,7 +2259,7 @@ struct Checker::Impl {
         connections.push_back(QObject::connect(hintButton, &QPushButton::clicked, hintButton, [this] {
             AfterCommand("hint", [&](const State& s, const State& after) { return HintJudged(s, after); });
         }));
-        connections.push_back(QObject::connect(w.SolutionBtn, &QPushButton::clicked, w.SolutionBtn, [this] {
+        connections.push_back(QObject::connect(w.solutionButton, &QPushButton::clicked, w.solutionButton, [this] {
             AfterCommand("solution", [&](const State& s, const State&) {
                 placedOffset = 0;
                 told.command = true;
@@ -2289,8 +2289,8 @@ struct Checker::Impl {
 
         boardHook.filter = [this](QObject* watched, QEvent* event) { return BoardEvent(watched, event); };
         for (QObject* filter : {&spoken, &keys, &edgeView, &hint})
-            w.Image1->removeEventFilter(filter);
-        w.Image1->installEventFilter(&boardHook);
+            w.boardView->removeEventFilter(filter);
+        w.boardView->installEventFilter(&boardHook);
         keyWatch.filter = [this](QObject* watched, QEvent* event) {
             if (event->type() == QEvent::Show)
                 Showing(watched);
@@ -2488,14 +2488,14 @@ struct Checker::Impl {
             ++counts["  " + BoardKeyCase(last, kind)];
             // The marks lie over the picture: the keys that set them leave the drawing surface alone.
             const bool marksKey = kind.role == BoardKeyRole::Digit || kind.role == BoardKeyRole::Escape;
-            const QImage canvas = marksKey && w.Image1->HasCanvas() ? w.Image1->Canvas().Image() : QImage();
+            const QImage canvas = marksKey && w.boardView->HasCanvas() ? w.boardView->Canvas().Image() : QImage();
             Around(kind.rule, [&] { taken = keys.eventFilter(watched, event); },
                    [&](const State& s, const State& after) {
                        if (taken != (kind.role != BoardKeyRole::None))
                            Fail(kind.rule, taken ? "the board kept a key that is not its own" : "the board let its own key through");
                        if (taken && after.boardFocus && !after.cursorShown)
                            Fail(kind.rule, "the cursor is hidden after a key on the focused board");
-                       if (marksKey && w.Image1->HasCanvas() && w.Image1->Canvas().Image() != canvas)
+                       if (marksKey && w.boardView->HasCanvas() && w.boardView->Canvas().Image() != canvas)
                            Fail(kind.rule, "the key changed the canvas's image");
                        return BoardKey(s, kind, newestMark);
                    });
@@ -2509,18 +2509,18 @@ struct Checker::Impl {
             QObject::disconnect(connection);
         for (const auto& put : restore)
             put();
-        w.Image1->OnMouseDown = down;
-        w.Image1->OnMouseMove = move;
-        w.Image1->OnMouseUp = up;
-        w.AddedListBox->OnClick = usedClick;
-        w.SizeGrp->OnClick = sizeClick;
-        w.LevelGrp->OnClick = levelClick;
+        w.boardView->OnMouseDown = down;
+        w.boardView->OnMouseMove = move;
+        w.boardView->OnMouseUp = up;
+        w.usedList->OnClick = usedClick;
+        w.sizeGroup->OnClick = sizeClick;
+        w.levelGroup->OnClick = levelClick;
         SetCursorObserver(nullptr);
         QCoreApplication::instance()->removeEventFilter(&keyWatch);
-        w.Image1->removeEventFilter(&boardHook);
+        w.boardView->removeEventFilter(&boardHook);
         // As the window installed them: the last one installed sees an event first.
         for (QObject* filter : {&hint, &edgeView, &keys, &spoken})
-            w.Image1->installEventFilter(filter);
+            w.boardView->installEventFilter(filter);
     }
 
     void CheckInvariants(const State& s)
@@ -2537,7 +2537,7 @@ struct Checker::Impl {
     }
 };
 
-Checker::Checker(Tdomi& window, MessageRecorder& messages) : d(std::make_unique<Impl>(window, messages))
+Checker::Checker(TMainWindow& window, MessageRecorder& messages) : d(std::make_unique<Impl>(window, messages))
 {
     d->last = Capture(window, messages);
     d->results = window.findChild<TResults*>();

@@ -9,7 +9,7 @@
 #include <vector>
 
 class MessageRecorder;
-class Tdomi;
+class TMainWindow;
 
 namespace soak {
 
@@ -28,7 +28,7 @@ std::vector<InvariantInfo> Invariants();
 class Checker {
 public:
     // Hooks into the window's handlers for its lifetime; the window outlives it.
-    Checker(Tdomi& window, MessageRecorder& messages);
+    Checker(TMainWindow& window, MessageRecorder& messages);
     ~Checker();
     Checker(const Checker&) = delete;
     Checker& operator=(const Checker&) = delete;

@@ -14,6 +14,13 @@
 // replays each worker's log onto a game of its own and holds the next
 // worker's start against it (SoakResume.h). Any difference prints the seed,
 // the kill times and the differing fields, and fails.
+//
+// Where a tmpfs can be mounted (root), the data folder is a small one, and
+// one life in five runs on it full: the game can write nothing, so the game
+// file must stay byte for byte the last one written with success, never an
+// empty or an older one, and the worker must be told so once. The disk is
+// emptied before the next life, which is judged against the last life that
+// had room.
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +54,7 @@
 #include "SoakStepLog.h"
 #include "app/GameStart.h"
 #include "app/GameStore.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 extern char** environ;
 
@@ -121,7 +128,7 @@ protected:
     {
         if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
             const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget != domi && (widget->windowType() == Qt::Popup || widget->isModal()))
+            if (widget->isWindow() && widget != TheMainWindow && (widget->windowType() == Qt::Popup || widget->isModal()))
                 phase_.Set(event->type() == QEvent::Show ? Phase::Popup : Phase::Input);
         }
         return false;
@@ -130,6 +137,34 @@ protected:
 private:
     PhaseMark& phase_;
 };
+
+// A small tmpfs on the game's data folder; false where mounting is refused.
+bool MountSmallDisk(const std::string& folder)
+{
+    const std::string command = "mount -t tmpfs -o size=2m tmpfs '" + folder + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void UnmountSmallDisk(const std::string& folder)
+{
+    const std::string command = "umount -l '" + folder + "'";
+    if (std::system(command.c_str()) != 0)
+        std::printf("soak_resume: %s could not be unmounted\n", folder.c_str());
+}
+
+// Takes every free page of the disk, the last bytes of the last one too.
+void Fill(const std::string& folder)
+{
+    const int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd < 0)
+        return;
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    while (write(fd, "x", 1) == 1) {
+    }
+    close(fd);
+}
 
 std::string FolderOf(const std::string& run, const char* name) { return run + "/" + name; }
 std::string LogPath(const std::string& run, int life) { return run + "/log-" + std::to_string(life) + ".txt"; }
@@ -140,6 +175,8 @@ std::string PhasePath(const std::string& run, int life) { return run + "/phase-"
 
 int Worker(int argc, char** argv, const std::string& run, int life, std::uint32_t seed, int closeAfter)
 {
+    // A life on the full disk: no write reaches it, and the game plays on.
+    const bool full = qEnvironmentVariableIsSet("SOAK_FULL_DISK");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PhaseMark phase(PhasePath(run, life));
@@ -149,21 +186,22 @@ int Worker(int argc, char** argv, const std::string& run, int life, std::uint32_
     TGameStore store;
     auto player = std::make_unique<Player>(seed, ResumeSavedGame(store, false));
     PopupWatch popups(phase);
-    Tdomi& window = player->Window();
+    TMainWindow& window = player->Window();
     const auto shown = [&window] {
-        return std::to_string(window.SizeGrp->ItemIndex()) + " " + std::to_string(window.LevelGrp->ItemIndex()) + " " +
-               window.RatingLabel->text().toStdString();
+        return std::to_string(window.sizeGroup->ItemIndex()) + " " + std::to_string(window.levelGroup->ItemIndex()) + " " +
+               window.ratingLabel->text().toStdString();
     };
     WriteResumed(run, life, window.Game(), shown(), store.MovedTo().toStdString(),
                  player->Messages().Texts.join(QStringLiteral(" | ")).toStdString());
+
     {
         StepLog log(
             window.Game(), LogPath(run, life),
-            [&store, &phase] {
+            [&store, &phase, full] {
                 // The game's newest state in its file before the log says
                 // the game reached it: the writer's thread done with it.
                 phase.Set(Phase::Saving);
-                if (!store.Flush()) {
+                if (!store.Flush() && !full) {
                     std::fprintf(stderr, "soak_resume: the game could not be written\n");
                     std::_Exit(5);
                 }
@@ -202,6 +240,7 @@ struct Life {
     int closeAfter = -1;  // events before it closes its window; -1: killed
     std::int64_t killAt = -1;  // ms after its report (or its start, when early) it is killed at
     bool early = false;   // killed counting from its start, not from its report
+    bool full = false;    // on the full disk
     std::int64_t ms = 0;  // how long it lived
     char phase = 0;
     int status = 0;
@@ -283,7 +322,7 @@ int Fail(const std::vector<Life>& lives, std::uint32_t seed, int kills, const st
     std::printf("soak_resume: the lives, the last one's start judged above:\n");
     for (const Life& life : lives)
         std::printf("soak_resume:   %s\n", LifeLine(life).c_str());
-    std::printf("soak_resume: the run's folder is kept: %s\n", run.c_str());
+    std::printf("soak_resume: the run's folder is kept: %s (a tmpfs on its data/quorvane stays mounted)\n", run.c_str());
     const Life& last = lives.back();
     const std::string output = Slurp(run + "/worker-" + std::to_string(last.number) + ".out");
     if (!output.empty())
@@ -305,6 +344,11 @@ int Run(int kills, std::uint32_t seed)
                                        "HOME=" + FolderOf(run, "home")};
     for (const char* name : {"data", "config", "home"})
         std::filesystem::create_directories(FolderOf(run, name));
+    const std::string gameFolder = FolderOf(run, "data/quorvane");
+    std::filesystem::create_directories(gameFolder);
+    const bool smallDisk = MountSmallDisk(gameFolder);
+    std::printf(smallDisk ? "soak_resume: the data folder is a 2 MiB tmpfs, full in one life of five\n"
+                          : "soak_resume: no tmpfs could be mounted (root is needed): no life on a full disk\n");
     std::printf("soak_resume: %d kills from seed %u in %s\n", kills, seed, run.c_str());
     std::fflush(stdout);
 
@@ -314,6 +358,7 @@ int Run(int kills, std::uint32_t seed)
     InFlight pending;
     std::vector<Life> lives;
     std::map<std::string, long> phases;
+    int fullLives = 0;
     int killed = 0;
     int closed = 0;
     const auto start = Clock::now();
@@ -331,9 +376,24 @@ int Run(int kills, std::uint32_t seed)
         else
             life.killAt = uniform(0, 900);
         const std::string output = run + "/worker-" + std::to_string(number) + ".out";
+        // Not the first life: the disk fills after a game is on it.
+        life.full = smallDisk && number > 0 && uniform(0, 4) == 0;
+        const std::string gameFile = gameFolder + "/game.json";
+        const std::string before = Slurp(gameFile);
+        std::vector<std::string> lifeEnv = env;
+        // The record goes off the disk for the life: "Statistik löschen"
+        // would make room on it.
+        const std::string recordFile = gameFolder + "/results.txt";
+        std::string record;
+        if (life.full) {
+            record = Slurp(recordFile);
+            std::filesystem::remove(recordFile);
+            Fill(gameFolder);
+            lifeEnv.push_back("SOAK_FULL_DISK=1");
+        }
         const auto born = Clock::now();
         const pid_t pid = Spawn({"--worker", run, std::to_string(number), std::to_string(life.seed), std::to_string(life.closeAfter)},
-                                env, output);
+                                lifeEnv, output);
         if (pid < 0) {
             std::perror("soak_resume: spawn");
             return 2;
@@ -377,7 +437,28 @@ int Run(int kills, std::uint32_t seed)
         }
         pending.lifeMs += life.ms;
         ResumedGame resumed;
-        if (findings.empty() && ReadResumed(run, number, resumed)) {
+        if (life.full) {
+            // Nothing reached the full disk: the file is the last one written
+            // with success, byte for byte, and the worker was told once. The
+            // next life is judged against the last one that had room.
+            ++fullLives;
+            lives.back().note = ", on the full disk";
+            if (findings.empty() && Slurp(gameFile) != before)
+                findings.push_back("the game file changed on the full disk (" + std::to_string(before.size()) + " bytes before, " +
+                                   std::to_string(Slurp(gameFile).size()) + " after)");
+            if (findings.empty() && ReadResumed(run, number, resumed)) {
+                std::size_t told = 0;
+                for (std::size_t at = 0; (at = resumed.messages.find("kann gerade nicht", at)) != std::string::npos; ++at)
+                    ++told;
+                if (told != 1)
+                    findings.push_back("the start on the full disk said " + std::to_string(told) +
+                                       " times that it cannot save: " + resumed.messages);
+            }
+            std::filesystem::remove(gameFolder + "/filler");
+            std::filesystem::remove(recordFile);
+            if (!record.empty())
+                std::ofstream(recordFile, std::ios::binary) << record;
+        } else if (findings.empty() && ReadResumed(run, number, resumed)) {
             findings = judge.Resumed(resumed, pending);
             if (findings.empty())
                 findings = judge.Replay(CompleteLines(LogPath(run, number)));
@@ -427,7 +508,10 @@ int Run(int kills, std::uint32_t seed)
     for (const auto& [what, n] : judge.Counts())
         std::printf("soak_resume:   %-46s %ld\n", what.c_str(), n);
     std::printf("soak_resume:   unfinished saves left in the data folder     %d\n", leftOver);
+    std::printf("soak_resume:   lives on the full disk, the file unchanged   %d\n", fullLives);
     std::fflush(stdout);
+    if (smallDisk)
+        UnmountSmallDisk(gameFolder);
     std::filesystem::remove_all(run);
     return 0;
 }

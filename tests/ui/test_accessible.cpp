@@ -40,11 +40,11 @@ class AccessibleTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
 
-    QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(window->Image1); }
+    QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(window->boardView); }
     QAccessibleTableInterface* Table() { return Board()->tableInterface(); }
     // Row and column as on screen, 0-based, as the table counts them.
     QAccessibleInterface* CellAt(int c, int r) { return Table()->cellAt(r - 1, c - 1); }
@@ -58,12 +58,12 @@ class AccessibleTest : public QObject {
     {
         std::vector<int> children;
         for (const Sent& event : sent)
-            if (event.type == type && event.object == window->Image1)
+            if (event.type == type && event.object == window->boardView)
                 children.push_back(event.child);
         std::sort(children.begin(), children.end());
         return children;
     }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key(key), modifiers); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->boardView, Qt::Key(key), modifiers); }
 
 private slots:
     void initTestCase()
@@ -77,8 +77,8 @@ private slots:
     {
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
@@ -100,8 +100,8 @@ private slots:
     void table()
     {
         QFETCH(int, size);
-        if (size != window->SizeGrp->ItemIndex())
-            window->SizeGrp->SetItemIndex(size);
+        if (size != window->sizeGroup->ItemIndex())
+            window->sizeGroup->SetItemIndex(size);
         QAccessibleInterface* board = Board();
         QVERIFY(board);
         QCOMPARE(board->role(), QAccessible::Table);
@@ -123,7 +123,7 @@ private slots:
                 QCOMPARE(cell->parent(), board);
                 // Where the cell lies on the screen, for a reader that follows the pointer.
                 const TPoint shown = probe->Origin(c, r);
-                const QPoint centre = window->Image1->mapToGlobal(QPoint(shown.X + 5, shown.Y + 5));
+                const QPoint centre = window->boardView->mapToGlobal(QPoint(shown.X + 5, shown.Y + 5));
                 QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
                 QVERIFY(cell->rect().contains(centre));
             }
@@ -175,7 +175,7 @@ private slots:
         if (byKeys)
             Key(Qt::Key_Delete);
         else
-            QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
         QCOMPARE(CellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1, frei"));
         QCOMPARE(CellAt(3, 3)->text(QAccessible::Name), QStringLiteral("5, frei"));
         QCOMPARE(CellAt(3, 2)->text(QAccessible::Description), QString());
@@ -209,23 +209,23 @@ private slots:
     {
         DragCells(*window, *probe, 1, 1, 2, 1);
         sent.clear();
-        window->AddedListBox->SetItemIndex(0);
-        window->AddedListBoxClick(nullptr);
+        window->usedList->SetItemIndex(0);
+        window->UsedListClick();
         QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(1, 1), ChildOf(2, 1)}));
 
         sent.clear();
-        window->SolutionBtnClick(nullptr);
+        window->ShowSolution();
         QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
         QCOMPARE(CellAt(6, 5)->text(QAccessible::Name), Expected(6, 5));
         QVERIFY(Expected(6, 5).endsWith(", belegt"));
 
         sent.clear();
-        window->RestartBtnClick(nullptr);
+        window->ResetBoard();
         QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
         QVERIFY(CellAt(6, 5)->text(QAccessible::Name).endsWith(", frei"));
 
         sent.clear();
-        window->RestartBtnClick(nullptr);
+        window->ResetBoard();
         QVERIFY(ChildrenWith(QAccessible::NameChanged).empty());
     }
 
@@ -242,7 +242,7 @@ private slots:
         QTest::addColumn<std::vector<int>>("redescribed");
         const Step nothing = [](AccessibleTest&) {};
         const Step markByMouse = [](AccessibleTest& t) {
-            QTest::mouseClick(t.window->Image1, Qt::RightButton, {}, QPoint(101, 50));
+            QTest::mouseClick(t.window->boardView, Qt::RightButton, {}, QPoint(101, 50));
         };
         const Step markByKeys = [](AccessibleTest& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); };
         QTest::newRow("mark set by the mouse") << nothing << markByMouse << std::vector<int>{} << std::vector<int>{0, 1};
@@ -283,7 +283,7 @@ private slots:
     void focusFollowsCursor()
     {
         QVERIFY(!CellAt(1, 1)->state().focused);
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         QVERIFY(CellAt(1, 1)->state().focused);
         QCOMPARE(Board()->focusChild(), CellAt(1, 1));
         // The board says it has the focus, then its cursor's cell does.
@@ -304,14 +304,14 @@ private slots:
         Key(Qt::Key_Up);
         QVERIFY(ChildrenWith(QAccessible::Focus).empty());
 
-        window->CreateBtn->setFocus(Qt::TabFocusReason);
+        window->newPuzzleButton->setFocus(Qt::TabFocusReason);
         QVERIFY(!CellAt(2, 1)->state().focused);
         QVERIFY(!Board()->focusChild());
     }
 
     void pickIsSelected()
     {
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         Key(Qt::Key_Right);
         QCoreApplication::processEvents();
         sent.clear();
@@ -334,7 +334,7 @@ private slots:
         Key(Qt::Key_Space);
         QCOMPARE(Table()->selectedCells(), QList<QAccessibleInterface*>{CellAt(2, 5)});
         sent.clear();
-        window->SizeGrp->SetItemIndex(0);
+        window->sizeGroup->SetItemIndex(0);
         QVERIFY(Table()->selectedCells().isEmpty());
         for (const Sent& event : sent)
             QVERIFY2(event.child < probe->Cols() * probe->Rows(), qPrintable(QString::number(event.child)));
@@ -366,12 +366,12 @@ private slots:
 
     void listsNamed()
     {
-        QAccessibleInterface* available = QAccessible::queryAccessibleInterface(window->AvailListBox);
-        QAccessibleInterface* used = QAccessible::queryAccessibleInterface(window->AddedListBox);
+        QAccessibleInterface* available = QAccessible::queryAccessibleInterface(window->availableList);
+        QAccessibleInterface* used = QAccessible::queryAccessibleInterface(window->usedList);
         QCOMPARE(available->text(QAccessible::Name), QStringLiteral("Verfügbare Domino-Steine"));
         QCOMPARE(used->text(QAccessible::Name), QStringLiteral("Verwendete Domino-Steine"));
         DragCells(*window, *probe, 1, 1, 2, 1);
-        const std::string label = window->AddedListBox->Text(0);
+        const std::string label = window->usedList->Text(0);
         // The entries keep their texts: the lists' own items, with the label as name.
         bool found = false;
         for (int i = 0; i < used->childCount(); ++i)

@@ -12,7 +12,7 @@
 
 #include "model/Random.h"
 #include "ui/access/Announcer.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 struct Sent {
@@ -55,12 +55,12 @@ class AnnouncerTest : public QObject {
 
     // Every window here deals the same board, so two of them look alike.
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TMainWindow> window;
 
     void Open(bool announcerFirst, std::unique_ptr<TAnnouncer>* announcer)
     {
         random = std::make_unique<ClockRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
+        window = std::make_unique<TMainWindow>(random.get());
         if (announcer && announcerFirst)
             *announcer = std::make_unique<TAnnouncer>(*window);
         window->show();

@@ -31,7 +31,7 @@ const QString Small = QString::fromStdString(ValidCodes.front());
 const QString Large = QString::fromStdString(ValidCodes.back());
 
 // The numbers as the board shows them, row by row.
-std::vector<std::int32_t> BoardNumbers(TdomiProbe& probe)
+std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
 {
     std::vector<std::int32_t> numbers;
     for (int r = 1; r <= probe.Rows(); ++r)
@@ -49,7 +49,7 @@ std::vector<std::int32_t> CodeNumbers(const QString& code)
 }
 
 // The tiling the window keeps as the puzzle's solution.
-std::vector<TPlacement> SolutionTiling(TdomiProbe& probe)
+std::vector<TPlacement> SolutionTiling(TMainWindowProbe& probe)
 {
     std::vector<TPlacement> tiling;
     for (int c = 1; c <= probe.Cols(); ++c)
@@ -69,8 +69,8 @@ class CodesTest : public QObject {
     OpenedWindow opened;
     QStringList said;
 
-    Tdomi& Window() { return *opened.window; }
-    TdomiProbe& Probe() { return *opened.probe; }
+    TMainWindow& Window() { return *opened.window; }
+    TMainWindowProbe& Probe() { return *opened.probe; }
     QAction* Item(const char* name) { return Window().findChild<QAction*>(QString::fromLatin1(name)); }
 
 private slots:
@@ -88,7 +88,7 @@ private slots:
     void copy()
     {
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_C, Qt::ControlModifier);
         const QString code = QGuiApplication::clipboard()->text();
         QVERIFY(code.startsWith(QStringLiteral("6x5:")));
         QCOMPARE(CodeNumbers(code), BoardNumbers(Probe()));
@@ -112,27 +112,27 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(int, levelItem);
-        Window().LevelGrp->SetItemIndex(levelItem);
+        Window().levelGroup->SetItemIndex(levelItem);
         said.clear();
         QGuiApplication::clipboard()->setText(code);
-        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         const QString plain = QString(code).remove(QRegularExpression(QStringLiteral("\\s"))).replace('X', 'x');
         const int rows = plain.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('x'), 1).toInt();
         QCOMPARE(Probe().Rows(), rows);
         QCOMPARE(Probe().Cols(), rows + 1);
-        QCOMPARE(Window().SizeGrp->ItemIndex(), rows - 4);
-        QCOMPARE(Window().LevelGrp->ItemIndex(), levelItem);
+        QCOMPARE(Window().sizeGroup->ItemIndex(), rows - 4);
+        QCOMPARE(Window().levelGroup->ItemIndex(), levelItem);
         QCOMPARE(BoardNumbers(Probe()), CodeNumbers(plain));
         QVERIFY(IsCovering(SolutionTiling(Probe()), CodeNumbers(plain), rows + 1, rows));
-        QCOMPARE(Window().AvailListBox->Count(), rows * (rows + 1) / 2);
-        QCOMPARE(Window().AddedListBox->Count(), 0);
+        QCOMPARE(Window().availableList->Count(), rows * (rows + 1) / 2);
+        QCOMPARE(Window().usedList->Count(), 0);
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.")
                                        .arg(rows + 1)
                                        .arg(rows)
-                                       .arg(Window().RatingLabel->text())});
+                                       .arg(Window().ratingLabel->text())});
         QVERIFY(opened.messages->Texts.isEmpty());
 
-        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), plain);
     }
 
@@ -140,17 +140,17 @@ private slots:
     // sentence alone, as after any new puzzle, though the numbers stay.
     void pasteOwnCodeWithMark()
     {
-        Window().Image1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(Window().Image1, Qt::Key_3);
+        Window().boardView->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Window().boardView, Qt::Key_3);
         QCOMPARE(said, QStringList{QStringLiteral("3 markiert, 6 Felder.")});
-        QTest::keyClick(Window().Image1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_C, Qt::ControlModifier);
         said.clear();
-        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: 6 x 5, %1.").arg(Window().RatingLabel->text())});
+        QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: 6 x 5, %1.").arg(Window().ratingLabel->text())});
         QCOMPARE(Probe().Marks()->Marked(1), 0);
         // A mark set on the new board is told again.
         said.clear();
-        QTest::keyClick(Window().Image1, Qt::Key_3);
+        QTest::keyClick(Window().boardView, Qt::Key_3);
         QCOMPARE(said, QStringList{QStringLiteral("3 markiert, 6 Felder.")});
     }
 
@@ -169,7 +169,7 @@ private slots:
         for (const Placement& p : found)
             DragCells(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
         QCOMPARE(opened.messages->Texts, QStringList{QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!")});
-        Window().SolutionBtn->click();
+        Window().solutionButton->click();
         QCOMPARE(Probe().Placed(), 10);
         for (int c = 1; c <= 5; ++c)
             for (int r = 1; r <= 4; ++r)
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, message);
         const std::vector<std::int32_t> before = BoardNumbers(Probe());
         QGuiApplication::clipboard()->setText(clipboard);
-        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(opened.messages->Texts, QStringList{message});
         QCOMPARE(BoardNumbers(Probe()), before);
         QCOMPARE(Probe().Rows(), 5);
@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(Probe().Rows(), rows);
             QCOMPARE(BoardNumbers(Probe()), CodeNumbers(code));
             if (!rating.isEmpty()) {
-                QCOMPARE(Window().RatingLabel->text(), rating);
+                QCOMPARE(Window().ratingLabel->text(), rating);
                 QCOMPARE(Window().Rating().Coverings, 1);
             }
             // The solution is a covering by the plain check.

@@ -27,7 +27,7 @@
 #include "model/Labels.h"
 #include "platform/Dialogs.h"
 #include "ui/window/ReadablePalette.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -124,10 +124,10 @@ struct TextSpot {
     QRect rect; // in the grabbed widget's coordinates
 };
 
-QList<TextSpot> WindowTexts(Tdomi& window)
+QList<TextSpot> WindowTexts(TMainWindow& window)
 {
     QList<TextSpot> spots;
-    for (QLabel* label : {window.Label1, window.Label3, window.Label4, window.RatingLabel})
+    for (QLabel* label : {window.availableCaption, window.usedCaption, window.ratingCaption, window.ratingLabel})
         spots << TextSpot{label->objectName(), In(label, &window, label->contentsRect())};
     // The clock, by the width its text takes at the right of its row.
     if (auto* clock = window.findChild<QLabel*>(QStringLiteral("ClockLabel"))) {
@@ -135,17 +135,17 @@ QList<TextSpot> WindowTexts(Tdomi& window)
         const QRect rect = QStyle::alignedRect(clock->layoutDirection(), clock->alignment(), text, clock->contentsRect());
         spots << TextSpot{clock->objectName(), In(clock, &window, rect)};
     }
-    for (const auto& [group, what] : {std::pair{window.SizeGrp, QStringLiteral("size ")},
-                                      std::pair{window.LevelGrp, QStringLiteral("level ")}}) {
+    for (const auto& [group, what] : {std::pair{window.sizeGroup, QStringLiteral("size ")},
+                                      std::pair{window.levelGroup, QStringLiteral("level ")}}) {
         spots << TextSpot{group->objectName() + QStringLiteral(" caption"), In(group, &window, GroupTitleRect(group))};
         for (int i = 0; i < group->ItemCount(); ++i) {
             const QRadioButton* button = group->Button(i);
             spots << TextSpot{what + button->text(), In(button, &window, RadioTextRect(button))};
         }
     }
-    for (QPushButton* button : {window.CreateBtn, window.SolutionBtn, window.RestartBtn})
+    for (QPushButton* button : {window.newPuzzleButton, window.solutionButton, window.resetButton})
         spots << TextSpot{button->objectName(), In(button, &window, ButtonTextRect(button))};
-    for (QListWidget* list : {static_cast<QListWidget*>(window.AvailListBox), static_cast<QListWidget*>(window.AddedListBox)})
+    for (QListWidget* list : {static_cast<QListWidget*>(window.availableList), static_cast<QListWidget*>(window.usedList)})
         for (int i = 0; i < list->count(); ++i)
             spots << TextSpot{list->objectName() + QLatin1Char(' ') + list->item(i)->text(),
                               In(list->viewport(), &window, list->visualItemRect(list->item(i)))};
@@ -214,10 +214,10 @@ class ContrastTest : public QObject {
     QPalette lightDefault;
 
     // The palette is the desktop's: set before the window is built, as a platform theme sets it.
-    std::unique_ptr<Tdomi> BuildWindow(const QPalette& palette, CountingRandom& random)
+    std::unique_ptr<TMainWindow> BuildWindow(const QPalette& palette, CountingRandom& random)
     {
         QApplication::setPalette(palette);
-        auto window = std::make_unique<Tdomi>(&random);
+        auto window = std::make_unique<TMainWindow>(&random);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return nullptr;
@@ -265,11 +265,11 @@ private slots:
     {
         QFETCH(QPalette, palette);
         CountingRandom random(7);
-        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        std::unique_ptr<TMainWindow> window = BuildWindow(palette, random);
         QVERIFY(window);
         // Entries in the used list as well, as placing dominoes gives them.
-        window->AddedListBox->Append(DominoLabel(5, 3));
-        window->AddedListBox->Append(DominoLabel(2, 2));
+        window->usedList->Append(DominoLabel(5, 3));
+        window->usedList->Append(DominoLabel(2, 2));
         CheckAll(window->grab().toImage(), WindowTexts(*window));
     }
 
@@ -278,7 +278,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         CountingRandom random(7);
-        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        std::unique_ptr<TMainWindow> window = BuildWindow(palette, random);
         QVERIFY(window);
         QImage image;
         QList<TextSpot> spots;
@@ -313,7 +313,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         CountingRandom random(7);
-        std::unique_ptr<Tdomi> window = BuildWindow(palette, random);
+        std::unique_ptr<TMainWindow> window = BuildWindow(palette, random);
         QVERIFY(window);
         const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage reference = QImage(ReferencePath).convertToFormat(QImage::Format_RGB32);

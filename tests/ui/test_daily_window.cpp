@@ -48,7 +48,7 @@ std::vector<std::int32_t> CodeNumbers(const QString& code)
     return numbers;
 }
 
-std::vector<std::int32_t> BoardNumbers(TdomiProbe& probe)
+std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
 {
     std::vector<std::int32_t> numbers;
     for (int r = 1; r <= probe.Rows(); ++r)
@@ -97,8 +97,8 @@ class DailyWindowTest : public QObject {
     QStringList said;
     QDate today;
 
-    Tdomi& Window() { return *opened.window; }
-    TdomiProbe& Probe() { return *opened.probe; }
+    TMainWindow& Window() { return *opened.window; }
+    TMainWindowProbe& Probe() { return *opened.probe; }
     QAction* Item() { return Window().findChild<QAction*>(QStringLiteral("Daily")); }
 
     // The board is today's puzzle, started as a code's puzzle starts, and said so.
@@ -108,10 +108,10 @@ class DailyWindowTest : public QObject {
         QVERIFY(!code.isEmpty());
         QCOMPARE(Probe().Cols(), 10);
         QCOMPARE(Probe().Rows(), 9);
-        QCOMPARE(Window().SizeGrp->ItemIndex(), 5);
-        QCOMPARE(Window().LevelGrp->ItemIndex(), levelItem);
+        QCOMPARE(Window().sizeGroup->ItemIndex(), 5);
+        QCOMPARE(Window().levelGroup->ItemIndex(), levelItem);
         QCOMPARE(BoardNumbers(Probe()), CodeNumbers(code));
-        QCOMPARE(Window().RatingLabel->text(), WeekdayLevel(today));
+        QCOMPARE(Window().ratingLabel->text(), WeekdayLevel(today));
         QCOMPARE(Probe().Placed(), 0);
         QVERIFY(Probe().Game().Daily() == TDate({today.year(), today.month(), today.day()}));
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle des Tages, %1: 10 x 9, %2.")
@@ -141,9 +141,9 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("levelItem");
         QTest::newRow("the item") << QString() << 0;
-        QTest::newRow("Ctrl+T on the board") << "Image1" << 2;
-        QTest::newRow("Ctrl+T on a button") << "CreateBtn" << 4;
-        QTest::newRow("Ctrl+T in a list") << "AddedListBox" << 1;
+        QTest::newRow("Ctrl+T on the board") << "boardView" << 2;
+        QTest::newRow("Ctrl+T on a button") << "newPuzzleButton" << 4;
+        QTest::newRow("Ctrl+T in a list") << "usedList" << 1;
     }
     void itemAndKey()
     {
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(Item()->text(), QStringLiteral("Puzzle des Tages"));
         QCOMPARE(Item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
         QVERIFY(Window().findChild<QMenu*>(QStringLiteral("GameMenu"))->actions().contains(Item()));
-        Window().LevelGrp->SetItemIndex(levelItem);
+        Window().levelGroup->SetItemIndex(levelItem);
         said.clear();
         if (focus.isEmpty()) {
             Item()->trigger();
@@ -175,7 +175,7 @@ private slots:
         LayByKeys(Window(), Probe(), first.c1, first.r1, first.c2, first.r2);
         QCOMPARE(Probe().Placed(), 1);
         said.clear();
-        QTest::keyClick(Window().Image1, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(Probe().Placed(), 1);
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle des Tages, %1: 10 x 9, %2.")
                                        .arg(GermanDay(today), WeekdayLevel(today))});
@@ -209,7 +209,7 @@ private slots:
         QVERIFY2(lines[0].contains(QStringLiteral(" solved=1 ")), qPrintable(lines[0]));
 
         QGuiApplication::clipboard()->setText(ArchivedCode(today));
-        QTest::keyClick(Window().Image1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!Probe().Game().Daily());
         QCOMPARE(BoardNumbers(Probe()), CodeNumbers(ArchivedCode(today)));
         for (const Placement& p : CoveringOf(Probe()))

@@ -20,7 +20,7 @@ namespace {
 const QStringList LevelNames{"Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer"};
 
 // Coverings of the shown numbers, counted to two.
-int CoveringsUpToTwo(TdomiProbe& probe)
+int CoveringsUpToTwo(TMainWindowProbe& probe)
 {
     int found = 0;
     ForEachCovering(ShownValues(probe), probe.Cols(), probe.Rows(), [&found](const Covering&) { return ++found >= 2; });
@@ -28,7 +28,7 @@ int CoveringsUpToTwo(TdomiProbe& probe)
 }
 
 // Counts the new puzzles the game tells of from now on.
-std::shared_ptr<int> CountDeals(TdomiProbe& probe)
+std::shared_ptr<int> CountDeals(TMainWindowProbe& probe)
 {
     auto count = std::make_shared<int>(0);
     probe.Game().Listen([count](const TGameChange& change) {
@@ -74,24 +74,24 @@ class DifficultyTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CountingRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
 
     void Open(std::uint32_t seed)
     {
         probe.reset();
         window.reset();
         random = std::make_unique<CountingRandom>(seed);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
         // Without the window's time limit a seed gives the same puzzle on a
         // busy machine too.
         window->SetDealBudget(TDealBudget{});
     }
-    QRadioButton* Level(int item) const { return window->LevelGrp->Button(item); }
-    void SelectSize(int item) { window->SizeGrp->Button(item)->click(); }
+    QRadioButton* Level(int item) const { return window->levelGroup->Button(item); }
+    void SelectSize(int item) { window->sizeGroup->Button(item)->click(); }
     // The whole set, each pair once, lies in the numbers of the board.
-    static bool IsWholeSet(TdomiProbe& p)
+    static bool IsWholeSet(TMainWindowProbe& p)
     {
         std::vector<int> count(static_cast<std::size_t>(p.Rows() + 1), 0);
         for (int c = 1; c <= p.Cols(); ++c)
@@ -117,11 +117,11 @@ private slots:
         // Shown, so the group has laid out its items at its size.
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        TRadioGroup* group = window->LevelGrp;
-        QCOMPARE(group->parentWidget(), window->Panel1);
+        TRadioGroup* group = window->levelGroup;
+        QCOMPARE(group->parentWidget(), window->controlPanel);
         QCOMPARE(group->geometry(), QRect(16, 161, 233, 81));
         QCOMPARE(group->title(), QStringLiteral("Schwierigkeit"));
-        QCOMPARE(group->font().pixelSize(), window->SizeGrp->font().pixelSize());
+        QCOMPARE(group->font().pixelSize(), window->sizeGroup->font().pixelSize());
         QCOMPARE(group->ItemCount(), 5);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(Level(i)->text(), LevelNames[i]);
@@ -141,12 +141,12 @@ private slots:
         QCOMPARE(Level(3)->y(), Level(0)->y());
         QCOMPARE(Level(4)->y(), Level(1)->y());
 
-        QLabel* caption = window->Label4;
-        QCOMPARE(caption->parentWidget(), window->Panel1);
+        QLabel* caption = window->ratingCaption;
+        QCOMPARE(caption->parentWidget(), window->controlPanel);
         QCOMPARE(caption->geometry(), QRect(16, 248, 113, 17));
         QCOMPARE(caption->text(), QStringLiteral("Dieses Puzzle:"));
-        QLabel* rating = window->RatingLabel;
-        QCOMPARE(rating->parentWidget(), window->Panel1);
+        QLabel* rating = window->ratingLabel;
+        QCOMPARE(rating->parentWidget(), window->controlPanel);
         QCOMPARE(rating->geometry(), QRect(136, 248, 129, 17));
         QCOMPARE(rating->accessibleName(), QStringLiteral("Dieses Puzzle"));
         for (QLabel* label : {caption, rating})
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(rating->sizeHint().width() <= rating->width());
         // A label is in the accessible tree, under its name, with the rating
         // as its description.
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(rating);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::StaticText);
@@ -191,8 +191,8 @@ private slots:
             QTest::keyClick(hint, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Level(item)));
             QTest::keyClick(Level(item), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->AvailListBox));
-            QTest::keyClick(window->AvailListBox, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->availableList));
+            QTest::keyClick(window->availableList, Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Level(item)));
             QTest::keyClick(Level(item), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hint));
@@ -205,10 +205,10 @@ private slots:
         Level(checked)->setFocus(Qt::TabFocusReason);
         // Within the columns: down from the first, left from the top of the second, else up.
         QTest::keyClick(Level(checked), checked == 0 ? Qt::Key_Down : checked == 3 ? Qt::Key_Left : Qt::Key_Up);
-        const int now = window->LevelGrp->ItemIndex();
+        const int now = window->levelGroup->ItemIndex();
         QVERIFY(now != checked);
         QCOMPARE(*dealt, 1);
-        QCOMPARE(window->RatingLabel->text() == LevelNames[now], now != 0);
+        QCOMPARE(window->ratingLabel->text() == LevelNames[now], now != 0);
         oneStopAt(now);
     }
 
@@ -235,26 +235,26 @@ private slots:
             QCOMPARE(probe->Rows(), size + 4);
             QVERIFY2(IsWholeSet(*probe), qPrintable(where));
             QVERIFY2(CoveringsUpToTwo(*probe) == 1, qPrintable(where));
-            QCOMPARE(window->RatingLabel->text(), LevelNames[level]);
-            QCOMPARE(window->LevelGrp->ItemIndex(), level);
+            QCOMPARE(window->ratingLabel->text(), LevelNames[level]);
+            QCOMPARE(window->levelGroup->ItemIndex(), level);
             // The new puzzle is the one to play: numbers only, the set listed.
             QCOMPARE(probe->Placed(), 0);
-            QCOMPARE(Entries(*window->AvailListBox), SortedLabels(size + 4));
-            QCOMPARE(window->AddedListBox->Count(), 0);
+            QCOMPARE(Entries(*window->availableList), SortedLabels(size + 4));
+            QCOMPARE(window->usedList->Count(), 0);
             QCOMPARE(ValuesOf(probe->Solution(), probe->Cols(), probe->Rows()), ShownValues(*probe));
         };
         Level(level)->click();
         QCOMPARE(*dealt, 1);
         judge("the click");
         for (int i = 0; i < 3 && !QTest::currentTestFailed(); ++i) {
-            window->CreateBtn->click();
+            window->newPuzzleButton->click();
             judge("Neues Puzzle");
         }
         QCOMPARE(*dealt, 4);
         // The checked item again, by a click or from code: nothing new.
         const auto board = ShownValues(*probe);
         Level(level)->click();
-        window->LevelGrp->SetItemIndex(level);
+        window->levelGroup->SetItemIndex(level);
         QCOMPARE(*dealt, 4);
         QCOMPARE(ShownValues(*probe), board);
     }
@@ -266,20 +266,20 @@ private slots:
         Level(2)->click();
         for (int size : {0, 1, 0}) {
             SelectSize(size);
-            QCOMPARE(window->LevelGrp->ItemIndex(), 2);
+            QCOMPARE(window->levelGroup->ItemIndex(), 2);
             QCOMPARE(probe->Rows(), size + 4);
-            QCOMPARE(window->RatingLabel->text(), QStringLiteral("Mittel"));
+            QCOMPARE(window->ratingLabel->text(), QStringLiteral("Mittel"));
             QCOMPARE(CoveringsUpToTwo(*probe), 1);
         }
         SelectSize(5);
-        QCOMPARE(window->LevelGrp->ItemIndex(), 2);
+        QCOMPARE(window->levelGroup->ItemIndex(), 2);
         QCOMPARE(probe->Rows(), 9);
-        QCOMPARE(window->RatingLabel->text(), QStringLiteral("Mittel"));
+        QCOMPARE(window->ratingLabel->text(), QStringLiteral("Mittel"));
         Level(0)->click();
         QCOMPARE(probe->Rows(), 9);
-        QCOMPARE(window->SizeGrp->ItemIndex(), 5);
-        QVERIFY(LevelNames.contains(window->RatingLabel->text()) || window->RatingLabel->text() == "mehrere Lösungen" ||
-                window->RatingLabel->text() == "eine Lösung");
+        QCOMPARE(window->sizeGroup->ItemIndex(), 5);
+        QVERIFY(LevelNames.contains(window->ratingLabel->text()) || window->ratingLabel->text() == "mehrere Lösungen" ||
+                window->ratingLabel->text() == "eine Lösung");
     }
 
     // "Zufall" is the deal of before: the first board of seed 11 as it always
@@ -317,7 +317,7 @@ private slots:
                 SelectSize(size);
                 CountingRandom source(seed);
                 window->SetRandom(source);
-                window->CreateBtn->click();
+                window->newPuzzleButton->click();
                 QCOMPARE(ShownValues(*probe), plainDeal(seed, size + 4, draws));
                 QCOMPARE(source.Draws(), draws);
                 window->SetRandom(*random);
@@ -332,8 +332,8 @@ private slots:
         int several = 0;
         int one = 0;
         for (int i = 0; i < 60; ++i) {
-            window->CreateBtn->click();
-            const QString text = window->RatingLabel->text();
+            window->newPuzzleButton->click();
+            const QString text = window->ratingLabel->text();
             if (CoveringsUpToTwo(*probe) == 2) {
                 ++several;
                 QCOMPARE(text, QStringLiteral("mehrere Lösungen"));
@@ -367,7 +367,7 @@ private slots:
         Level(0)->click();
         WatchingRandom plain(5);
         window->SetRandom(plain);
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         window->SetRandom(*random);
         QVERIFY(plain.draws > 0);
         QCOMPARE(plain.busy, 0);
@@ -384,15 +384,15 @@ private slots:
         Level(4)->click();
         QCOMPARE(*dealt, 1);
         QVERIFY(IsWholeSet(*probe));
-        QCOMPARE(window->LevelGrp->ItemIndex(), 4);
-        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(4));
+        QCOMPARE(window->levelGroup->ItemIndex(), 4);
+        QCOMPARE(Entries(*window->availableList), SortedLabels(4));
         // Seed 7's deal here has several coverings: the rating says so.
         QCOMPARE(CoveringsUpToTwo(*probe), 2);
-        QCOMPARE(window->RatingLabel->text(), QStringLiteral("mehrere Lösungen"));
+        QCOMPARE(window->ratingLabel->text(), QStringLiteral("mehrere Lösungen"));
         window->SetDealBudget(TDealBudget{});
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         QCOMPARE(CoveringsUpToTwo(*probe), 1);
-        QCOMPARE(window->RatingLabel->text(), QStringLiteral("Sehr schwer"));
+        QCOMPARE(window->ratingLabel->text(), QStringLiteral("Sehr schwer"));
     }
 };
 

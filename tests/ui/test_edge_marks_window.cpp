@@ -26,22 +26,22 @@ class EdgeMarksWindowTest : public QObject {
     Q_OBJECT
 
     OpenedWindow opened;
-    Tdomi* window = nullptr;
-    TdomiProbe* probe = nullptr;
+    TMainWindow* window = nullptr;
+    TMainWindowProbe* probe = nullptr;
     MessageRecorder* messages = nullptr;
     std::vector<QPoint> warps;
 
     Edges Marks() { return window->Position().EdgeMarks.All(); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key(key), modifiers); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->boardView, Qt::Key(key), modifiers); }
     void Chord(int key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window, Qt::Key(key), modifiers); }
     void RightClick(QPoint at)
     {
-        QTest::mousePress(window->Image1, Qt::RightButton, {}, at);
-        QTest::mouseRelease(window->Image1, Qt::RightButton, {}, at);
+        QTest::mousePress(window->boardView, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window->boardView, Qt::RightButton, {}, at);
     }
     QString Description(int c, int r)
     {
-        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->Image1)->tableInterface();
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->boardView)->tableInterface();
         return table->cellAt(r - 1, c - 1)->text(QAccessible::Description);
     }
 
@@ -90,12 +90,12 @@ private slots:
         if (covered)
             DragCells(*window, *probe, 3, 3, 4, 3);
         CursorTo(*window, *probe, cursor.x(), cursor.y());
-        const QImage canvas = window->Image1->Canvas().Image().copy();
+        const QImage canvas = window->boardView->Canvas().Image().copy();
         Key(key, Qt::ShiftModifier);
         QCOMPARE(Marks(), expected);
         QCOMPARE(QPoint(probe->Keys().CursorCol(), probe->Keys().CursorRow()), cursor);
         // Drawn over the picture; the drawing surface is as it was.
-        QCOMPARE(window->Image1->Canvas().Image(), canvas);
+        QCOMPARE(window->boardView->Canvas().Image(), canvas);
         // Again: the mark goes.
         Key(key, Qt::ShiftModifier);
         QVERIFY(Marks().empty());
@@ -131,11 +131,11 @@ private slots:
         QFETCH(Edges, expected);
         QFETCH(bool, drags);
         const GameState before = StateOf(*window);
-        QTest::mousePress(window->Image1, Qt::MouseButton(button), {}, at);
+        QTest::mousePress(window->boardView, Qt::MouseButton(button), {}, at);
         QCOMPARE(Marks(), expected);
         QCOMPARE(probe->DragCol() > 0, drags);
         QCOMPARE(warps.size(), std::size_t(drags ? 1 : 0));
-        QTest::mouseRelease(window->Image1, Qt::MouseButton(button), {}, at);
+        QTest::mouseRelease(window->boardView, Qt::MouseButton(button), {}, at);
         // Nothing is laid by the press or its release, and nothing else changed.
         QCOMPARE(window->Position().Laid.size(), std::size_t(0));
         if (expected.empty())
@@ -147,7 +147,7 @@ private slots:
     void rightPressOnADomino()
     {
         DragCells(*window, *probe, 1, 1, 2, 1);
-        QTest::mousePress(window->Image1, Qt::RightButton, {}, QPoint(50, 97));
+        QTest::mousePress(window->boardView, Qt::RightButton, {}, QPoint(50, 97));
         QVERIFY(Marks().empty());
         QCOMPARE(window->Position().Laid.size(), std::size_t(0));
     }
@@ -186,7 +186,7 @@ private slots:
         Chord(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(StateOf(*window), laid);
         // Taken off again, the marks it removed stay gone.
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
         QCOMPARE(Marks(), (Edges{{{5, 4}, {6, 4}}}));
         // A toggle is a step of its own.
         mark(1, 1, Qt::Key_Down);
@@ -196,29 +196,29 @@ private slots:
         Chord(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(StateOf(*window), twoMarks);
         // Zurücksetzen clears them, and is undone with them.
-        window->RestartBtn->click();
+        window->resetButton->click();
         QVERIFY(Marks().empty());
         Chord(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(StateOf(*window), twoMarks);
         // The solution leaves no free cell to mark between.
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         QVERIFY(Marks().empty());
         Chord(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(StateOf(*window), twoMarks);
         // A new puzzle starts without marks and without their history.
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         QVERIFY(Marks().empty());
-        QCOMPARE(TdomiProbe(*window).Game().UndoSteps(), std::size_t(0));
+        QCOMPARE(TMainWindowProbe(*window).Game().UndoSteps(), std::size_t(0));
     }
 
     // The bars lie over the picture, across the middle of their edge.
     void drawnOverThePicture()
     {
-        const QImage canvas = window->Image1->Canvas().Image().copy();
-        const QImage plain = window->Image1->grab().toImage();
+        const QImage canvas = window->boardView->Canvas().Image().copy();
+        const QImage plain = window->boardView->grab().toImage();
         Key(Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(window->Image1->Canvas().Image(), canvas);
-        const QImage shown = window->Image1->grab().toImage();
+        QCOMPARE(window->boardView->Canvas().Image(), canvas);
+        const QImage shown = window->boardView->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         const auto at = [&](const QImage& image, int x, int y) {
             return image.pixelColor(qRound(x * ratio), qRound(y * ratio));

@@ -43,14 +43,14 @@ class HintTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CountingRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
     QPushButton* Button() { return window->findChild<QPushButton*>(QStringLiteral("HintBtn")); }
     const TBoardHint& Hint() { return *HintOf(*window); }
-    void PressKey(Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->Image1, Qt::Key_H, modifiers); }
+    void PressKey(Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->boardView, Qt::Key_H, modifiers); }
     int UndoSteps() { return static_cast<int>(probe->Game().UndoSteps()); }
     void Undo() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); }
     // The game's own step, which the keys and a right press call.
@@ -60,14 +60,14 @@ class HintTest : public QObject {
     {
         if (!window->Position().IsCovered(cell))
             return false;
-        QTest::mouseClick(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, cell.Col, cell.Row));
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, cell.Col, cell.Row));
         return !window->Position().IsCovered(cell);
     }
 
     // The cells whose accessible name says they are hinted, row by row.
     std::vector<TCellAt> NamedHinted()
     {
-        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->Image1)->tableInterface();
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->boardView)->tableInterface();
         std::vector<TCellAt> cells;
         for (int r = 1; r <= probe->Rows(); ++r)
             for (int c = 1; c <= probe->Cols(); ++c) {
@@ -80,12 +80,12 @@ class HintTest : public QObject {
         return cells;
     }
     // The picture as shown, in device pixels, against what the canvas holds.
-    QImage Shown() { return Plain(window->Image1->grab().toImage()); }
+    QImage Shown() { return Plain(window->boardView->grab().toImage()); }
     QImage CanvasShown()
     {
-        const QImage& canvas = window->Image1->Canvas().Image();
+        const QImage& canvas = window->boardView->Canvas().Image();
         const qreal ratio = canvas.devicePixelRatio();
-        return Plain(canvas.copy(0, 0, qRound(window->Image1->width() * ratio), qRound(window->Image1->height() * ratio)));
+        return Plain(canvas.copy(0, 0, qRound(window->boardView->width() * ratio), qRound(window->boardView->height() * ratio)));
     }
     // The hidden tiling's first domino that the board does not hold yet.
     TPlacement NextHidden()
@@ -137,17 +137,17 @@ class HintTest : public QObject {
     }
     QAccessibleInterface* CellInterface(TCellAt cell)
     {
-        return QAccessible::queryAccessibleInterface(window->Image1)->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
+        return QAccessible::queryAccessibleInterface(window->boardView)->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
     }
     void Start(int size)
     {
         probe.reset();
         window.reset();
         random = std::make_unique<CountingRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
-        if (size != window->SizeGrp->ItemIndex())
-            window->SizeGrp->Button(size)->click();
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
+        if (size != window->sizeGroup->ItemIndex())
+            window->sizeGroup->Button(size)->click();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
@@ -173,19 +173,19 @@ private slots:
     {
         QPushButton* hint = Button();
         QVERIFY(hint);
-        QCOMPARE(hint->parentWidget(), window->Panel1);
+        QCOMPARE(hint->parentWidget(), window->controlPanel);
         QCOMPARE(hint->geometry(), QRect(136, 128, 113, 25));
         QCOMPARE(hint->text(), QStringLiteral("Tipp"));
-        QCOMPARE(hint->font(), window->RestartBtn->font());
-        QCOMPARE(hint->palette(), window->RestartBtn->palette());
+        QCOMPARE(hint->font(), window->resetButton->font());
+        QCOMPARE(hint->palette(), window->resetButton->palette());
         QVERIFY(hint->focusPolicy() & Qt::TabFocus);
         // Tab goes from "Zurücksetzen" to "Tipp" to the difficulty's chosen
         // item, and back.
-        window->RestartBtn->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window->RestartBtn, Qt::Key_Tab);
+        window->resetButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->resetButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hint));
         QTest::keyClick(hint, Qt::Key_Tab);
-        QWidget* level = window->LevelGrp->Button(window->LevelGrp->ItemIndex());
+        QWidget* level = window->levelGroup->Button(window->levelGroup->ItemIndex());
         QCOMPARE(QApplication::focusWidget(), level);
         QTest::keyClick(level, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hint));
@@ -226,7 +226,7 @@ private slots:
             Lay(p);
         }
         if (solution)
-            window->SolutionBtn->click();
+            window->solutionButton->click();
         messages->Texts.clear();
 
         PressKey();
@@ -259,7 +259,7 @@ private slots:
     // else, in black and white only; the canvas keeps every bit.
     void outlineOverPicture()
     {
-        const QImage canvasBefore = window->Image1->Canvas().Image().copy();
+        const QImage canvasBefore = window->boardView->Canvas().Image().copy();
         QCOMPARE(Shown(), CanvasShown());
         const TPlacement expected{{5, 5}, {6, 5}};
         Button()->click();
@@ -267,11 +267,11 @@ private slots:
         QVERIFY(Hint().Proof().empty());
         QVERIFY(Hint().Proposed().empty());
 
-        QCOMPARE(window->Image1->Canvas().Image(), canvasBefore);
+        QCOMPARE(window->boardView->Canvas().Image(), canvasBefore);
         const QImage shown = Shown();
         const QImage plain = CanvasShown();
         QCOMPARE(shown.size(), plain.size());
-        const qreal ratio = window->Image1->Canvas().Image().devicePixelRatio();
+        const qreal ratio = window->boardView->Canvas().Image().devicePixelRatio();
         const int size = probe->CellSize();
         const TPoint a = CellOrigin(expected.Anchor, size);
         const TPoint b = CellOrigin(expected.Partner, size);
@@ -333,11 +333,11 @@ private slots:
         } else if (change == "take off")
             QVERIFY(TakeOff(first.Anchor));
         else if (change == "reset")
-            window->RestartBtn->click();
+            window->resetButton->click();
         else if (change == "solution")
-            window->SolutionBtn->click();
+            window->solutionButton->click();
         else if (change == "new puzzle")
-            window->CreateBtn->click();
+            window->newPuzzleButton->click();
         else if (change == "undo")
             Undo();
 
@@ -364,7 +364,7 @@ private slots:
         } else
             expected = {{5, 5}, {6, 5}};
         // Marks and the hint together: the hint's word comes last.
-        QTest::keyClick(window->Image1, Qt::Key(Qt::Key_0 + probe->Board()[expected.Anchor.Col][expected.Anchor.Row].Value));
+        QTest::keyClick(window->boardView, Qt::Key(Qt::Key_0 + probe->Board()[expected.Anchor.Col][expected.Anchor.Row].Value));
         PressKey();
         QCOMPARE(Sorted(NamedHinted()), Sorted({expected.Anchor, expected.Partner}));
     }
@@ -389,7 +389,7 @@ private slots:
         const GameState before = StateOf(*window);
         const int steps = UndoSteps();
         const int draws = random->Draws();
-        const int current = window->AvailListBox->currentRow();
+        const int current = window->availableList->currentRow();
         warps.clear();
         for (int i = 0; i < 2; ++i)
             byKey ? PressKey() : Button()->click();
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(StateOf(*window), expected);
         QCOMPARE(UndoSteps(), steps);
         QCOMPARE(random->Draws(), draws);
-        QCOMPARE(window->AvailListBox->currentRow(), current);
+        QCOMPARE(window->availableList->currentRow(), current);
         QVERIFY(warps.empty());
         // Undo takes back the last lay, not the hint.
         Undo();
@@ -429,7 +429,7 @@ private slots:
             if (!Hint().Proposed().empty()) {
                 const int marks = window->Position().EdgeMarks.Count();
                 const int proposed = int(Hint().Proposed().size());
-                QTest::keyClick(window->Image1, Qt::Key_H, Qt::ShiftModifier);
+                QTest::keyClick(window->boardView, Qt::Key_H, Qt::ShiftModifier);
                 QCOMPARE(window->Position().EdgeMarks.Count(), marks + proposed);
                 ++byMarks;
                 continue;
@@ -456,7 +456,7 @@ private slots:
     void proposedMarksAndReason()
     {
         Lay({{5, 5}, {6, 5}});
-        const QImage canvasBefore = window->Image1->Canvas().Image().copy();
+        const QImage canvasBefore = window->boardView->Canvas().Image().copy();
         const QImage plain = CanvasShown();
         Button()->click();
         QCOMPARE(messages->Texts.back(), QStringLiteral("Jeder Platz von Stein 3 - 3 deckt die 3 in Zeile 2, Spalte 2; "
@@ -481,9 +481,9 @@ private slots:
 
         // Over the picture only: the frames inside the four reason cells, the
         // dashes astride the edge between (2, 2) and (3, 2).
-        QCOMPARE(window->Image1->Canvas().Image(), canvasBefore);
+        QCOMPARE(window->boardView->Canvas().Image(), canvasBefore);
         const QImage shown = Shown();
-        const qreal ratio = window->Image1->Canvas().Image().devicePixelRatio();
+        const qreal ratio = window->boardView->Canvas().Image().devicePixelRatio();
         const int size = probe->CellSize();
         const auto cellRect = [size](TCellAt cell) {
             const TPoint o = CellOrigin(cell, size);
@@ -553,7 +553,7 @@ private slots:
                      QStringLiteral("Trennstrich vorgeschlagen nach rechts, Trennstrich vorgeschlagen nach unten"));
             QCOMPARE(CellInterface({4, 4})->text(QAccessible::Description), QStringLiteral("Trennstrich vorgeschlagen nach oben"));
         }
-        QTest::keyClick(window->Image1, Qt::Key_H, Qt::ShiftModifier);
+        QTest::keyClick(window->boardView, Qt::Key_H, Qt::ShiftModifier);
         // A fresh hint that proposes marks sets them without a box.
         QCOMPARE(messages->Texts.size(), hintShowing ? 1 : 0);
         const TEdgeMarks marks = window->Position().EdgeMarks;

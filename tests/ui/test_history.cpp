@@ -13,9 +13,9 @@
 
 namespace {
 const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
-using Action = std::function<void(Tdomi&, TdomiProbe&)>;
+using Action = std::function<void(TMainWindow&, TMainWindowProbe&)>;
 
-void KeyOnBoard(Tdomi& window, int key) { QTest::keyClick(window.Image1, Qt::Key(key)); }
+void KeyOnBoard(TMainWindow& window, int key) { QTest::keyClick(window.boardView, Qt::Key(key)); }
 
 // The mark a cell shows, told by its shape as a player tells it: walking out
 // from the centre past the digit, a ring's black line comes as soon along the
@@ -47,11 +47,11 @@ class HistoryTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
 
-    QImage Surface() { return window->Image1->Canvas().Image().copy(); }
+    QImage Surface() { return window->boardView->Canvas().Image().copy(); }
     // Shortcuts reach the window from whatever has the focus.
     void Chord(int key, Qt::KeyboardModifiers modifiers)
     {
@@ -67,8 +67,8 @@ private slots:
     {
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
@@ -84,29 +84,29 @@ private slots:
     {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("lay by drag") << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 4, 4, 4, 5); })
-                                     << "AddedListBox";
+        QTest::newRow("lay by drag") << Action([](TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 4, 4, 4, 5); })
+                                     << "usedList";
         // A radio button keeps the arrow keys to itself, not the shortcuts.
         QTest::newRow("lay by drag, size choice focused")
-            << Action([](Tdomi& w, TdomiProbe& p) { DragCells(w, p, 5, 1, 6, 1); }) << "SizeGrp";
-        QTest::newRow("lay by keys") << Action([](Tdomi& w, TdomiProbe& p) {
+            << Action([](TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 5, 1, 6, 1); }) << "sizeGroup";
+        QTest::newRow("lay by keys") << Action([](TMainWindow& w, TMainWindowProbe& p) {
             CursorTo(w, p, 5, 4);
             KeyOnBoard(w, Qt::Key_Space);
             KeyOnBoard(w, Qt::Key_Right);
-        }) << "Image1";
-        QTest::newRow("take off by press") << Action([](Tdomi& w, TdomiProbe& p) {
-            QTest::mousePress(w.Image1, Qt::LeftButton, {}, CellCentre(p, 2, 1));
-        }) << "CreateBtn";
-        QTest::newRow("take off by keys") << Action([](Tdomi& w, TdomiProbe& p) {
+        }) << "boardView";
+        QTest::newRow("take off by press") << Action([](TMainWindow& w, TMainWindowProbe& p) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 2, 1));
+        }) << "newPuzzleButton";
+        QTest::newRow("take off by keys") << Action([](TMainWindow& w, TMainWindowProbe& p) {
             CursorTo(w, p, 1, 1);
             KeyOnBoard(w, Qt::Key_Delete);
-        }) << "Image1";
-        QTest::newRow("take off by list click") << Action([](Tdomi& w, TdomiProbe&) {
-            w.AddedListBox->SetItemIndex(1);
-            w.AddedListBoxClick(nullptr);
-        }) << "AvailListBox";
-        QTest::newRow("reset") << Action([](Tdomi& w, TdomiProbe&) { w.RestartBtn->click(); }) << "RestartBtn";
-        QTest::newRow("solution") << Action([](Tdomi& w, TdomiProbe&) { w.SolutionBtn->click(); }) << "SolutionBtn";
+        }) << "boardView";
+        QTest::newRow("take off by list click") << Action([](TMainWindow& w, TMainWindowProbe&) {
+            w.usedList->SetItemIndex(1);
+            w.UsedListClick();
+        }) << "availableList";
+        QTest::newRow("reset") << Action([](TMainWindow& w, TMainWindowProbe&) { w.resetButton->click(); }) << "resetButton";
+        QTest::newRow("solution") << Action([](TMainWindow& w, TMainWindowProbe&) { w.solutionButton->click(); }) << "solutionButton";
     }
 
     // The whole state, and the picture, before and after each kind of change.
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, focus);
         DragCells(*window, *probe, 1, 1, 2, 1);
         DragCells(*window, *probe, 3, 2, 3, 3);
-        QWidget* focused = focus == "SizeGrp" ? window->SizeGrp->Button(1) : window->findChild<QWidget*>(focus);
+        QWidget* focused = focus == "sizeGroup" ? window->sizeGroup->Button(1) : window->findChild<QWidget*>(focus);
         QVERIFY(focused);
         focused->setFocus(Qt::TabFocusReason);
 
@@ -130,8 +130,8 @@ private slots:
         Undo();
         QCOMPARE(StateOf(*window), before);
         QCOMPARE(Surface(), beforeSurface);
-        QVERIFY(window->AvailListBox->selectedItems().isEmpty());
-        QVERIFY(window->AddedListBox->selectedItems().isEmpty());
+        QVERIFY(window->availableList->selectedItems().isEmpty());
+        QVERIFY(window->usedList->selectedItems().isEmpty());
         Redo();
         QCOMPARE(StateOf(*window), after);
         QCOMPARE(Surface(), afterSurface);
@@ -144,17 +144,17 @@ private slots:
         QCOMPARE(probe->Placed(), 1);
         Undo();
         QCOMPARE(probe->Placed(), 0);
-        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(window->usedList->Count(), 0);
         QVERIFY(messages->Texts.isEmpty());
     }
 
     // Showing the solution again recolours it: a step of its own.
     void solutionAgain()
     {
-        window->SizeGrp->Button(1)->setFocus(Qt::TabFocusReason);
-        window->SolutionBtn->click();
+        window->sizeGroup->Button(1)->setFocus(Qt::TabFocusReason);
+        window->solutionButton->click();
         const GameState first = StateOf(*window);
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         QVERIFY(StateOf(*window) != first);
         Undo();
         QCOMPARE(StateOf(*window), first);
@@ -187,9 +187,9 @@ private slots:
         QFETCH(bool, bySize);
         DragCells(*window, *probe, 1, 1, 2, 1);
         if (bySize)
-            window->SizeGrp->SetItemIndex(4);
+            window->sizeGroup->SetItemIndex(4);
         else
-            window->CreateBtn->click();
+            window->newPuzzleButton->click();
         const GameState fresh = StateOf(*window);
         Undo();
         QCOMPARE(StateOf(*window), fresh);
@@ -201,8 +201,8 @@ private slots:
     void noStepWithoutChange()
     {
         DragCells(*window, *probe, 1, 1, 2, 1);
-        window->RestartBtn->click();
-        window->RestartBtn->click();
+        window->resetButton->click();
+        window->resetButton->click();
         Undo();
         QCOMPARE(probe->Placed(), 1);
     }
@@ -210,16 +210,16 @@ private slots:
     void undoDropsDragAndPick()
     {
         DragCells(*window, *probe, 1, 1, 2, 1);
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 4, 4));
-        QTest::mouseMove(window->Image1, CellCentre(*probe, 4, 5));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 4, 4));
+        QTest::mouseMove(window->boardView, CellCentre(*probe, 4, 5));
         Undo();
         QCOMPARE(probe->DragCol(), -1);
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 4, 5));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 4, 5));
         QCOMPARE(probe->Placed(), 0);
         QVERIFY(!probe->Board()[4][4].Occupied);
 
         DragCells(*window, *probe, 1, 1, 2, 1);
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         CursorTo(*window, *probe, 4, 4);
         KeyOnBoard(*window, Qt::Key_Space);
         QVERIFY(probe->Keys().HasPick());
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(messages->Texts.size(), 1);
         Redo();
         QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
-        window->RestartBtn->click();
+        window->resetButton->click();
         Undo();
         QCOMPARE(probe->Placed(), 15);
         QCOMPARE(messages->Texts.size(), 3);
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QList<int>, steps);
         QFETCH(QList<int>, congratulated);
         QCOMPARE(steps.size(), congratulated.size());
-        window->SizeGrp->SetItemIndex(0);
+        window->sizeGroup->SetItemIndex(0);
         QCOMPARE(probe->Cols(), 5);
         QCOMPARE(probe->Rows(), 4);
         // The domino on cell 1,1, which always carries one on a whole board.
@@ -288,15 +288,15 @@ private slots:
                 QCOMPARE(probe->Placed(), 10);
                 break;
             case ShowSolution:
-                window->SolutionBtn->click();
+                window->solutionButton->click();
                 break;
             case TakeOffOne: {
                 const TCell& cell = probe->Board()[taken.c1][taken.r1];
                 QVERIFY(cell.Occupied);
                 taken.c2 = cell.Dir == 'H' ? 2 : 1;
                 taken.r2 = cell.Dir == 'H' ? 1 : 2;
-                QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
-                QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
+                QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
+                QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
                 QVERIFY(!probe->Board()[taken.c1][taken.r1].Occupied);
                 break;
             }
@@ -343,9 +343,9 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, ring);
         QFETCH(int, square);
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         DragCells(*window, *probe, 3, 3, 4, 3);
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         const QImage surface = Surface();
         const GameState state = StateOf(*window);
         for (const int key : keys)
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(StateOf(*window), marked);
 
         // Each marked cell shows its mark on the screen, free or covered; no other cell does.
-        const QImage shown = window->Image1->grab().toImage();
+        const QImage shown = window->boardView->grab().toImage();
         const int size = probe->CellSize();
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
@@ -379,7 +379,7 @@ private slots:
     {
         KeyOnBoard(*window, Qt::Key_4);
         QVERIFY(probe->Marks()->Any());
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         QVERIFY(!probe->Marks()->Any());
     }
 };

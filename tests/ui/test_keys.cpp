@@ -18,8 +18,8 @@ class KeysTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
@@ -28,8 +28,8 @@ class KeysTest : public QObject {
         probe.reset();
         window.reset();
         random = std::make_unique<ClockRandom>(seed);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void Show()
     {
@@ -38,7 +38,7 @@ class KeysTest : public QObject {
         QApplication::setActiveWindow(window.get());
     }
     TBoardKeys& Keys() { return probe->Keys(); }
-    void Key(int key) { QTest::keyClick(window->Image1, Qt::Key(key)); }
+    void Key(int key) { QTest::keyClick(window->boardView, Qt::Key(key)); }
     void CursorTo(int c, int r) { ::CursorTo(*window, *probe, c, r); }
     static int ArrowTowards(int c1, int r1, int c2, int r2)
     {
@@ -165,7 +165,7 @@ private slots:
         const GameState byMouse = AfterMouse(11, [&] {
             DragCells(*window, *probe, 3, 3, 3, 4);
             DragCells(*window, *probe, 1, 1, 2, 1);
-            QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, cell.x(), cell.y()));
+            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, cell.x(), cell.y()));
         });
         LayByKeys(3, 3, 3, 4);
         LayByKeys(1, 1, 2, 1);
@@ -239,17 +239,17 @@ private slots:
     void newPuzzleSendsCursorHome()
     {
         CursorTo(4, 3);
-        window->RestartBtnClick(nullptr);
+        window->ResetBoard();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(4, 3));
-        window->SolutionBtnClick(nullptr);
+        window->ShowSolution();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(4, 3));
         CursorTo(6, 5);
         Key(Qt::Key_Space);
-        window->SizeGrp->SetItemIndex(0);
+        window->sizeGroup->SetItemIndex(0);
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(1, 1));
         QVERIFY(!Keys().HasPick());
         CursorTo(4, 3);
-        window->CreateBtnClick(nullptr);
+        window->NewPuzzle();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(1, 1));
     }
 
@@ -257,9 +257,9 @@ private slots:
     {
         CursorTo(2, 2);
         Key(Qt::Key_Space);
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
         QVERIFY(!Keys().HasPick());
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
     }
 
     // The cursor lies over the picture only while the board has the focus and a
@@ -267,42 +267,42 @@ private slots:
     void cursorOnlyAfterKeyWithFocus()
     {
         Show();
-        const QImage surface = window->Image1->Canvas().Image().copy();
-        const auto shownPixel = [this](int x, int y) { return window->Image1->grab().toImage().pixelColor(x, y); };
+        const QImage surface = window->boardView->Canvas().Image().copy();
+        const auto shownPixel = [this](int x, int y) { return window->boardView->grab().toImage().pixelColor(x, y); };
         const QColor plain = shownPixel(2, 2);
         QVERIFY(!Keys().CursorShown());
 
         // A click gives the board the focus, but no cursor.
-        QTest::mouseClick(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
-        QVERIFY(window->Image1->hasFocus());
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QVERIFY(window->boardView->hasFocus());
         QVERIFY(!Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), plain);
 
         Key(Qt::Key_Left);
         QVERIFY(Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), QColor(Qt::black));
-        QCOMPARE(window->Image1->Canvas().Image(), surface);
+        QCOMPARE(window->boardView->Canvas().Image(), surface);
 
         // Another control takes the focus: the cursor goes, and comes back with it.
-        window->CreateBtn->setFocus(Qt::TabFocusReason);
+        window->newPuzzleButton->setFocus(Qt::TabFocusReason);
         QVERIFY(!Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), plain);
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         QVERIFY(Keys().CursorShown());
 
         // A press hides it until the next key.
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
         QVERIFY(!Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), plain);
-        QCOMPARE(window->Image1->Canvas().Image(), surface);
+        QCOMPARE(window->boardView->Canvas().Image(), surface);
     }
 
     // The window still opens on its first button, however the chain reaches the board.
     void openingFocus()
     {
         Show();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->CreateBtn));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->newPuzzleButton));
         QVERIFY(!Keys().CursorShown());
     }
 
@@ -310,23 +310,23 @@ private slots:
     void tabToTheBoard()
     {
         Show();
-        window->AddedListBox->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window->AddedListBox, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->Image1));
+        window->usedList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->usedList, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->boardView));
         QVERIFY(Keys().CursorShown());
-        QTest::keyClick(window->Image1, Qt::Key_Tab);
+        QTest::keyClick(window->boardView, Qt::Key_Tab);
         QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
         QCOMPARE(QApplication::focusWidget(), menu);
         QTest::keyClick(menu, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->CreateBtn));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->newPuzzleButton));
     }
 
     void helpFromAnywhere()
     {
         Show();
-        window->SolutionBtn->setFocus(Qt::TabFocusReason);
+        window->solutionButton->setFocus(Qt::TabFocusReason);
         const GameState before = StateOf(*window);
-        QTest::keyClick(window->SolutionBtn, Qt::Key_F1);
+        QTest::keyClick(window->solutionButton, Qt::Key_F1);
         QCOMPARE(messages->Texts.size(), 1);
         QVERIFY(messages->Texts.front().contains(QStringLiteral("Pfeiltasten")));
         QVERIFY(messages->Texts.front().contains(QStringLiteral("Domino")));
@@ -336,7 +336,7 @@ private slots:
     // A whole game by keys alone, ending in the congratulation.
     void wholeGameByKeys()
     {
-        window->SizeGrp->SetItemIndex(0);
+        window->sizeGroup->SetItemIndex(0);
         Covering covering;
         ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& found) {
             covering = found;

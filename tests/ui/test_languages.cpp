@@ -136,16 +136,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << "Available\ndominoes";
-        QTest::newRow("Label3") << "Label3" << "Used\ndominoes\n(click removes)";
-        QTest::newRow("CreateBtn") << "CreateBtn" << "New puzzle";
-        QTest::newRow("SolutionBtn") << "SolutionBtn" << "Solution";
-        QTest::newRow("SizeGrp") << "SizeGrp" << "Board size";
-        QTest::newRow("RestartBtn") << "RestartBtn" << "Reset";
+        QTest::newRow("availableCaption") << "availableCaption" << "Available\ndominoes";
+        QTest::newRow("usedCaption") << "usedCaption" << "Used\ndominoes\n(click removes)";
+        QTest::newRow("newPuzzleButton") << "newPuzzleButton" << "New puzzle";
+        QTest::newRow("solutionButton") << "solutionButton" << "Solution";
+        QTest::newRow("sizeGroup") << "sizeGroup" << "Board size";
+        QTest::newRow("resetButton") << "resetButton" << "Reset";
         QTest::newRow("HintBtn") << "HintBtn" << "Hint";
-        QTest::newRow("LevelGrp") << "LevelGrp" << "Difficulty";
-        QTest::newRow("Label4") << "Label4" << "This puzzle:";
-        QTest::newRow("RatingLabel") << "RatingLabel" << "several solutions";
+        QTest::newRow("levelGroup") << "levelGroup" << "Difficulty";
+        QTest::newRow("ratingCaption") << "ratingCaption" << "This puzzle:";
+        QTest::newRow("ratingLabel") << "ratingLabel" << "several solutions";
     }
     void englishWindow()
     {
@@ -160,16 +160,16 @@ private slots:
     {
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         QVERIFY(opened.Open(11));
-        Tdomi& w = *opened.window;
+        TMainWindow& w = *opened.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane"));
         const QStringList levels{"Random", "Easy", "Medium", "Hard", "Very hard"};
         for (int i = 0; i < levels.size(); ++i)
-            QCOMPARE(w.LevelGrp->Button(i)->text(), levels[i]);
-        QCOMPARE(w.SizeGrp->Button(5)->text(), QStringLiteral("10 x 9"));
-        QCOMPARE(w.AvailListBox->accessibleName(), QStringLiteral("Available dominoes"));
-        QCOMPARE(w.AddedListBox->accessibleName(), QStringLiteral("Used dominoes"));
-        QCOMPARE(w.RatingLabel->accessibleName(), QStringLiteral("This puzzle"));
-        QCOMPARE(w.RatingLabel->accessibleDescription(), QStringLiteral("several solutions"));
+            QCOMPARE(w.levelGroup->Button(i)->text(), levels[i]);
+        QCOMPARE(w.sizeGroup->Button(5)->text(), QStringLiteral("10 x 9"));
+        QCOMPARE(w.availableList->accessibleName(), QStringLiteral("Available dominoes"));
+        QCOMPARE(w.usedList->accessibleName(), QStringLiteral("Used dominoes"));
+        QCOMPARE(w.ratingLabel->accessibleName(), QStringLiteral("This puzzle"));
+        QCOMPARE(w.ratingLabel->accessibleDescription(), QStringLiteral("several solutions"));
         QVERIFY2(HelpText().startsWith(QStringLiteral("Dominoes lie hidden under the numbers")), qPrintable(HelpText()));
         // The keys' help, then the puzzle of the day's paragraph, English to the end.
         QVERIFY(HelpText().contains(
@@ -181,8 +181,8 @@ private slots:
     {
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         QVERIFY(opened.Open(11));
-        Tdomi& w = *opened.window;
-        TdomiProbe& p = *opened.probe;
+        TMainWindow& w = *opened.window;
+        TMainWindowProbe& p = *opened.probe;
         // 5 - 3 at the top left, then again across the third row's 3 and 5.
         DragCells(w, p, 1, 1, 2, 1);
         DragCells(w, p, 2, 3, 3, 3);
@@ -194,11 +194,11 @@ private slots:
     {
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         QVERIFY(opened.Open(11));
-        Tdomi& w = *opened.window;
-        TdomiProbe& p = *opened.probe;
+        TMainWindow& w = *opened.window;
+        TMainWindowProbe& p = *opened.probe;
         QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 2, 1); }),
                  QStringList{"Domino 5 - 3 placed, horizontal. 1 of 15 dominoes placed."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_S); }),
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_S); }),
                  QStringList{"Row 1, column 1: 5, covered, domino 5 - 3 horizontal. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); }),
                  QStringList{"Undo: domino 5 - 3 removed again. 0 of 15 dominoes placed."});
@@ -206,17 +206,17 @@ private slots:
                  QStringList{"Redo: domino 5 - 3 placed again. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }), QStringList{"Nothing to redo."});
         QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 1, 1); }), QStringList{"Domino 5 - 3 removed. 0 of 15 dominoes placed."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_Right, Qt::ShiftModifier); }),
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),
                  QStringList{"Divider set between 5 and 3, row 1, column 1."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_Right, Qt::ShiftModifier); }),
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),
                  QStringList{"Divider removed between 5 and 3, row 1, column 1."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_3); }), QStringList{"3 marked, 6 cells."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_0); }), QStringList{"3 unmarked."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_Space); }), QStringList{"5 picked."});
-        QCOMPARE(Heard([&] { QTest::keyClick(w.Image1, Qt::Key_Right); }), QStringList{"Placed. 1 of 15 dominoes placed."});
-        QCOMPARE(Heard([&] { w.SolutionBtn->click(); }), QStringList{"Solution shown. All 15 dominoes placed."});
-        QCOMPARE(Heard([&] { w.RestartBtn->click(); }), QStringList{"Board reset. 0 of 15 dominoes placed."});
-        QCOMPARE(Heard([&] { w.CreateBtn->click(); }), QStringList{"New puzzle: 6 x 5, 15 dominoes, several solutions."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_3); }), QStringList{"3 marked, 6 cells."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_0); }), QStringList{"3 unmarked."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Space); }), QStringList{"5 picked."});
+        QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right); }), QStringList{"Placed. 1 of 15 dominoes placed."});
+        QCOMPARE(Heard([&] { w.solutionButton->click(); }), QStringList{"Solution shown. All 15 dominoes placed."});
+        QCOMPARE(Heard([&] { w.resetButton->click(); }), QStringList{"Board reset. 0 of 15 dominoes placed."});
+        QCOMPARE(Heard([&] { w.newPuzzleButton->click(); }), QStringList{"New puzzle: 6 x 5, 15 dominoes, several solutions."});
     }
 
     // The hint's sentence for each kind and rule, in German as the game
@@ -434,7 +434,7 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(InstallLanguage(language));
         QVERIFY(opened.Open(11));
-        Tdomi& w = *opened.window;
+        TMainWindow& w = *opened.window;
         // Every rating the label can show, each in turn.
         QStringList ratings;
         for (int i = 1; i < LevelItemCount; ++i)
@@ -481,12 +481,12 @@ private slots:
                          qPrintable(where));
             }
         };
-        for (QWidget* control : w.Panel1->findChildren<QWidget*>()) {
+        for (QWidget* control : w.controlPanel->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(&w))
                 continue;
-            if (control == w.RatingLabel) {
+            if (control == w.ratingLabel) {
                 for (const QString& rating : ratings) {
-                    w.RatingLabel->setText(rating);
+                    w.ratingLabel->setText(rating);
                     fits(control, rating);
                 }
                 continue;

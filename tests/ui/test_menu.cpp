@@ -20,7 +20,7 @@ class MenuTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CountingRandom> random;
-    std::unique_ptr<Tdomi> window;
+    std::unique_ptr<TMainWindow> window;
 
     QPushButton* Button() const { return window->findChild<QPushButton*>(QStringLiteral("MenuBtn")); }
     QMenu* Menu() const { return window->findChild<QMenu*>(QStringLiteral("GameMenu")); }
@@ -31,7 +31,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         random = std::make_unique<CountingRandom>(11);
-        window = std::make_unique<Tdomi>(random.get());
+        window = std::make_unique<TMainWindow>(random.get());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
@@ -74,10 +74,10 @@ private slots:
     void keysWithoutTheMenu_data()
     {
         QTest::addColumn<QString>("focus");
-        QTest::newRow("board") << "Image1";
+        QTest::newRow("board") << "boardView";
         QTest::newRow("the menu's button") << "MenuBtn";
-        QTest::newRow("button") << "CreateBtn";
-        QTest::newRow("used list") << "AddedListBox";
+        QTest::newRow("button") << "newPuzzleButton";
+        QTest::newRow("used list") << "usedList";
     }
     void keysWithoutTheMenu()
     {
@@ -107,8 +107,8 @@ private slots:
     // menu, the arrows and Return choose an item.
     void byKeyboard()
     {
-        window->Image1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window->Image1, Qt::Key_Tab);
+        window->boardView->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->boardView, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button()));
         MessageRecorder messages;
         bool opened = false;
@@ -133,13 +133,13 @@ private slots:
     // Alt+M opens it from anywhere in the window.
     void mnemonic()
     {
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         bool opened = false;
         QTimer::singleShot(0, this, [&] {
             opened = Menu()->isVisible();
             Menu()->close();
         });
-        QTest::keyClick(window->Image1, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(window->boardView, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(opened);
     }
 
@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(bool, byAltM);
         QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, Menu()));
-        window->Image1->setFocus(Qt::TabFocusReason);
+        window->boardView->setFocus(Qt::TabFocusReason);
         bool opened = false;
         bool openAfterTheLateAlt = false;
         bool openAfterANewAlt = true;
@@ -180,7 +180,7 @@ private slots:
             Menu()->close();
         });
         if (byAltM)
-            QTest::keyClick(window->Image1, Qt::Key_M, Qt::AltModifier);
+            QTest::keyClick(window->boardView, Qt::Key_M, Qt::AltModifier);
         else {
             Button()->setFocus(Qt::TabFocusReason);
             QTest::keyClick(Button(), Qt::Key_Space);

@@ -20,8 +20,8 @@ class PlayTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ClockRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
@@ -30,10 +30,10 @@ class PlayTest : public QObject {
         probe.reset();
         window.reset();
         random = std::make_unique<ClockRandom>(seed);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
-        if (sizeIndex != window->SizeGrp->ItemIndex())
-            window->SizeGrp->SetItemIndex(sizeIndex);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
+        if (sizeIndex != window->sizeGroup->ItemIndex())
+            window->sizeGroup->SetItemIndex(sizeIndex);
     }
 
     // The seed of the first game, from `from` on, whose shown numbers hold two
@@ -78,15 +78,15 @@ private slots:
     {
         OpenedWindow opened;
         QVERIFY(opened.Open(11));
-        Tdomi& w = *opened.window;
-        TdomiProbe& p = *opened.probe;
-        w.SizeGrp->SetItemIndex(5);
+        TMainWindow& w = *opened.window;
+        TMainWindowProbe& p = *opened.probe;
+        w.sizeGroup->SetItemIndex(5);
         QCOMPARE(p.Cols(), 10);
-        w.Image1->setFocus(Qt::TabFocusReason);
+        w.boardView->setFocus(Qt::TabFocusReason);
         // Every overlay on: two number marks, the cursor, a mark between cells
         // and the hint's outline.
-        QTest::keyClick(w.Image1, Qt::Key_1);
-        QTest::keyClick(w.Image1, Qt::Key_2);
+        QTest::keyClick(w.boardView, Qt::Key_1);
+        QTest::keyClick(w.boardView, Qt::Key_2);
         QVERIFY(p.Marks()->Any());
         QVERIFY(p.Keys().CursorShown());
         QVERIFY(p.Game().ToggleMark({9, 9}, {10, 9}).Changed());
@@ -98,17 +98,17 @@ private slots:
         const QPoint to = CellCentre(p, partner.Col, partner.Row);
 
         const long atStart = PositionBuilds();
-        QTest::mousePress(w.Image1, Qt::LeftButton, {}, from);
+        QTest::mousePress(w.boardView, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 5; ++step) {
-            QTest::mouseMove(w.Image1, from + (to - from) * step / 5);
+            QTest::mouseMove(w.boardView, from + (to - from) * step / 5);
             QPicture recording;
             QPainter painter(&recording);
-            w.Image1->PaintOverlays(painter);
+            w.boardView->PaintOverlays(painter);
             painter.end();
-            w.Image1->repaint();
+            w.boardView->repaint();
         }
         QCOMPARE(PositionBuilds(), atStart);
-        QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, to);
+        QTest::mouseRelease(w.boardView, Qt::LeftButton, {}, to);
         QCOMPARE(p.Placed(), 1);
         QCOMPARE(PositionBuilds(), atStart + 1);
         QCOMPARE(w.Position().Laid.size(), std::size_t(1));
@@ -116,8 +116,8 @@ private slots:
         // A release on the start cell lays nothing: no change, no position.
         const long afterLay = PositionBuilds();
         const QPoint free = CellCentre(p, 5, 5);
-        QTest::mousePress(w.Image1, Qt::LeftButton, {}, free);
-        QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, free + QPoint(2, 2));
+        QTest::mousePress(w.boardView, Qt::LeftButton, {}, free);
+        QTest::mouseRelease(w.boardView, Qt::LeftButton, {}, free + QPoint(2, 2));
         QCOMPARE(PositionBuilds(), afterLay);
         opened.Close();
     }
@@ -162,7 +162,7 @@ private slots:
         const int partnerValue = probe->Board()[partnerCell.x()][partnerCell.y()].Value;
         const std::string label = DominoLabel(anchorValue, partnerValue);
         int position = -1;
-        QVERIFY(FindLabel(*window->AvailListBox, label, position));
+        QVERIFY(FindLabel(*window->availableList, label, position));
 
         DragCells(*window, *probe, start.x(), start.y(), end.x(), end.y());
 
@@ -177,10 +177,10 @@ private slots:
         QCOMPARE(int(anchor.Half2), partnerValue);
         QCOMPARE(anchor.Value, anchorValue);
         QCOMPARE(partner.Value, partnerValue);
-        QCOMPARE(window->AvailListBox->Text(position), BlankEntry);
-        QCOMPARE(window->AvailListBox->Count(), 15);
-        QCOMPARE(Entries(*window->AddedListBox), std::vector<std::string>{label});
-        QCOMPARE(window->AddedListBox->Tag(0), ListTag(5, anchorCell.x(), anchorCell.y()));
+        QCOMPARE(window->availableList->Text(position), BlankEntry);
+        QCOMPARE(window->availableList->Count(), 15);
+        QCOMPARE(Entries(*window->usedList), std::vector<std::string>{label});
+        QCOMPARE(window->usedList->Tag(0), ListTag(5, anchorCell.x(), anchorCell.y()));
         QCOMPARE(probe->Placed(), 1);
         // The drag state still names the start cell.
         QCOMPARE(probe->DragCol(), start.x());
@@ -188,8 +188,8 @@ private slots:
         // The pointer was sent near the start cell's centre.
         const QPoint centre = CellCentre(*probe, start.x(), start.y());
         QCOMPARE(warps.size(), std::size_t(1));
-        QCOMPARE(warps.front(), QPoint(window->Left() + window->Image1->Left() + centre.x() + 8,
-                                       window->Top() + window->Image1->Top() + centre.y() - 20));
+        QCOMPARE(warps.front(), QPoint(window->Left() + window->boardView->Left() + centre.x() + 8,
+                                       window->Top() + window->boardView->Top() + centre.y() - 20));
         // Painted in a colour of its own.
         QVERIFY(anchor.Color != probe->BackColor());
         const TPoint anchorAt = probe->Origin(anchorCell.x(), anchorCell.y());
@@ -218,17 +218,17 @@ private slots:
         DragCells(*window, *probe, 6, 2, 6, 3);
         DragCells(*window, *probe, 1, 2, 1, 3);
         const TBoard board = probe->Board();
-        const std::vector<std::string> available = Entries(*window->AvailListBox);
-        const std::vector<std::string> used = Entries(*window->AddedListBox);
+        const std::vector<std::string> available = Entries(*window->availableList);
+        const std::vector<std::string> used = Entries(*window->usedList);
         const int dragCol = probe->DragCol();
         const int dragRow = probe->DragRow();
         warps.clear();
 
-        window->Image1MouseDown(window->Image1, TMouseButton::mbRight, 0, at.x(), at.y());
+        window->BoardMouseDown(TMouseButton::mbRight, 0, at.x(), at.y());
 
         QCOMPARE(probe->Board(), board);
-        QCOMPARE(Entries(*window->AvailListBox), available);
-        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(Entries(*window->availableList), available);
+        QCOMPARE(Entries(*window->usedList), used);
         QCOMPARE(probe->Placed(), 2);
         QCOMPARE(probe->DragCol(), dragCol);
         QCOMPARE(probe->DragRow(), dragRow);
@@ -248,24 +248,24 @@ private slots:
     {
         QFETCH(QPoint, partnerCell);
         QFETCH(bool, pressAnchor);
-        const std::vector<std::string> before = Entries(*window->AvailListBox);
+        const std::vector<std::string> before = Entries(*window->availableList);
         DragCells(*window, *probe, 2, 2, partnerCell.x(), partnerCell.y());
         QCOMPARE(probe->Placed(), 1);
         const QPoint pressed = pressAnchor ? QPoint(2, 2) : partnerCell;
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, pressed.x(), pressed.y()));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, pressed.x(), pressed.y()));
         VerifyFree(2, 2);
         VerifyFree(partnerCell.x(), partnerCell.y());
-        QCOMPARE(Entries(*window->AvailListBox), before);
-        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(Entries(*window->availableList), before);
+        QCOMPARE(window->usedList->Count(), 0);
         QCOMPARE(probe->Placed(), 0);
         QCOMPARE(probe->DragCol(), -1);
         // Repainted: no trace of the domino's colour.
         QCOMPARE(Pixel(*window, probe->Origin(2, 2).X + 4, probe->Origin(2, 2).Y + 4),
                  ToQColor(probe->BackColor()));
         // A move with the button held after a removal draws no line.
-        QTest::mouseMove(window->Image1, CellCentre(*probe, 5, 4));
+        QTest::mouseMove(window->boardView, CellCentre(*probe, 5, 4));
         QVERIFY(!BlackNear(*window, CellCentre(*probe, 4, 3).x(), CellCentre(*probe, 4, 3).y() + 25));
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 5, 4));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 4));
         QCOMPARE(probe->Placed(), 0);
     }
 
@@ -294,17 +294,17 @@ private slots:
         // Cover (2, 3) and (2, 4) first, for the release on a covered cell.
         DragCells(*window, *probe, 2, 3, 2, 4);
         const TBoard board = probe->Board();
-        const std::vector<std::string> available = Entries(*window->AvailListBox);
-        const std::vector<std::string> used = Entries(*window->AddedListBox);
+        const std::vector<std::string> available = Entries(*window->availableList);
+        const std::vector<std::string> used = Entries(*window->usedList);
 
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
-        QTest::mouseMove(window->Image1, end);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
+        QTest::mouseMove(window->boardView, end);
         QVERIFY(BlackNear(*window, onLine.x(), onLine.y()));
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, end);
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, end);
 
         QCOMPARE(probe->Board(), board);
-        QCOMPARE(Entries(*window->AvailListBox), available);
-        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(Entries(*window->availableList), available);
+        QCOMPARE(Entries(*window->usedList), used);
         QCOMPARE(probe->Placed(), 1);
         QVERIFY(messages->Texts.isEmpty());
         // A repaint wipes the drag line; without one it stays on the picture.
@@ -323,21 +323,21 @@ private slots:
         DragCells(*window, *probe, first.c1, first.r1, first.c2, first.r2);
         QCOMPARE(probe->Placed(), 1);
         const TBoard board = probe->Board();
-        const std::vector<std::string> available = Entries(*window->AvailListBox);
-        const std::vector<std::string> used = Entries(*window->AddedListBox);
+        const std::vector<std::string> available = Entries(*window->availableList);
+        const std::vector<std::string> used = Entries(*window->usedList);
 
         const QPoint from = CellCentre(*probe, second.c1, second.r1);
         const QPoint to = CellCentre(*probe, second.c2, second.r2);
         const QPoint middle = (from + to) / 2;
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
-        QTest::mouseMove(window->Image1, to);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->boardView, to);
         QVERIFY(BlackNear(*window, middle.x(), middle.y()));
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, to);
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, to);
 
         QCOMPARE(messages->Texts, QStringList{NotAvailable});
         QCOMPARE(probe->Board(), board);
-        QCOMPARE(Entries(*window->AvailListBox), available);
-        QCOMPARE(Entries(*window->AddedListBox), used);
+        QCOMPARE(Entries(*window->availableList), available);
+        QCOMPARE(Entries(*window->usedList), used);
         QCOMPARE(probe->Placed(), 1);
         QVERIFY(!BlackNear(*window, middle.x(), middle.y()));
     }
@@ -388,11 +388,11 @@ private slots:
         QCOMPARE(messages->Texts, QStringList{Congratulation});
         QVERIFY(paintedBeforeMessage);
         QCOMPARE(probe->Placed(), int(probe->Dominoes().size()));
-        QCOMPARE(Entries(*window->AvailListBox), std::vector<std::string>(probe->Dominoes().size(), BlankEntry));
+        QCOMPARE(Entries(*window->availableList), std::vector<std::string>(probe->Dominoes().size(), BlankEntry));
 
         // Taken off and laid again, the last domino is congratulated again.
         const Placement& last = other->back();
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, last.c2, last.r2));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, last.c2, last.r2));
         QCOMPARE(probe->Placed(), int(probe->Dominoes().size()) - 1);
         DragCells(*window, *probe, last.c1, last.r1, last.c2, last.r2);
         QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
@@ -400,29 +400,29 @@ private slots:
 
     void takeOffFromSolution()
     {
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         const int n = 15;
-        const int tag = window->AddedListBox->Tag(2);
-        const std::string label = window->AddedListBox->Text(2);
+        const int tag = window->usedList->Tag(2);
+        const std::string label = window->usedList->Text(2);
         const int c = TagColumn(5, tag);
         const int r = TagRow(5, tag);
         const char dir = probe->Board()[c][r].Dir;
         const int c2 = dir == 'H' ? c + 1 : c;
         const int r2 = dir == 'H' ? r : r + 1;
 
-        QListWidgetItem* entry = window->AddedListBox->item(2);
-        QTest::mouseClick(window->AddedListBox->viewport(), Qt::LeftButton, {},
-                          window->AddedListBox->visualItemRect(entry).center());
+        QListWidgetItem* entry = window->usedList->item(2);
+        QTest::mouseClick(window->usedList->viewport(), Qt::LeftButton, {},
+                          window->usedList->visualItemRect(entry).center());
 
         VerifyFree(c, r);
         VerifyFree(c2, r2);
         std::vector<std::string> expected(n, std::string());
         expected[2] = label;
-        QCOMPARE(Entries(*window->AvailListBox), expected);
-        QCOMPARE(window->AddedListBox->Count(), n - 1);
+        QCOMPARE(Entries(*window->availableList), expected);
+        QCOMPARE(window->usedList->Count(), n - 1);
         int found = -1;
-        QVERIFY(!FindLabel(*window->AddedListBox, label, found));
-        QCOMPARE(window->AddedListBox->ItemIndex(), -1);
+        QVERIFY(!FindLabel(*window->usedList, label, found));
+        QCOMPARE(window->usedList->ItemIndex(), -1);
         // The shown solution counts as every domino laid, so one is missing now.
         QCOMPARE(probe->Placed(), n - 1);
         QCOMPARE(probe->DragCol(), -1);
@@ -431,9 +431,9 @@ private slots:
         // Laid again, it blanks the same entry and is listed in its place.
         DragCells(*window, *probe, c2, r2, c, r);
         expected[2] = BlankEntry;
-        QCOMPARE(Entries(*window->AvailListBox), expected);
-        QCOMPARE(Entries(*window->AddedListBox), SortedLabels(5));
-        QCOMPARE(window->AddedListBox->Tag(2), tag);
+        QCOMPARE(Entries(*window->availableList), expected);
+        QCOMPARE(Entries(*window->usedList), SortedLabels(5));
+        QCOMPARE(window->usedList->Tag(2), tag);
         QCOMPARE(probe->Board()[c][r].DominoNo, 3);
         // Laid back, the board is whole again, as after the last domino laid by hand.
         QCOMPARE(probe->Placed(), n);
@@ -442,12 +442,12 @@ private slots:
 
     void clickWithNothingSelected()
     {
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         const TBoard board = probe->Board();
-        window->AddedListBox->SetItemIndex(-1);
-        window->AddedListBoxClick(window->AddedListBox);
+        window->usedList->SetItemIndex(-1);
+        window->UsedListClick();
         QCOMPARE(probe->Board(), board);
-        QCOMPARE(window->AddedListBox->Count(), 15);
+        QCOMPARE(window->usedList->Count(), 15);
     }
 
     // Which presses and releases on the used list pick an entry: only the left
@@ -471,8 +471,8 @@ private slots:
         QFETCH(int, pressOn);
         QFETCH(QPoint, release);
         QFETCH(bool, removes);
-        window->SolutionBtn->click();
-        TListBox& list = *window->AddedListBox;
+        window->solutionButton->click();
+        TListBox& list = *window->usedList;
         const int n = list.Count();
         const std::string label = list.Text(2);
         const TBoard board = probe->Board();
@@ -486,14 +486,14 @@ private slots:
         QCOMPARE(list.ItemIndex(), -1);
         if (removes) {
             QCOMPARE(list.Count(), n - 1);
-            QCOMPARE(window->AvailListBox->Text(2), label);
+            QCOMPARE(window->availableList->Text(2), label);
         } else {
             QCOMPARE(list.Count(), n);
             QCOMPARE(probe->Board(), board);
             // The next left click on the entry still takes its domino off.
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
             QCOMPARE(list.Count(), n - 1);
-            QCOMPARE(window->AvailListBox->Text(2), label);
+            QCOMPARE(window->availableList->Text(2), label);
         }
     }
 
@@ -508,13 +508,13 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         const QPoint from = CellCentre(*probe, 2, 2);
         const QPoint to = CellCentre(*probe, 3, 2);
-        QTest::mousePress(window->Image1, button, {}, from);
+        QTest::mousePress(window->boardView, button, {}, from);
         QCOMPARE(probe->DragCol(), 2);
         QCOMPARE(warps.size(), std::size_t(1));
-        QTest::mouseMove(window->Image1, to);
+        QTest::mouseMove(window->boardView, to);
         QVERIFY(!BlackNear(*window, (from.x() + to.x()) / 2, from.y()));
         QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y()}));
-        QTest::mouseRelease(window->Image1, button, {}, to);
+        QTest::mouseRelease(window->boardView, button, {}, to);
         QCOMPARE(probe->Placed(), 1);
         QCOMPARE(probe->Board()[2][2].Dir, 'H');
     }
@@ -522,22 +522,22 @@ private slots:
     void dragLineFollowsMouse()
     {
         const QPoint from = CellCentre(*probe, 3, 3);
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
-        QTest::mouseMove(window->Image1, from + QPoint(0, 90));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->boardView, from + QPoint(0, 90));
         QVERIFY(BlackNear(*window, from.x(), from.y() + 70));
         QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y() + 90}));
-        QTest::mouseMove(window->Image1, from + QPoint(90, 0));
+        QTest::mouseMove(window->boardView, from + QPoint(90, 0));
         QVERIFY(BlackNear(*window, from.x() + 70, from.y()));
         QVERIFY(!BlackNear(*window, from.x(), from.y() + 70));
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, from + QPoint(90, 0));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, from + QPoint(90, 0));
     }
 
     void lineFromCornerBeforeAnyPress()
     {
         // Before any press on the board the line starts at the picture's corner.
-        window->Image1MouseMove(window->Image1, ssLeft, 200, 200);
+        window->BoardMouseMove(ssLeft, 200, 200);
         QVERIFY(BlackNear(*window, 100, 100));
-        window->Image1MouseUp(window->Image1, TMouseButton::mbLeft, 0, 200, 200);
+        window->BoardMouseUp(TMouseButton::mbLeft, 0, 200, 200);
         QCOMPARE(probe->Placed(), 0);
         QVERIFY(!BlackNear(*window, 100, 100));
     }
@@ -552,18 +552,18 @@ private slots:
     void staleStartAfterSmallerBoard()
     {
         QFETCH(QPoint, startCell);
-        window->SizeGrp->SetItemIndex(5);
-        QTest::mousePress(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, startCell.x(), startCell.y()));
+        window->sizeGroup->SetItemIndex(5);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, startCell.x(), startCell.y()));
         QCOMPARE(probe->DragCol(), startCell.x());
         // The button is still held while the keyboard picks the smallest board.
-        window->SizeGrp->SetItemIndex(0);
+        window->sizeGroup->SetItemIndex(0);
         QCOMPARE(probe->Cols(), 5);
-        QTest::mouseMove(window->Image1, QPoint(400, 300));
+        QTest::mouseMove(window->boardView, QPoint(400, 300));
         for (const QPoint end : {QPoint(400, 300), QPoint(1, 1), QPoint(609, 487)})
-            window->Image1MouseUp(window->Image1, TMouseButton::mbLeft, 0, end.x(), end.y());
-        QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, QPoint(300, 200));
+            window->BoardMouseUp(TMouseButton::mbLeft, 0, end.x(), end.y());
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(300, 200));
         QCOMPARE(probe->Placed(), 0);
-        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(window->usedList->Count(), 0);
         for (int c = 1; c <= 5; ++c)
             for (int r = 1; r <= 4; ++r)
                 QVERIFY(!probe->Board()[c][r].Occupied);

@@ -28,51 +28,51 @@ constexpr std::uint32_t Seed = 20240611;
 struct Scenario {
     const char* name;
     int sizeIndex;
-    void (*play)(Tdomi&, TdomiProbe&);
+    void (*play)(TMainWindow&, TMainWindowProbe&);
 };
 
-void PressCell(Tdomi& window, TdomiProbe& probe, int c, int r)
+void PressCell(TMainWindow& window, TMainWindowProbe& probe, int c, int r)
 {
     const QPoint at = CellCentre(probe, c, r);
-    window.Image1MouseDown(window.Image1, TMouseButton::mbLeft, ssLeft, at.x(), at.y());
+    window.BoardMouseDown(TMouseButton::mbLeft, ssLeft, at.x(), at.y());
 }
 
-void MoveTo(Tdomi& window, QPoint to)
+void MoveTo(TMainWindow& window, QPoint to)
 {
-    window.Image1MouseMove(window.Image1, ssLeft, to.x(), to.y());
+    window.BoardMouseMove(ssLeft, to.x(), to.y());
 }
 
 const Scenario Scenarios[] = {
-    {"solution-5x4", 0, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
-    {"solution-6x5", 1, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
-    {"solution-7x6", 2, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
-    {"solution-8x7", 3, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
-    {"solution-9x8", 4, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
-    {"solution-10x9", 5, [](Tdomi& w, TdomiProbe&) { w.SolutionBtnClick(nullptr); }},
+    {"solution-5x4", 0, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-6x5", 1, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-7x6", 2, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-8x7", 3, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-9x8", 4, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-10x9", 5, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
     // A new puzzle: numbers only, on the board colour.
-    {"numbers-6x5", 1, [](Tdomi&, TdomiProbe&) {}},
-    {"numbers-10x9", 5, [](Tdomi&, TdomiProbe&) {}},
+    {"numbers-6x5", 1, [](TMainWindow&, TMainWindowProbe&) {}},
+    {"numbers-10x9", 5, [](TMainWindow&, TMainWindowProbe&) {}},
     // The solution, then one domino taken off by a press and another through
     // the used list: the board colour must cover both rectangles without a trace.
     {"takeoff-8x7", 3,
-     [](Tdomi& w, TdomiProbe& p) {
-         w.SolutionBtnClick(nullptr);
+     [](TMainWindow& w, TMainWindowProbe& p) {
+         w.ShowSolution();
          PressCell(w, p, 3, 3);
-         w.AddedListBox->SetItemIndex(0);
-         w.AddedListBoxClick(w.AddedListBox);
+         w.usedList->SetItemIndex(0);
+         w.UsedListClick();
      }},
     // Two moves of a drag on numbers only: the second wipes the first line in the
     // board colour over the freshly drawn board, then draws the new one.
     {"drag-6x5", 1,
-     [](Tdomi& w, TdomiProbe& p) {
+     [](TMainWindow& w, TMainWindowProbe& p) {
          PressCell(w, p, 2, 2);
          MoveTo(w, CellCentre(p, 3, 3) + QPoint(5, -9));
          MoveTo(w, CellCentre(p, 3, 2) + QPoint(-7, 4));
      }},
     // A drag from a cell freed on the solved board, across its neighbours.
     {"drag-9x8", 4,
-     [](Tdomi& w, TdomiProbe& p) {
-         w.SolutionBtnClick(nullptr);
+     [](TMainWindow& w, TMainWindowProbe& p) {
+         w.ShowSolution();
          PressCell(w, p, 4, 4);
          QVERIFY(!p.Board()[4][4].Occupied);
          PressCell(w, p, 4, 4);
@@ -128,7 +128,7 @@ QString GoldenDir()
 
 // The text box of every number drawn in white, in image pixels: white as the
 // picture shows it (no domino and not the board is pure white).
-QRegion WhiteNumberBoxes(TdomiProbe& probe, const QImage& drawn)
+QRegion WhiteNumberBoxes(TMainWindowProbe& probe, const QImage& drawn)
 {
     const int k = qRound(drawn.devicePixelRatio());
     QRegion boxes;
@@ -151,10 +151,10 @@ class RenderPixelsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CountingRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
 
-    const QImage& Drawn() { return window->Image1->Canvas().Image(); }
+    const QImage& Drawn() { return window->boardView->Canvas().Image(); }
 
 private slots:
     void initTestCase()
@@ -167,8 +167,8 @@ private slots:
     void init()
     {
         random = std::make_unique<CountingRandom>(Seed);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void cleanup()
     {
@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(int, scenario);
         const Scenario& s = Scenarios[scenario];
-        window->SizeGrp->SetItemIndex(s.sizeIndex);
+        window->sizeGroup->SetItemIndex(s.sizeIndex);
         QCOMPARE(probe->Cols(), s.sizeIndex + 5);
         s.play(*window, *probe);
         if (QTest::currentTestFailed())
@@ -253,7 +253,7 @@ private slots:
     // The font the literal offsets above are worked out from.
     void numberFont()
     {
-        TCanvas& canvas = window->Image1->Canvas();
+        TCanvas& canvas = window->boardView->Canvas();
         for (const char digit : QByteArray("0123456789")) {
             const QString text(QChar::fromLatin1(digit));
             QCOMPARE(canvas.TextWidth(text), DigitWidth);
@@ -315,7 +315,7 @@ private slots:
                 script.push_back(bytes[d % 4]);
         ScriptedRandom scripted(script);
         window->SetRandom(scripted);
-        window->SolutionBtnClick(nullptr);
+        window->ShowSolution();
         // One domino off, so that two cells show a free cell's number.
         PressCell(*window, *probe, 1, 1);
         QCOMPARE(scripted.Ranges(), std::vector<int>(static_cast<std::size_t>(3 * dominoes), 164));

@@ -74,7 +74,7 @@ QList<QStringList> TableOf(const TStatisticsDialog& dialog)
 
 // Runs inspect on the statistics dialog the window opens, then closes it,
 // whatever inspect found.
-bool WithStatistics(Tdomi& window, const std::function<void(TStatisticsDialog&)>& inspect)
+bool WithStatistics(TMainWindow& window, const std::function<void(TStatisticsDialog&)>& inspect)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -113,8 +113,8 @@ class ResultsTest : public QObject {
     Q_OBJECT
 
     OpenedWindow opened;
-    Tdomi* window = nullptr;
-    TdomiProbe* probe = nullptr;
+    TMainWindow* window = nullptr;
+    TMainWindowProbe* probe = nullptr;
     std::int64_t now = 0;
     QStringList heard;
 
@@ -140,10 +140,10 @@ class ResultsTest : public QObject {
     // A new puzzle of the size item now, as the player picks one.
     void NewPuzzle(int sizeItem)
     {
-        if (window->SizeGrp->ItemIndex() == sizeItem)
-            window->CreateBtn->click();
+        if (window->sizeGroup->ItemIndex() == sizeItem)
+            window->newPuzzleButton->click();
         else
-            window->SizeGrp->Button(sizeItem)->click();
+            window->sizeGroup->Button(sizeItem)->click();
     }
     // Every domino by keys; the last after the puzzle's time reaches milliseconds.
     void SolveByKeys(std::int64_t milliseconds)
@@ -226,7 +226,7 @@ private slots:
         const Covering covering = CoveringOf(*probe);
         LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         now += 5000;
-        window->RestartBtn->click();
+        window->resetButton->click();
         now += 1000;
         QCOMPARE(ClockShows(), QStringLiteral("0:06"));
         // A new puzzle of any kind begins at 0:00.
@@ -266,7 +266,7 @@ private slots:
         SolveByKeys(120'999);
         QCOMPARE(heard.last(), QStringLiteral("Gelöst in 2:00. Neue Bestzeit für 5 x 4, Zufall."));
         // A best at one level is none at another.
-        window->LevelGrp->Button(1)->click();
+        window->levelGroup->Button(1)->click();
         QCOMPARE(window->Rating().Level, TLevel::Leicht);
         heard.clear();
         SolveByKeys(500'000);
@@ -311,7 +311,7 @@ private slots:
     {
         const Covering covering = CoveringOf(*probe);
         LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
-        QTest::keyClick(window->Image1, Qt::Key_H);
+        QTest::keyClick(window->boardView, Qt::Key_H);
         now += 65'000;
         // Standing still, the clock has told the game its time, which the file keeps.
         QApplication::setActiveWindow(nullptr);
@@ -323,7 +323,7 @@ private slots:
         MessageRecorder messages;
         ClockRandom random(12);
         bool resumed = false;
-        Tdomi again(&random, nullptr, [&](TGame& game) { resumed = game.Resume(record); });
+        TMainWindow again(&random, nullptr, [&](TGame& game) { resumed = game.Resume(record); });
         QVERIFY(resumed);
         again.SetTimeSource([this] { return now; });
         again.show();
@@ -337,7 +337,7 @@ private slots:
         clock->Show();
         QCOMPARE(again.findChild<QLabel*>(QStringLiteral("ClockLabel"))->text(), QStringLiteral("1:07"));
         // Left for another: its line with the time of both starts and the hint.
-        again.CreateBtn->click();
+        again.newPuzzleButton->click();
         QCOMPARE(RecordLines(), QStringList{QStringLiteral("size=5x4 level=zufall ms=67000 solved=0 hint=1 undo=0")});
     }
 
@@ -346,11 +346,11 @@ private slots:
         const Covering covering = CoveringOf(*probe);
         LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         now += 42'000;
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         now += 10'000;
         QCOMPARE(ClockShows(), QStringLiteral("0:42"));
         // A domino of the solution off and back on: congratulated, not solved.
-        QTest::mouseClick(window->Image1, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
         const TLaidDomino* none = probe->Game().Position().DominoOn({1, 1});
         QVERIFY(!none);
         QCOMPARE(probe->Game().Placed, 9);
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(RecordLines(), QStringList{QStringLiteral("size=5x4 level=zufall ms=42000 solved=0 hint=0 undo=0")});
         // One not started is no line at all.
         NewPuzzle(1);
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         NewPuzzle(0);
         QCOMPARE(RecordLines().size(), 1);
     }
@@ -380,7 +380,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         // Nothing left to take back: no undo used.
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(window->Image1, Qt::Key_H);
+        QTest::keyClick(window->boardView, Qt::Key_H);
         QCOMPARE(opened.messages->Texts.size(), 1);
         now += 1500;
         NewPuzzle(0);
@@ -432,7 +432,7 @@ private slots:
     void byKeysIntoTheMenu()
     {
         SolveByKeys(75'000);
-        QTest::keyClick(window->Image1, Qt::Key_Tab);
+        QTest::keyClick(window->boardView, Qt::Key_Tab);
         QWidget* button = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
         QCOMPARE(QApplication::focusWidget(), button);
         QList<QStringList> table;

@@ -13,14 +13,14 @@ class WindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CountingRandom> random;
-    std::unique_ptr<Tdomi> window;
-    std::unique_ptr<TdomiProbe> probe;
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<TMainWindowProbe> probe;
 
-    void SelectSize(int index) { window->SizeGrp->Button(index)->click(); }
-    int DrawsFor(void (Tdomi::*command)(QObject*))
+    void SelectSize(int index) { window->sizeGroup->Button(index)->click(); }
+    int DrawsFor(void (TMainWindow::*command)())
     {
         const int before = random->Draws();
-        (window.get()->*command)(nullptr);
+        (window.get()->*command)();
         return random->Draws() - before;
     }
 
@@ -28,8 +28,8 @@ private slots:
     void init()
     {
         random = std::make_unique<CountingRandom>(7);
-        window = std::make_unique<Tdomi>(random.get());
-        probe = std::make_unique<TdomiProbe>(*window);
+        window = std::make_unique<TMainWindow>(random.get());
+        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void cleanup()
     {
@@ -39,22 +39,22 @@ private slots:
 
     void startUp()
     {
-        QCOMPARE(domi, window.get());
+        QCOMPARE(TheMainWindow, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(window->SizeGrp->ItemIndex(), 1);
+        QCOMPARE(window->sizeGroup->ItemIndex(), 1);
         QCOMPARE(probe->Cols(), 6);
         QCOMPARE(probe->Rows(), 5);
         QCOMPARE(probe->CellSize(), 102);
-        QCOMPARE(window->Image1->size(), QSize(612, 510));
-        QCOMPARE(probe->ImageSize(), (TPoint{613, 529}));
+        QCOMPARE(window->boardView->size(), QSize(612, 510));
+        QCOMPARE(probe->BoardArea(), (TPoint{613, 529}));
         QCOMPARE(probe->BackColor(), TColor(0xF0FFFF));
-        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(5));
-        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(Entries(*window->availableList), SortedLabels(5));
+        QCOMPARE(window->usedList->Count(), 0);
         QCOMPARE(probe->Placed(), 0);
         QCOMPARE(probe->DragCol(), 0);
         // The canvas keeps the laid-out size although the picture shrank.
-        QCOMPARE(window->Image1->Canvas().Width(), 613);
-        QCOMPARE(window->Image1->Canvas().Height(), 529);
+        QCOMPARE(window->boardView->Canvas().Width(), 613);
+        QCOMPARE(window->boardView->Canvas().Height(), 529);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
                 QVERIFY(!probe->Board()[c][r].Occupied);
@@ -79,24 +79,24 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << "" << QRect(0, 0, 265, 598) << "";
-        QTest::newRow("Image1") << "Image1" << "" << QRect(278, 48, 612, 510) << "";
-        QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(16, 272, 97, 33) << "Verfügbare\nDomino-Steine";
-        QTest::newRow("Label3") << "Label3" << "Panel1" << QRect(136, 272, 113, 41)
+        QTest::newRow("controlPanel") << "controlPanel" << "" << QRect(0, 0, 265, 598) << "";
+        QTest::newRow("boardView") << "boardView" << "" << QRect(278, 48, 612, 510) << "";
+        QTest::newRow("availableCaption") << "availableCaption" << "controlPanel" << QRect(16, 272, 97, 33) << "Verfügbare\nDomino-Steine";
+        QTest::newRow("usedCaption") << "usedCaption" << "controlPanel" << QRect(136, 272, 113, 41)
                                 << "Verwendete \nDomino-Steine\n(Mausklick löscht)";
-        QTest::newRow("CreateBtn") << "CreateBtn" << "Panel1" << QRect(16, 96, 113, 25) << "Neues Puzzle";
-        QTest::newRow("SolutionBtn") << "SolutionBtn" << "Panel1" << QRect(16, 128, 113, 25) << "Lösung";
-        QTest::newRow("SizeGrp") << "SizeGrp" << "Panel1" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
-        QTest::newRow("RestartBtn") << "RestartBtn" << "Panel1" << QRect(136, 96, 113, 25) << "Zurücksetzen";
-        QTest::newRow("HintBtn") << "HintBtn" << "Panel1" << QRect(136, 128, 113, 25) << "Tipp";
-        QTest::newRow("LevelGrp") << "LevelGrp" << "Panel1" << QRect(16, 161, 233, 81) << "Schwierigkeit";
-        QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
+        QTest::newRow("newPuzzleButton") << "newPuzzleButton" << "controlPanel" << QRect(16, 96, 113, 25) << "Neues Puzzle";
+        QTest::newRow("solutionButton") << "solutionButton" << "controlPanel" << QRect(16, 128, 113, 25) << "Lösung";
+        QTest::newRow("sizeGroup") << "sizeGroup" << "controlPanel" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
+        QTest::newRow("resetButton") << "resetButton" << "controlPanel" << QRect(136, 96, 113, 25) << "Zurücksetzen";
+        QTest::newRow("HintBtn") << "HintBtn" << "controlPanel" << QRect(136, 128, 113, 25) << "Tipp";
+        QTest::newRow("levelGroup") << "levelGroup" << "controlPanel" << QRect(16, 161, 233, 81) << "Schwierigkeit";
+        QTest::newRow("ratingCaption") << "ratingCaption" << "controlPanel" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
         // The clock, in the cell of "Schwierigkeit" right of "Mittel"; it
         // stands at 0:00 while the window has never been active.
-        QTest::newRow("ClockLabel") << "ClockLabel" << "Panel1" << QRect(136, 217, 107, 18) << "0:00";
-        QTest::newRow("AvailListBox") << "AvailListBox" << "Panel1" << QRect(16, 320, 100, 260) << "";
-        QTest::newRow("AddedListBox") << "AddedListBox" << "Panel1" << QRect(136, 320, 100, 265) << "";
-        QTest::newRow("MenuBtn") << "MenuBtn" << "Panel1" << QRect(177, 11, 72, 22) << "&Menü";
+        QTest::newRow("ClockLabel") << "ClockLabel" << "controlPanel" << QRect(136, 217, 107, 18) << "0:00";
+        QTest::newRow("availableList") << "availableList" << "controlPanel" << QRect(16, 320, 100, 260) << "";
+        QTest::newRow("usedList") << "usedList" << "controlPanel" << QRect(136, 320, 100, 265) << "";
+        QTest::newRow("MenuBtn") << "MenuBtn" << "controlPanel" << QRect(177, 11, 72, 22) << "&Menü";
     }
     void layout()
     {
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(control->parentWidget()->objectName(), parent.isEmpty() ? QString() : parent);
         if (parent.isEmpty())
             QCOMPARE(control->parentWidget(), window.get());
-        // The picture's position is FormResize's; the laid-out one holds until the window is shown.
+        // The picture's position is PlaceBoard's; the laid-out one holds until the window is shown.
         QCOMPARE(control->geometry(), geometry);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), text);
@@ -123,22 +123,22 @@ private slots:
     {
         const QStringList items{"5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9"};
         for (int i = 0; i < items.size(); ++i)
-            QCOMPARE(window->SizeGrp->Button(i)->text(), items[i]);
+            QCOMPARE(window->sizeGroup->Button(i)->text(), items[i]);
         // Three columns filled one after the other, two items each.
-        QCOMPARE(window->SizeGrp->Button(0)->x(), window->SizeGrp->Button(1)->x());
-        QVERIFY(window->SizeGrp->Button(0)->y() < window->SizeGrp->Button(1)->y());
-        QVERIFY(window->SizeGrp->Button(2)->x() > window->SizeGrp->Button(1)->x());
-        QCOMPARE(window->SizeGrp->Button(2)->y(), window->SizeGrp->Button(0)->y());
-        QCOMPARE(window->SizeGrp->Button(5)->y(), window->SizeGrp->Button(1)->y());
+        QCOMPARE(window->sizeGroup->Button(0)->x(), window->sizeGroup->Button(1)->x());
+        QVERIFY(window->sizeGroup->Button(0)->y() < window->sizeGroup->Button(1)->y());
+        QVERIFY(window->sizeGroup->Button(2)->x() > window->sizeGroup->Button(1)->x());
+        QCOMPARE(window->sizeGroup->Button(2)->y(), window->sizeGroup->Button(0)->y());
+        QCOMPARE(window->sizeGroup->Button(5)->y(), window->sizeGroup->Button(1)->y());
 
-        QCOMPARE(window->Panel1->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
-        QCOMPARE(window->AvailListBox->frameShape(), QFrame::NoFrame);
-        QVERIFY(!window->AvailListBox->Sorted);
-        QVERIFY(window->AddedListBox->Sorted);
-        QCOMPARE(window->AvailListBox->visualItemRect(window->AvailListBox->item(1)).height(), 13);
-        QCOMPARE(window->Panel1->font().pixelSize(), 12);
-        QCOMPARE(window->AvailListBox->font().pixelSize(), 11);
-        QCOMPARE(window->AddedListBox->font().pixelSize(), 11);
+        QCOMPARE(window->controlPanel->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+        QCOMPARE(window->availableList->frameShape(), QFrame::NoFrame);
+        QVERIFY(!window->availableList->Sorted);
+        QVERIFY(window->usedList->Sorted);
+        QCOMPARE(window->availableList->visualItemRect(window->availableList->item(1)).height(), 13);
+        QCOMPARE(window->controlPanel->font().pixelSize(), 12);
+        QCOMPARE(window->availableList->font().pixelSize(), 11);
+        QCOMPARE(window->usedList->font().pixelSize(), 11);
 
         // Tab order: the buttons, the size, reset, the hint, the difficulty, the two lists, the board,
         // then the menu.
@@ -148,18 +148,18 @@ private slots:
                 next = next->nextInFocusChain();
             return next;
         };
-        QCOMPARE(nextTab(window->CreateBtn), static_cast<QWidget*>(window->SolutionBtn));
-        QCOMPARE(nextTab(window->SolutionBtn), static_cast<QWidget*>(window->SizeGrp->Button(1)));
-        QCOMPARE(nextTab(window->SizeGrp->Button(1)), static_cast<QWidget*>(window->RestartBtn));
+        QCOMPARE(nextTab(window->newPuzzleButton), static_cast<QWidget*>(window->solutionButton));
+        QCOMPARE(nextTab(window->solutionButton), static_cast<QWidget*>(window->sizeGroup->Button(1)));
+        QCOMPARE(nextTab(window->sizeGroup->Button(1)), static_cast<QWidget*>(window->resetButton));
         QWidget* hint = window->findChild<QWidget*>(QStringLiteral("HintBtn"));
-        QCOMPARE(nextTab(window->RestartBtn), hint);
-        QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->LevelGrp->Button(0)));
-        QCOMPARE(nextTab(window->LevelGrp->Button(0)), static_cast<QWidget*>(window->AvailListBox));
-        QCOMPARE(nextTab(window->AvailListBox), static_cast<QWidget*>(window->AddedListBox));
-        QCOMPARE(nextTab(window->AddedListBox), static_cast<QWidget*>(window->Image1));
+        QCOMPARE(nextTab(window->resetButton), hint);
+        QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->levelGroup->Button(0)));
+        QCOMPARE(nextTab(window->levelGroup->Button(0)), static_cast<QWidget*>(window->availableList));
+        QCOMPARE(nextTab(window->availableList), static_cast<QWidget*>(window->usedList));
+        QCOMPARE(nextTab(window->usedList), static_cast<QWidget*>(window->boardView));
         QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
-        QCOMPARE(nextTab(window->Image1), menu);
-        QCOMPARE(nextTab(menu), static_cast<QWidget*>(window->CreateBtn));
+        QCOMPARE(nextTab(window->boardView), menu);
+        QCOMPARE(nextTab(menu), static_cast<QWidget*>(window->newPuzzleButton));
     }
 
     // The size group is one stop of the tab chain, entered at its checked item
@@ -175,60 +175,60 @@ private slots:
     void tabThroughSizeGroup()
     {
         QFETCH(int, checked);
-        if (checked != window->SizeGrp->ItemIndex())
+        if (checked != window->sizeGroup->ItemIndex())
             SelectSize(checked);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
         // From the focused item one Tab leaves the group, and Backtab comes back to it.
         const auto oneStopAt = [this](int item) {
-            QWidget* stop = window->SizeGrp->Button(item);
+            QWidget* stop = window->sizeGroup->Button(item);
             QCOMPARE(QApplication::focusWidget(), stop);
             QTest::keyClick(stop, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->RestartBtn));
-            QTest::keyClick(window->RestartBtn, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->resetButton));
+            QTest::keyClick(window->resetButton, Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), stop);
         };
-        window->SolutionBtn->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(window->SolutionBtn, Qt::Key_Tab);
+        window->solutionButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->solutionButton, Qt::Key_Tab);
         oneStopAt(checked);
         if (QTest::currentTestFailed())
             return;
 
         // An arrow selects the neighbouring size; the tab chain follows the selection.
         QTest::keyClick(QApplication::focusWidget(), checked == 0 ? Qt::Key_Down : Qt::Key_Up);
-        const int now = window->SizeGrp->ItemIndex();
+        const int now = window->sizeGroup->ItemIndex();
         QVERIFY(now != checked);
         oneStopAt(now);
     }
 
     void sizeChange()
     {
-        window->Image1->move(300, 40);
+        window->boardView->move(300, 40);
         SelectSize(5);
         QCOMPARE(probe->Cols(), 10);
         QCOMPARE(probe->Rows(), 9);
         QCOMPARE(probe->CellSize(), 58);
-        QCOMPARE(window->Image1->size(), QSize(580, 522));
-        QCOMPARE(window->AvailListBox->Count(), 45);
-        QCOMPARE(window->Image1->pos(), QPoint(300, 40));
+        QCOMPARE(window->boardView->size(), QSize(580, 522));
+        QCOMPARE(window->availableList->Count(), 45);
+        QCOMPARE(window->boardView->pos(), QPoint(300, 40));
         SelectSize(0);
         // Laid out from 613 x 529 again, not from the 580 x 522 just left.
         QCOMPARE(probe->CellSize(), 122);
-        QCOMPARE(window->Image1->size(), QSize(610, 488));
-        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(4));
-        QCOMPARE(window->Image1->pos(), QPoint(300, 40));
+        QCOMPARE(window->boardView->size(), QSize(610, 488));
+        QCOMPARE(Entries(*window->availableList), SortedLabels(4));
+        QCOMPARE(window->boardView->pos(), QPoint(300, 40));
     }
 
     void sameSizeStartsNothing()
     {
         // A mark no new puzzle would leave.
         probe->Board()[1][1].Occupied = true;
-        window->SizeGrp->Button(1)->click();
+        window->sizeGroup->Button(1)->click();
         QVERIFY(probe->Board()[1][1].Occupied);
-        window->SizeGrp->SetItemIndex(1);
+        window->sizeGroup->SetItemIndex(1);
         QVERIFY(probe->Board()[1][1].Occupied);
-        window->CreateBtn->click();
+        window->newPuzzleButton->click();
         QVERIFY(!probe->Board()[1][1].Occupied);
     }
 
@@ -238,9 +238,9 @@ private slots:
         probe->DragRow() = 2;
         probe->DragFrom() = {1, 2};
         probe->DragTo() = {3, 4};
-        window->CreateBtn->click();
-        window->SolutionBtn->click();
-        window->RestartBtn->click();
+        window->newPuzzleButton->click();
+        window->solutionButton->click();
+        window->resetButton->click();
         SelectSize(3);
         QCOMPARE(probe->DragCol(), 3);
         QCOMPARE(probe->DragRow(), 2);
@@ -251,18 +251,18 @@ private slots:
     void solution()
     {
         probe->Placed() = 3;
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         const int n = 15;
-        QCOMPARE(Entries(*window->AvailListBox), std::vector<std::string>(n, std::string()));
-        QCOMPARE(Entries(*window->AddedListBox), SortedLabels(5));
+        QCOMPARE(Entries(*window->availableList), std::vector<std::string>(n, std::string()));
+        QCOMPARE(Entries(*window->usedList), SortedLabels(5));
         // Every domino lies on the board: the count says so, whatever it was.
         QCOMPARE(probe->Placed(), n);
         for (int k = 0; k < n; ++k) {
-            const int tag = window->AddedListBox->Tag(k);
+            const int tag = window->usedList->Tag(k);
             const TCell& anchor = probe->Board()[TagColumn(5, tag)][TagRow(5, tag)];
             QVERIFY(anchor.Occupied);
             QCOMPARE(anchor.DominoNo, k + 1);
-            QCOMPARE(DominoLabel(anchor.Half1, anchor.Half2), window->AddedListBox->Text(k));
+            QCOMPARE(DominoLabel(anchor.Half1, anchor.Half2), window->usedList->Text(k));
         }
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
@@ -273,7 +273,7 @@ private slots:
             }
         // Pressed again: the same tiling, every domino coloured afresh.
         const TBoard first = probe->Board();
-        QCOMPARE(DrawsFor(&Tdomi::SolutionBtnClick), 3 * n);
+        QCOMPARE(DrawsFor(&TMainWindow::ShowSolution), 3 * n);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r)
                 QCOMPARE(probe->Board()[c][r].Dir, first[c][r].Dir);
@@ -281,12 +281,12 @@ private slots:
 
     void resetAfterSolution()
     {
-        window->SolutionBtn->click();
+        window->solutionButton->click();
         probe->Placed() = 4;
-        window->RestartBtn->click();
+        window->resetButton->click();
         QCOMPARE(probe->Placed(), 0);
-        QCOMPARE(Entries(*window->AvailListBox), SortedLabels(5));
-        QCOMPARE(window->AddedListBox->Count(), 0);
+        QCOMPARE(Entries(*window->availableList), SortedLabels(5));
+        QCOMPARE(window->usedList->Count(), 0);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
                 const TCell& cell = probe->Board()[c][r];
@@ -322,19 +322,19 @@ private slots:
         const QSize frame = window->frameGeometry().size() - window->size();
         window->setFixedSize(outer - frame);
         QCOMPARE(window->frameGeometry().size(), outer);
-        QCOMPARE(window->Image1->pos(), expected);
+        QCOMPARE(window->boardView->pos(), expected);
     }
 
     void placedBeforeFirstShow()
     {
         struct ShowWatch : QObject {
-            Tdomi* w;
+            TMainWindow* w;
             QPoint atShow{-1, -1};
-            explicit ShowWatch(Tdomi* window) : w(window) {}
+            explicit ShowWatch(TMainWindow* window) : w(window) {}
             bool eventFilter(QObject*, QEvent* e) override
             {
                 if (e->type() == QEvent::Show)
-                    atShow = w->Image1->pos();
+                    atShow = w->boardView->pos();
                 return false;
             }
         } watch(window.get());
@@ -345,7 +345,7 @@ private slots:
         const QSize outer = window->frameGeometry().size();
         const QPoint placed(265 + (outer.width() - 265 - 612) / 2, (outer.height() - 510 - 40) / 2);
         QCOMPARE(watch.atShow, placed);
-        QCOMPARE(window->Image1->pos(), placed);
+        QCOMPARE(window->boardView->pos(), placed);
     }
 
     void dominoColourFromDraws()
@@ -424,7 +424,7 @@ private slots:
     void numbersCentredOnZero()
     {
         // Each number's box starts at the offsets measured on "0"; its ink lies inside the box.
-        TCanvas& canvas = window->Image1->Canvas();
+        TCanvas& canvas = window->boardView->Canvas();
         const int w = canvas.TextWidth(QStringLiteral("0"));
         const int h = canvas.TextHeight(QStringLiteral("0"));
         const int dx = (102 - w) / 2;
@@ -457,19 +457,19 @@ private slots:
                 return false;
             }
         } counter(&paints);
-        window->Image1->installEventFilter(&counter);
+        window->boardView->installEventFilter(&counter);
         // A press queued before the command must wait until the command is done.
         const QPoint centre = CellCentre(*probe, 2, 2);
-        QCoreApplication::postEvent(window->Image1,
-                                    new QMouseEvent(QEvent::MouseButtonPress, centre, window->Image1->mapToGlobal(centre),
+        QCoreApplication::postEvent(window->boardView,
+                                    new QMouseEvent(QEvent::MouseButtonPress, centre, window->boardView->mapToGlobal(centre),
                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        window->CreateBtnClick(nullptr);
+        window->NewPuzzle();
         QCOMPARE(probe->DragCol(), 0);
         // ... yet the new board was on the screen before the command returned.
         QVERIFY(paints >= 1);
         QCoreApplication::processEvents();
         QCOMPARE(probe->DragCol(), 2);
-        window->Image1->removeEventFilter(&counter);
+        window->boardView->removeEventFilter(&counter);
     }
 };
 

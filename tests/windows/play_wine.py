@@ -380,12 +380,12 @@ class WinePlay(e2e.Play):
         # Qt's own UI Automation provider (Wine's stand-in for a window without
         # one names another framework and the window's class).
         element = s.uia_windows().get(main.hwnd)
-        wanted = (str(UIA_WINDOW_CONTROL), "Qt", "Tdomi", "Quorvane")
+        wanted = (str(UIA_WINDOW_CONTROL), "Qt", "TMainWindow", "Quorvane")
         if element != wanted:
             raise Failure("UI Automation tells of the window %s, expected type, framework, class and name %s"
                           % (element, wanted))
         print("wine: UI Automation: the window is a Window element named 'Quorvane' from Qt's provider "
-              "(class Tdomi)")
+              "(class TMainWindow)")
 
     def no_box(self):
         pass  # the probe is too slow to look after every screenshot; boxes are awaited below

@@ -259,14 +259,14 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
         return nullptr;
     // A plain widget as a top-level is a "filler" to AT-SPI; screen readers
     // look for the application's windows among its frames and dialogs.
-    if (className == QLatin1String("Tdomi") && static_cast<QWidget*>(object)->isWindow())
+    if (className == QLatin1String("TMainWindow") && static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className != QLatin1String("TImage"))
         return nullptr;
     // The game's board picture, the one in the main window.
     auto* picture = static_cast<QWidget*>(object);
     const QWidget* window = picture->window();
-    return window && window != picture && window->inherits("Tdomi") ? new BoardTable(picture) : nullptr;
+    return window && window != picture && window->inherits("TMainWindow") ? new BoardTable(picture) : nullptr;
 }
 
 BoardTable* TableOf(QWidget* picture)

@@ -1,6 +1,7 @@
 #include "ui/aids/Results.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +13,10 @@
 #include "model/Statistics.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/GameClock.h"
+#include "platform/Dialogs.h"
 #include "ui/text/DailyTexts.h"
 #include "ui/text/RecordTexts.h"
+#include "ui/text/SavingTexts.h"
 
 namespace {
 // Long enough for the screen reader to have every event of the focus the
@@ -101,7 +104,13 @@ void TResults::Write(const TResult& result)
             solvedSentence_ += QLatin1Char(' ') + (result.Daily ? DailyTexts::NewBest()
                                                                 : RecordTexts::NewBest(result.Cols, result.Rows, result.Level));
     }
-    file_.Append(result);
+    // Said once, after the step that gave the result has been shown: the
+    // result waits in memory and goes out with the next chance.
+    if (!file_.Append(result) && !toldWaiting_) {
+        toldWaiting_ = true;
+        QTimer::singleShot(0, this, [text = SavingTexts::ResultWaits(QDir::toNativeSeparators(file_.Path()),
+                                                                     file_.Failure())] { ShowMessage(text); });
+    }
 }
 
 void TResults::Congratulated()

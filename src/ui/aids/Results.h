@@ -57,6 +57,7 @@ private:
     TResultKeeper keeper_;
     QString solvedSentence_;     // said with the congratulation that comes next
     bool congratulated_ = false; // and that congratulation was shown
+    bool toldWaiting_ = false;   // that a result could not be recorded
 };
 
 // The level a game was dealt at for its results, None for "Zufall": a

@@ -1,6 +1,9 @@
 #include "ui/print/PuzzleSheet.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -8,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/RegularFile.h"
 #include "ui/aids/Difficulty.h"
 #include "ui/text/CodeTexts.h"
 
@@ -89,15 +93,71 @@ int PuzzlesPerPage(std::int32_t rows)
     return rows >= 8 ? 2 : 4;
 }
 
-bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles)
+bool CanWriteSheet(const QString& fileName, QString* failure)
 {
-    // QPdfWriter reports no failure to open its file: try it first.
-    {
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
+    const QFileInfo info(fileName);
+    if (info.isDir()) {
+        if (failure)
+            *failure = qt_error_string(EISDIR);
+        return false;
     }
-    QPdfWriter writer(fileName);
+    // A device (/dev/full) is written in place: asked, never opened here.
+    if (KindOf(fileName) == TFileKind::Other) {
+        if (info.isWritable())
+            return true;
+        if (failure)
+            *failure = qt_error_string(EACCES);
+        return false;
+    }
+    // A temporary file beside it, made and dropped: the file that is there
+    // is not opened, so not emptied.
+    QSaveFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        if (failure)
+            *failure = probe.errorString();
+        return false;
+    }
+    probe.cancelWriting();
+    return true;
+}
+
+bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles, QString* failure)
+{
+    // Written to a temporary file beside the target and renamed over it at
+    // the end, so that a kill or a full disk leaves the old file or a whole
+    // new one. A device such as /dev/full has nothing to replace: written
+    // in place.
+    const bool inPlace = KindOf(fileName) == TFileKind::Other;
+    QSaveFile saved(fileName);
+    QFile direct(fileName);
+    QFileDevice& device = inPlace ? static_cast<QFileDevice&>(direct) : static_cast<QFileDevice&>(saved);
+    const auto failed = [&] {
+        if (failure)
+            *failure = device.errorString();
+        if (!inPlace)
+            saved.cancelWriting();
+        return false;
+    };
+    if (!device.open(QIODevice::WriteOnly))
+        return failed();
+    if (!DrawPuzzleSheet(device, puzzles) || !device.flush() || device.error() != QFileDevice::NoError)
+        return failed();
+    if (inPlace) {
+        direct.close();
+        return direct.error() == QFileDevice::NoError || failed();
+    }
+    // Qt 6.4's commit() says true after a flush that failed: both checked above.
+    if (!saved.commit()) {
+        if (failure)
+            *failure = saved.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DrawPuzzleSheet(QIODevice& device, const std::vector<TDealtPuzzle>& puzzles)
+{
+    QPdfWriter writer(&device);
     writer.setTitle(QStringLiteral("Quorvane"));
     writer.setCreator(QStringLiteral("Quorvane"));
     writer.setResolution(Dpi);

@@ -5,6 +5,7 @@
 // the dominoes drawn as outlines. Its text is real text, so a code can be
 // found and copied. Needs a QGuiApplication (any platform, offscreen too).
 
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
@@ -13,5 +14,12 @@
 // How many puzzles of a size go on one page.
 int PuzzlesPerPage(std::int32_t rows);
 
-// Writes the sheet; false when the file cannot be written.
-bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles);
+// Writes the sheet through a temporary file beside it, renamed over it once
+// whole; false when it cannot be written (the file there stays as it was),
+// with the system's reason in failure.
+bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles, QString* failure = nullptr);
+// Whether the sheet can be written there, asked before the work without
+// opening, so without emptying, the file that is there.
+bool CanWriteSheet(const QString& fileName, QString* failure = nullptr);
+// The sheet's pages as a PDF on an open device; false when painting failed.
+bool DrawPuzzleSheet(QIODevice& device, const std::vector<TDealtPuzzle>& puzzles);

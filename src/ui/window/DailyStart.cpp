@@ -7,9 +7,9 @@
 #include "platform/Dialogs.h"
 #include "ui/access/SpokenActions.h"
 #include "ui/text/DailyTexts.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
-bool Tdomi::StartDaily(const TDate& date)
+bool TMainWindow::StartDaily(const TDate& date)
 {
     const std::optional<std::string> code = DailyArchive().CodeOf(date);
     const TCodeCheck check = code ? ReadCode(*code) : TCodeCheck{};
@@ -21,14 +21,14 @@ bool Tdomi::StartDaily(const TDate& date)
     puzzle.Tiling = check.Covering;
     puzzle.Rating = RateNumbers(check.Cols, check.Rows, check.Numbers);
     // The level chosen stays, as for a code: the next "Neues Puzzle" deals at it.
-    puzzle.Level = LevelOfItem(LevelGrp->ItemIndex());
+    puzzle.Level = LevelOfItem(levelGroup->ItemIndex());
     puzzle.Daily = date;
     spoken_->NextDealDaily(date);
     Game_.StartPuzzle(puzzle);
     return true;
 }
 
-void Tdomi::PlayTodaysPuzzle()
+void TMainWindow::PlayTodaysPuzzle()
 {
     const TDate today = Today();
     // Today's puzzle on the board and still to play: it stays as it is, and

@@ -1,4 +1,4 @@
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QFont>
@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "model/Code.h"
+#include "model/Generate.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
@@ -34,7 +36,7 @@
 #include "ui/window/NumberColor.h"
 #include "ui/window/ReadablePalette.h"
 
-Tdomi* domi = nullptr;
+TMainWindow* TheMainWindow = nullptr;
 
 namespace {
 constexpr int ClientWidth = 900;
@@ -59,7 +61,7 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 }
 } // namespace
 
-Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
+TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           // Windows would give the fixed-size window a sizing frame and a
@@ -67,8 +69,8 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
                           Qt::MSWindowsFixedSizeDialogHint),
       Game_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
 {
-    // The handlers reach the window through domi, from the very first one on.
-    domi = this;
+    // The handlers reach the window through TheMainWindow, from the very first one on.
+    TheMainWindow = this;
     BuildLayout();
     // The window hears of every change first, so a new game's picture and
     // panel are shaped, and the lists show it, before any part is told.
@@ -76,7 +78,7 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
         if (change.Kind == TChange::Dealt)
             ShowNewGame();
     });
-    new TDominoListsView(Game_, *AvailListBox, *AddedListBox, this);
+    new TDominoListsView(Game_, *availableList, *usedList, this);
     // A puzzle at a level is looked for with the busy cursor, within the budget.
     Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
@@ -86,25 +88,25 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     // keys, the keys before a right press's mark, that before H (the hint).
     auto* cursor = new TBoardCursor(this);
     auto* marks = new TNumberHighlight(Game_, Geometry, this);
-    auto* hint = new TBoardHint(Game_, *Image1, Geometry, {Panel1, QRect(136, 128, 113, 25), RestartBtn, LevelGrp->Button(0)}, this);
+    auto* hint = new TBoardHint(Game_, *boardView, Geometry, {controlPanel, QRect(136, 128, 113, 25), resetButton, levelGroup->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
-    auto* menu = new TGameMenu(*this, {Panel1, QRect(177, 11, 72, 22), Image1, CreateBtn}, this);
-    new TEdgeMarksView(Game_, *Image1, Geometry, this);
-    new TBoardKeys(Game_, *Image1, Geometry, *cursor, *marks, this);
-    new TBoardAccessible(Game_, *Image1, Geometry, *cursor, *marks, *hint, {AvailListBox, Label1, AddedListBox, Label3}, this);
+    auto* menu = new TGameMenu(*this, {controlPanel, QRect(177, 11, 72, 22), boardView, newPuzzleButton}, this);
+    new TEdgeMarksView(Game_, *boardView, Geometry, this);
+    new TBoardKeys(Game_, *boardView, Geometry, *cursor, *marks, this);
+    new TBoardAccessible(Game_, *boardView, Geometry, *cursor, *marks, *hint, {availableList, availableCaption, usedList, usedCaption}, this);
     AddUndoKeys(*this, Game_);
     auto* announcer = new TAnnouncer(*this);
-    spoken_ = new TSpokenActions(Game_, *Image1, *announcer, *cursor, *marks, *RatingLabel, this);
+    spoken_ = new TSpokenActions(Game_, *boardView, *announcer, *cursor, *marks, *ratingLabel, this);
     new TCodeCommands({this, [this] { return PuzzleCode(); }, [this](const TCodeCheck& code) { StartFromCode(code); },
-                       [this] { return std::pair{SizeGrp->ItemIndex(), LevelGrp->ItemIndex()}; }},
+                       [this] { return std::pair{sizeGroup->ItemIndex(), levelGroup->ItemIndex()}; }},
                       *menu, *announcer, this);
     // The clock in the cell the group "Schwierigkeit" leaves free, right of
     // "Mittel", its text at the right: clear of the group's frame and caption
     // in every style (Windows draws the frame's top line through the caption
     // row). The results hear of a solve before the congratulation, which
     // tells them it was shown.
-    Clock = new TGameClock(*this, *Panel1, QRect(136, 217, 107, 18),
+    Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
                            [this](std::int64_t milliseconds) { Game_.AddPlayTime(milliseconds); }, this);
     Results = new TResults(Game_, *this, *Clock, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
@@ -115,17 +117,17 @@ Tdomi::Tdomi(Random* random, QWidget* parent, Starter start)
     daily->setShortcutContext(Qt::WindowShortcut);
     addAction(daily);
     menu->Menu()->insertAction(menu->Help(), daily);
-    connect(daily, &QAction::triggered, this, &Tdomi::PlayTodaysPuzzle);
+    connect(daily, &QAction::triggered, this, &TMainWindow::PlayTodaysPuzzle);
     auto* statistics = new QAction(RecordTexts::MenuItem(), menu->Menu());
     statistics->setObjectName(QStringLiteral("Statistics"));
     menu->Menu()->insertAction(menu->Help(), statistics);
-    connect(statistics, &QAction::triggered, this, &Tdomi::ShowStatistics);
+    connect(statistics, &QAction::triggered, this, &TMainWindow::ShowStatistics);
     // The picture and the messages come last, after every part has heard.
     Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true);
-    FormCreate(this);
+    StartFirstGame();
 }
 
-int Tdomi::LevelItem(TLevel level)
+int TMainWindow::LevelItem(TLevel level)
 {
     for (int i = 0; i < LevelItemCount; ++i)
         if (LevelOfItem(i) == level)
@@ -133,21 +135,21 @@ int Tdomi::LevelItem(TLevel level)
     return 0;
 }
 
-void Tdomi::ShowNewGame()
+void TMainWindow::ShowNewGame()
 {
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
-    Geometry = TBoardGeometry::For(Cols, Rows, ImageSize);
-    Image1->SetWidth(Geometry.Shrunk().X);
-    Image1->SetHeight(Geometry.Shrunk().Y);
+    Geometry = TBoardGeometry::For(Cols, Rows, BoardArea);
+    boardView->SetWidth(Geometry.Shrunk().X);
+    boardView->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
-    SizeGrp->SetItemIndex(Rows - 4);
-    LevelGrp->SetItemIndex(LevelItem(Game_.Level()));
+    sizeGroup->SetItemIndex(Rows - 4);
+    levelGroup->SetItemIndex(LevelItem(Game_.Level()));
     syncing_ = false;
-    ShowRating(*RatingLabel, Game_.Rating());
+    ShowRating(*ratingLabel, Game_.Rating());
 }
 
-void Tdomi::ShowChange(const TGameChange& change)
+void TMainWindow::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
         ShowMessage(WindowText::NoLongerAvailable());
@@ -166,7 +168,7 @@ void Tdomi::ShowChange(const TGameChange& change)
         break;
     case TChange::EdgeMark:
         // The marks lie over the picture: the widget repaints, the canvas stays.
-        Image1->update();
+        boardView->update();
         break;
     case TChange::Laid:
         DrawBoard(Board, true, true);
@@ -190,16 +192,16 @@ void Tdomi::ShowChange(const TGameChange& change)
     }
 }
 
-Tdomi::~Tdomi()
+TMainWindow::~TMainWindow()
 {
     // Before the game goes: the window's hiding would tell them of it.
     delete Results;
     delete Clock;
-    if (domi == this)
-        domi = nullptr;
+    if (TheMainWindow == this)
+        TheMainWindow = nullptr;
 }
 
-void Tdomi::BuildLayout()
+void TMainWindow::BuildLayout()
 {
     setWindowTitle(WindowText::Title());
     setFixedSize(ClientWidth, ClientHeight);
@@ -207,117 +209,117 @@ void Tdomi::BuildLayout()
     UseReadablePalette(this, PanelColor);
     setFont(LayoutFont("MS Sans Serif", 11));
 
-    Image1 = new TImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(278, 48, 613, 529);
+    boardView = new TImage(this);
+    boardView->setObjectName(QStringLiteral("boardView"));
+    boardView->setGeometry(278, 48, 613, 529);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 265, ClientHeight);
-    SetBackground(Panel1, PanelColor);
-    Panel1->setFont(LayoutFont("Verdana", 12));
+    controlPanel = new QWidget(this);
+    controlPanel->setObjectName(QStringLiteral("controlPanel"));
+    controlPanel->setGeometry(0, 0, 265, ClientHeight);
+    SetBackground(controlPanel, PanelColor);
+    controlPanel->setFont(LayoutFont("Verdana", 12));
 
-    Label1 = new QLabel(WindowText::AvailableCaption(), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 272, 97, 33);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    availableCaption = new QLabel(WindowText::AvailableCaption(), controlPanel);
+    availableCaption->setObjectName(QStringLiteral("availableCaption"));
+    availableCaption->setGeometry(16, 272, 97, 33);
+    availableCaption->setWordWrap(true);
+    availableCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label3 = new QLabel(WindowText::UsedCaption(), Panel1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(136, 272, 113, 41);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    usedCaption = new QLabel(WindowText::UsedCaption(), controlPanel);
+    usedCaption->setObjectName(QStringLiteral("usedCaption"));
+    usedCaption->setGeometry(136, 272, 113, 41);
+    usedCaption->setWordWrap(true);
+    usedCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CreateBtn = new QPushButton(WindowText::NewPuzzle(), Panel1);
-    CreateBtn->setObjectName(QStringLiteral("CreateBtn"));
-    CreateBtn->setGeometry(16, 96, 113, 25);
+    newPuzzleButton = new QPushButton(WindowText::NewPuzzle(), controlPanel);
+    newPuzzleButton->setObjectName(QStringLiteral("newPuzzleButton"));
+    newPuzzleButton->setGeometry(16, 96, 113, 25);
 
-    SolutionBtn = new QPushButton(WindowText::Solution(), Panel1);
-    SolutionBtn->setObjectName(QStringLiteral("SolutionBtn"));
-    SolutionBtn->setGeometry(16, 128, 113, 25);
+    solutionButton = new QPushButton(WindowText::Solution(), controlPanel);
+    solutionButton->setObjectName(QStringLiteral("solutionButton"));
+    solutionButton->setGeometry(16, 128, 113, 25);
 
-    SizeGrp = new TRadioGroup(WindowText::SizeCaption(),
+    sizeGroup = new TRadioGroup(WindowText::SizeCaption(),
                               {WindowText::SizeItem(5, 4), WindowText::SizeItem(6, 5), WindowText::SizeItem(7, 6),
                                WindowText::SizeItem(8, 7), WindowText::SizeItem(9, 8), WindowText::SizeItem(10, 9)},
-                              3, Panel1);
-    SizeGrp->setObjectName(QStringLiteral("SizeGrp"));
-    SizeGrp->setGeometry(16, 16, 233, 65);
-    SizeGrp->SetItemIndex(1);
+                              3, controlPanel);
+    sizeGroup->setObjectName(QStringLiteral("sizeGroup"));
+    sizeGroup->setGeometry(16, 16, 233, 65);
+    sizeGroup->SetItemIndex(1);
 
-    RestartBtn = new QPushButton(WindowText::Reset(), Panel1);
-    RestartBtn->setObjectName(QStringLiteral("RestartBtn"));
-    RestartBtn->setGeometry(136, 96, 113, 25);
+    resetButton = new QPushButton(WindowText::Reset(), controlPanel);
+    resetButton->setObjectName(QStringLiteral("resetButton"));
+    resetButton->setGeometry(136, 96, 113, 25);
 
-    AvailListBox = new TListBox(Panel1);
-    AvailListBox->setObjectName(QStringLiteral("AvailListBox"));
-    AvailListBox->setGeometry(16, 320, 100, 260);
-    AvailListBox->setFrameShape(QFrame::NoFrame);
-    SetBackground(AvailListBox->viewport(), PanelColor, QPalette::Base);
-    SetBackground(AvailListBox, PanelColor, QPalette::Base);
-    AvailListBox->setFont(LayoutFont("Verdana", 11));
-    AvailListBox->ItemHeight = ListItemHeight;
+    availableList = new TListBox(controlPanel);
+    availableList->setObjectName(QStringLiteral("availableList"));
+    availableList->setGeometry(16, 320, 100, 260);
+    availableList->setFrameShape(QFrame::NoFrame);
+    SetBackground(availableList->viewport(), PanelColor, QPalette::Base);
+    SetBackground(availableList, PanelColor, QPalette::Base);
+    availableList->setFont(LayoutFont("Verdana", 11));
+    availableList->ItemHeight = ListItemHeight;
 
-    AddedListBox = new TListBox(Panel1);
-    AddedListBox->setObjectName(QStringLiteral("AddedListBox"));
-    AddedListBox->setGeometry(136, 320, 100, 265);
-    AddedListBox->setFont(LayoutFont("Verdana", 11));
-    AddedListBox->ItemHeight = ListItemHeight;
-    AddedListBox->Sorted = true;
+    usedList = new TListBox(controlPanel);
+    usedList->setObjectName(QStringLiteral("usedList"));
+    usedList->setGeometry(136, 320, 100, 265);
+    usedList->setFont(LayoutFont("Verdana", 11));
+    usedList->ItemHeight = ListItemHeight;
+    usedList->Sorted = true;
 
     // Below the buttons, where the lists gave up their first eight entries.
-    LevelGrp = new TRadioGroup(WindowText::LevelCaption(), LevelItems(), 2, Panel1);
-    LevelGrp->setObjectName(QStringLiteral("LevelGrp"));
-    LevelGrp->setGeometry(16, 161, 233, 81);
-    LevelGrp->SetItemIndex(0);
+    levelGroup = new TRadioGroup(WindowText::LevelCaption(), LevelItems(), 2, controlPanel);
+    levelGroup->setObjectName(QStringLiteral("levelGroup"));
+    levelGroup->setGeometry(16, 161, 233, 81);
+    levelGroup->SetItemIndex(0);
 
-    Label4 = new QLabel(WindowText::ThisPuzzleCaption(), Panel1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(16, 248, 113, 17);
+    ratingCaption = new QLabel(WindowText::ThisPuzzleCaption(), controlPanel);
+    ratingCaption->setObjectName(QStringLiteral("ratingCaption"));
+    ratingCaption->setGeometry(16, 248, 113, 17);
 
-    RatingLabel = new QLabel(Panel1);
-    RatingLabel->setObjectName(QStringLiteral("RatingLabel"));
+    ratingLabel = new QLabel(controlPanel);
+    ratingLabel->setObjectName(QStringLiteral("ratingLabel"));
     // To the panel's edge: "mehrere Lösungen" fills the column's 113 pixels on
     // Linux and takes one more with Windows' font engine; the text stays where it was.
-    RatingLabel->setGeometry(136, 248, 129, 17);
-    RatingLabel->setAccessibleName(WindowText::ThisPuzzleName());
+    ratingLabel->setGeometry(136, 248, 129, 17);
+    ratingLabel->setAccessibleName(WindowText::ThisPuzzleName());
 
     // Tab order as laid out: the panel first, within it the buttons, the size and
     // the lists; then the board, for play by keys.
-    setTabOrder(CreateBtn, SolutionBtn);
-    setTabOrder(SolutionBtn, SizeGrp->Button(0));
-    for (int i = 1; i < SizeGrp->ItemCount(); ++i)
-        setTabOrder(SizeGrp->Button(i - 1), SizeGrp->Button(i));
-    setTabOrder(SizeGrp->Button(SizeGrp->ItemCount() - 1), RestartBtn);
-    setTabOrder(RestartBtn, LevelGrp->Button(0));
-    for (int i = 1; i < LevelGrp->ItemCount(); ++i)
-        setTabOrder(LevelGrp->Button(i - 1), LevelGrp->Button(i));
-    setTabOrder(LevelGrp->Button(LevelGrp->ItemCount() - 1), AvailListBox);
-    setTabOrder(AvailListBox, AddedListBox);
-    Image1->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(AddedListBox, Image1);
+    setTabOrder(newPuzzleButton, solutionButton);
+    setTabOrder(solutionButton, sizeGroup->Button(0));
+    for (int i = 1; i < sizeGroup->ItemCount(); ++i)
+        setTabOrder(sizeGroup->Button(i - 1), sizeGroup->Button(i));
+    setTabOrder(sizeGroup->Button(sizeGroup->ItemCount() - 1), resetButton);
+    setTabOrder(resetButton, levelGroup->Button(0));
+    for (int i = 1; i < levelGroup->ItemCount(); ++i)
+        setTabOrder(levelGroup->Button(i - 1), levelGroup->Button(i));
+    setTabOrder(levelGroup->Button(levelGroup->ItemCount() - 1), availableList);
+    setTabOrder(availableList, usedList);
+    boardView->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(usedList, boardView);
     // The chain reaches the board through the window, so the board would come
     // first when the window opens: the first button keeps the opening focus.
-    CreateBtn->setFocus(Qt::OtherFocusReason);
+    newPuzzleButton->setFocus(Qt::OtherFocusReason);
 
-    connect(CreateBtn, &QPushButton::clicked, this, [this] { CreateBtnClick(CreateBtn); });
-    connect(SolutionBtn, &QPushButton::clicked, this, [this] { SolutionBtnClick(SolutionBtn); });
-    connect(RestartBtn, &QPushButton::clicked, this, [this] { RestartBtnClick(RestartBtn); });
-    SizeGrp->OnClick = [this] {
+    connect(newPuzzleButton, &QPushButton::clicked, this, [this] { NewPuzzle(); });
+    connect(solutionButton, &QPushButton::clicked, this, [this] { ShowSolution(); });
+    connect(resetButton, &QPushButton::clicked, this, [this] { ResetBoard(); });
+    sizeGroup->OnClick = [this] {
         if (!syncing_)
-            SizeGrpClick(SizeGrp);
+            SizeChosen();
     };
-    LevelGrp->OnClick = [this] {
+    levelGroup->OnClick = [this] {
         if (!syncing_)
-            LevelGrpClick(LevelGrp);
+            LevelChosen();
     };
-    AddedListBox->OnClick = [this] { AddedListBoxClick(AddedListBox); };
-    Image1->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
-        Image1MouseDown(Image1, button, shift, x, y);
+    usedList->OnClick = [this] { UsedListClick(); };
+    boardView->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        BoardMouseDown(button, shift, x, y);
     };
-    Image1->OnMouseMove = [this](TShiftState shift, int x, int y) { Image1MouseMove(Image1, shift, x, y); };
-    Image1->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
-        Image1MouseUp(Image1, button, shift, x, y);
+    boardView->OnMouseMove = [this](TShiftState shift, int x, int y) { BoardMouseMove(shift, x, y); };
+    boardView->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+        BoardMouseUp(button, shift, x, y);
     };
 
     // Centred on the screen when first shown.
@@ -327,71 +329,71 @@ void Tdomi::BuildLayout()
     }
 }
 
-void Tdomi::FormCreate(QObject*)
+void TMainWindow::StartFirstGame()
 {
     Randomizer.Randomize();
     BackColor = 0xF0FFFF;
-    TCanvas& canvas = Image1->Canvas();
+    TCanvas& canvas = boardView->Canvas();
     canvas.BrushColor = BackColor;
-    canvas.Rectangle(-1, -1, Image1->Width() + 1, Image1->Height() + 1);
+    canvas.Rectangle(-1, -1, boardView->Width() + 1, boardView->Height() + 1);
     // The numbers' font: bold 14 points, that is 19 pixels at 96 dpi.
     canvas.Font = LayoutFont("MS Sans Serif", 19);
     canvas.Font.setBold(true);
-    ImageSize = {Image1->Width(), Image1->Height()};
+    BoardArea = {boardView->Width(), boardView->Height()};
     // A saved game comes back, else a new puzzle of the chosen size and level.
     if (start_)
         start_(Game_);
     if (Rows == 0)
-        CreateBtnClick(this);
+        NewPuzzle();
 }
 
-void Tdomi::CreateBtnClick(QObject*)
+void TMainWindow::NewPuzzle()
 {
     // Dealt, rated and started by the game, as one change that the lists,
     // the panel, the picture and every part hear of.
-    if (!Game_.NewGame(SizeGrp->ItemIndex() + 4, LevelOfItem(LevelGrp->ItemIndex())).Changed())
+    if (!Game_.NewGame(sizeGroup->ItemIndex() + 4, LevelOfItem(levelGroup->ItemIndex())).Changed())
         ShowMessage(WindowText::DoesNotFit());
 }
 
-void Tdomi::SizeGrpClick(QObject* Sender)
+void TMainWindow::SizeChosen()
 {
-    CreateBtnClick(Sender);
+    NewPuzzle();
 }
 
-void Tdomi::LevelGrpClick(QObject* Sender)
+void TMainWindow::LevelChosen()
 {
-    CreateBtnClick(Sender);
+    NewPuzzle();
 }
 
-void Tdomi::RestartBtnClick(QObject*)
+void TMainWindow::ResetBoard()
 {
     // Every domino and mark off the board, the set listed again.
     Game_.Reset();
 }
 
-void Tdomi::SolutionBtnClick(QObject*)
+void TMainWindow::ShowSolution()
 {
     // The hidden tiling on the board, empty entries in the available list,
     // every label in the used list tagged with its anchor.
     Game_.ShowSolution();
 }
 
-void Tdomi::FormResize(QObject*)
+void TMainWindow::PlaceBoard()
 {
-    const int W = domi->Width();
-    const int H = domi->Height();
-    Image1->SetLeft(Panel1->width() + (W - Panel1->width() - Image1->Width()) / 2);
-    Image1->SetTop((H - Image1->Height() - 40) / 2);
+    const int W = TheMainWindow->Width();
+    const int H = TheMainWindow->Height();
+    boardView->SetLeft(controlPanel->width() + (W - controlPanel->width() - boardView->Width()) / 2);
+    boardView->SetTop((H - boardView->Height() - 40) / 2);
 }
 
-void Tdomi::resizeEvent(QResizeEvent* event)
+void TMainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     resizedFor_ = OuterRect(*this).size();
-    FormResize(this);
+    PlaceBoard();
 }
 
-void Tdomi::moveEvent(QMoveEvent* event)
+void TMainWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     // A window manager that adds its frame changes the outer size without
@@ -399,20 +401,20 @@ void Tdomi::moveEvent(QMoveEvent* event)
     FitToFrame();
 }
 
-void Tdomi::FitToFrame()
+void TMainWindow::FitToFrame()
 {
     const QSize outer = OuterRect(*this).size();
     if (outer != resizedFor_) {
         resizedFor_ = outer;
-        FormResize(this);
+        PlaceBoard();
     }
 }
 
-void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
+void TMainWindow::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
 {
-    TCanvas& canvas = Image1->Canvas();
+    TCanvas& canvas = boardView->Canvas();
     canvas.BrushColor = BackColor;
-    canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
+    canvas.Rectangle(0, 0, boardView->Width(), boardView->Height());
     const QString zero = QStringLiteral("0");
     const int CellSize = Geometry.CellSize;
     const int dx = (CellSize - canvas.TextWidth(zero)) / 2;
@@ -445,15 +447,15 @@ void Tdomi::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
     }
     // Shown at once, but no queued input is handled here: a click must never
     // run in the middle of the command that asked for this repaint.
-    Image1->Flush();
+    boardView->Flush();
 }
 
-void Tdomi::Update()
+void TMainWindow::Update()
 {
-    Image1->Flush();
+    boardView->Flush();
 }
 
-void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
+void TMainWindow::BoardMouseDown(TMouseButton, TShiftState, int X, int Y)
 {
     // With the mouse captured by a held button, a second button can be pressed
     // outside the picture; such a press names no cell.
@@ -468,7 +470,7 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
         DragRow = r;
         DragFrom = Geometry.Centre({c, r});
         DragTo = DragFrom;
-        SetCursorPos(domi->Left() + Image1->Left() + DragFrom.X + 8, domi->Top() + Image1->Top() + DragFrom.Y - 20);
+        SetCursorPos(TheMainWindow->Left() + boardView->Left() + DragFrom.X + 8, TheMainWindow->Top() + boardView->Top() + DragFrom.Y - 20);
         return;
     }
     // Both cells freed, the label back at its entry in the available list, its
@@ -476,13 +478,13 @@ void Tdomi::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y)
     Game_.TakeOff({c, r});
 }
 
-void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
+void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
 {
     if (!(Shift & ssLeft))
         return;
     if (DragCol >= 0) {
         DrawBoard(Board, true, true);
-        TCanvas& canvas = Image1->Canvas();
+        TCanvas& canvas = boardView->Canvas();
         canvas.PenColor = BackColor;
         canvas.MoveTo(DragTo.X, DragTo.Y);
         canvas.LineTo(DragFrom.X, DragFrom.Y);
@@ -493,7 +495,7 @@ void Tdomi::Image1MouseMove(QObject*, TShiftState Shift, int X, int Y)
     Update();
 }
 
-void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
+void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
 {
     if (X < 0 || Y < 0) {
         DrawBoard(Board, true, true);
@@ -514,7 +516,7 @@ void Tdomi::Image1MouseUp(QObject*, TMouseButton, TShiftState, int X, int Y)
     Game_.Lay({c1, r1}, {c2, r2});
 }
 
-void Tdomi::CongratulateIfSolved()
+void TMainWindow::CongratulateIfSolved()
 {
     if (Placed != static_cast<std::int32_t>(Dominoes.size()))
         return;
@@ -522,21 +524,40 @@ void Tdomi::CongratulateIfSolved()
     Results->Congratulated();
 }
 
-void Tdomi::ShowStatistics()
+void TMainWindow::ShowStatistics()
 {
     ::ShowStatistics(*Results, *this);
 }
 
-void Tdomi::SetTimeSource(TTimeSource now)
+void TMainWindow::SetTimeSource(TTimeSource now)
 {
     Clock->SetTimeSource(std::move(now));
 }
 
-void Tdomi::AddedListBoxClick(QObject*)
+void TMainWindow::UsedListClick()
 {
-    const int selected = AddedListBox->ItemIndex();
+    const int selected = usedList->ItemIndex();
     if (selected < 0)
         return;
-    const int tag = AddedListBox->Tag(selected);
+    const int tag = usedList->Tag(selected);
     Game_.TakeOff({TagColumn(Rows, tag), TagRow(Rows, tag)});
+}
+
+void TMainWindow::StartFromCode(const TCodeCheck& code)
+{
+    TPuzzleData puzzle;
+    puzzle.Rows = code.Rows;
+    puzzle.Numbers = code.Numbers;
+    // The solver's covering is the hidden tiling.
+    puzzle.Tiling = code.Covering;
+    puzzle.Rating = RateNumbers(code.Cols, code.Rows, code.Numbers);
+    // The level chosen stays: the next "Neues Puzzle" deals at it.
+    puzzle.Level = LevelOfItem(levelGroup->ItemIndex());
+    spoken_->NextDealFromCode();
+    Game_.StartPuzzle(puzzle);
+}
+
+std::string TMainWindow::PuzzleCode() const
+{
+    return WriteCode(Cols, Rows, Position().Numbers);
 }

@@ -4,11 +4,11 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/lists/ListEntries.h"
-#include "ui/window/U_Quorvane.h"
+#include "ui/window/MainWindow.h"
 
-class TdomiProbe {
+class TMainWindowProbe {
 public:
-    explicit TdomiProbe(Tdomi& window) : w(window) {}
+    explicit TMainWindowProbe(TMainWindow& window) : w(window) {}
 
     std::int32_t& Cols() { return w.Cols; }
     std::int32_t& Rows() { return w.Rows; }
@@ -20,7 +20,7 @@ public:
     TBoard& Solution() { return w.Solution; }
     std::vector<TDomino>& Dominoes() { return w.Dominoes; }
     TColor& BackColor() { return w.BackColor; }
-    TPoint& ImageSize() { return w.ImageSize; }
+    TPoint& BoardArea() { return w.BoardArea; }
     std::int32_t& DragCol() { return w.DragCol; }
     std::int32_t& DragRow() { return w.DragRow; }
     TPoint& DragFrom() { return w.DragFrom; }
@@ -35,5 +35,5 @@ public:
     void DrawBoard(bool showDominoes, bool showNumbers) { w.DrawBoard(w.Board, showDominoes, showNumbers); }
 
 private:
-    Tdomi& w;
+    TMainWindow& w;
 };

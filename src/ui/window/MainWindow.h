@@ -23,12 +23,12 @@
 
 #include <functional>
 
-class TdomiProbe;
+class TMainWindowProbe;
 class TGameClock;
 class TResults;
 class TSpokenActions;
 
-class Tdomi final : public QWidget {
+class TMainWindow final : public QWidget {
     Q_OBJECT
 public:
     // Starts the first game, a saved one resumed or a new one; a starter that
@@ -37,35 +37,42 @@ public:
 
     // random, when given, replaces the clock-seeded generator for the whole
     // life of the window (tests); it must outlive the window.
-    explicit Tdomi(Random* random = nullptr, QWidget* parent = nullptr, Starter start = {});
-    ~Tdomi() override;
+    explicit TMainWindow(Random* random = nullptr, QWidget* parent = nullptr, Starter start = {});
+    ~TMainWindow() override;
 
-    QWidget* Panel1 = nullptr;
-    QPushButton* CreateBtn = nullptr;
-    QPushButton* SolutionBtn = nullptr;
-    TRadioGroup* SizeGrp = nullptr;
-    QPushButton* RestartBtn = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    TListBox* AvailListBox = nullptr;
-    TListBox* AddedListBox = nullptr;
-    TImage* Image1 = nullptr;
+    QWidget* controlPanel = nullptr;
+    QPushButton* newPuzzleButton = nullptr;
+    QPushButton* solutionButton = nullptr;
+    TRadioGroup* sizeGroup = nullptr;
+    QPushButton* resetButton = nullptr;
+    QLabel* availableCaption = nullptr;
+    QLabel* usedCaption = nullptr;
+    TListBox* availableList = nullptr;
+    TListBox* usedList = nullptr;
+    TImage* boardView = nullptr;
     // The difficulty of new puzzles and the rating of the one on the board.
-    TRadioGroup* LevelGrp = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* RatingLabel = nullptr;
+    TRadioGroup* levelGroup = nullptr;
+    QLabel* ratingCaption = nullptr;
+    QLabel* ratingLabel = nullptr;
 
-    void CreateBtnClick(QObject* Sender);
-    void SolutionBtnClick(QObject* Sender);
-    void Image1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void FormCreate(QObject* Sender);
-    void Image1MouseMove(QObject* Sender, TShiftState Shift, int X, int Y);
-    void Image1MouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void RestartBtnClick(QObject* Sender);
-    void AddedListBoxClick(QObject* Sender);
-    void SizeGrpClick(QObject* Sender);
-    void FormResize(QObject* Sender);
-    void LevelGrpClick(QObject* Sender);
+    // The buttons and groups: "Neues Puzzle" (also a size or level chosen),
+    // "Lösung", "Zurücksetzen".
+    void NewPuzzle();
+    void ShowSolution();
+    void ResetBoard();
+    void SizeChosen();
+    void LevelChosen();
+    // A click on an entry of the used list takes its domino off.
+    void UsedListClick();
+    // Mouse play on the board: a press on a free cell starts a drag, on a
+    // domino takes it off; the release lays the domino.
+    void BoardMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void BoardMouseMove(TShiftState Shift, int X, int Y);
+    void BoardMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The first game once the window is built: the starter's, else a new puzzle.
+    void StartFirstGame();
+    // The board centred in the space right of the panel.
+    void PlaceBoard();
 
     // The window's outer frame on the screen, caption bar and border included.
     int Left() const { return OuterRect(*this).x(); }
@@ -108,7 +115,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    friend class TdomiProbe;
+    friend class TMainWindowProbe;
 
     void BuildLayout();
     // The picture placed anew when the outer size differs from the last placing's.
@@ -138,8 +145,8 @@ private:
     std::vector<TDomino>& Dominoes = Game_.Dominoes;
     TColor& BackColor = Game_.BackColor;
 
-    TPoint ImageSize;
-    // Where the cells lie in the picture, laid out from ImageSize for the
+    TPoint BoardArea;
+    // Where the cells lie in the picture, laid out from BoardArea for the
     // board on it; every part that maps pixels to cells reads this one.
     TBoardGeometry Geometry;
     std::int32_t DragCol = 0;
@@ -160,4 +167,4 @@ private:
 };
 
 // The program's one main window, set as soon as it starts being built.
-extern Tdomi* domi;
+extern TMainWindow* TheMainWindow;

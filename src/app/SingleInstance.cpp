@@ -1,0 +1,149 @@
+#include "app/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+#include <algorithm>
+#include <utility>
+
+#ifdef QUORVANE_HANDOVER
+#include <QLocalServer>
+#include <QLocalSocket>
+#else
+// Without Qt Network (a Qt built without it) the folder is still held: a
+// second start never writes, it only cannot hand over.
+class QLocalServer {};
+#endif
+
+namespace {
+// How long a second start waits for the running game to take its request:
+// enough for a game busy dealing a puzzle, short enough to be read as no answer.
+constexpr int AnswerMs = 5000;
+} // namespace
+
+QByteArray TSingleInstance::ShowRequest()
+{
+    return QByteArrayLiteral("show");
+}
+
+QByteArray TSingleInstance::PuzzleRequest(const QString& code)
+{
+    return "puzzle " + code.toUtf8();
+}
+
+QByteArray TSingleInstance::DailyRequest(const QString& date)
+{
+    return "daily " + date.toUtf8();
+}
+
+QByteArray TSingleInstance::NewGameRequest()
+{
+    return QByteArrayLiteral("new-game");
+}
+
+TSingleInstance::TSingleInstance(QString dataFolder)
+    : folder_(std::move(dataFolder)), lock_(QDir(folder_).filePath(QStringLiteral("quorvane.lock")))
+{
+    // Only a lock whose process is gone is stale, however old it is.
+    lock_.setStaleLockTime(0);
+}
+
+TSingleInstance::~TSingleInstance() = default;
+
+QString TSingleInstance::ServerName(const QString& dataFolder)
+{
+    QString path = QDir(dataFolder).absolutePath();
+    const QString canonical = QDir(dataFolder).canonicalPath();
+    if (!canonical.isEmpty())
+        path = canonical;
+#ifdef Q_OS_WIN
+    // One folder however its name is spelled.
+    path = path.toLower();
+#endif
+    // Letters and digits only: a valid socket name in the temporary folder
+    // and a valid pipe name under \\.\pipe\ alike.
+    return QStringLiteral("quorvane-") +
+           QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
+{
+    QDir().mkpath(folder_);
+    if (lock_.tryLock(0)) {
+        Listen();
+        return TClaim::Owner;
+    }
+    // A folder where no lock can be made (read-only): held by no one as far
+    // as can be known, unless a game answers on its name.
+    const bool held = lock_.error() == QLockFile::LockFailedError;
+#ifdef QUORVANE_HANDOVER
+    QLocalSocket socket;
+    QDeadlineTimer deadline(held ? AnswerMs : 300);
+    // The game that holds the lock may still be starting, before it listens.
+    for (;;) {
+        socket.connectToServer(ServerName(folder_));
+        if (socket.waitForConnected(200))
+            break;
+        if (deadline.hasExpired())
+            return held ? TClaim::NoAnswer : (Listen(), TClaim::Owner);
+        QThread::msleep(100);
+    }
+    socket.write(request + '\n');
+    socket.flush();
+    while (!socket.canReadLine() && !deadline.hasExpired())
+        socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    if (socket.canReadLine() && socket.readLine().trimmed() == "ok")
+        return TClaim::HandedOver;
+    return held ? TClaim::NoAnswer : TClaim::Owner;
+#else
+    Q_UNUSED(request);
+    return held ? TClaim::NoAnswer : TClaim::Owner;
+#endif
+}
+
+bool TSingleInstance::Listen()
+{
+#ifdef QUORVANE_HANDOVER
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = ServerName(folder_);
+    // A socket left by a killed game: this start holds the lock, so no game
+    // listens on it any more.
+    if (!server_->listen(name) && QLocalServer::removeServer(name) && !server_->listen(name))
+        return false;
+    QObject::connect(server_.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (!socket->canReadLine())
+                    return;
+                const QByteArray request = socket->readLine().trimmed();
+                // Answered when taken: the second start may end, the request is this game's.
+                socket->write("ok\n");
+                socket->flush();
+                socket->disconnectFromServer();
+                Take(request);
+            });
+        }
+    });
+    return true;
+#else
+    return false;
+#endif
+}
+
+void TSingleInstance::Serve(std::function<void(const QByteArray& request)> asked)
+{
+    asked_ = std::move(asked);
+    for (const QByteArray& request : std::exchange(early_, {}))
+        asked_(request);
+}
+
+void TSingleInstance::Take(const QByteArray& request)
+{
+    if (asked_)
+        asked_(request);
+    else
+        early_.push_back(request);
+}
