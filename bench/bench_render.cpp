@@ -62,7 +62,7 @@ void DrawBoardWithDominoes(benchmark::State& state)
     const double fillBefore = FillSeconds(canvas);
     const double start = CpuSeconds();
     for (auto _ : state)
-        probe.DrawBoard(true, true);
+        probe.DrawBoard();
     const double repaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
     const double fill = (fillBefore + FillSeconds(window->boardView->Canvas().Image())) / 2;
     state.counters["fill_us"] = fill * 1e6;
@@ -98,7 +98,7 @@ void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)
     constexpr int Draws = 200;
     const double start = CpuSeconds();
     for (int i = 0; i < Draws; ++i)
-        probe.DrawBoard(true, true);
+        probe.DrawBoard();
     const double draw = (CpuSeconds() - start) / Draws;
     state.counters["lay_us"] = lay * 1e6;
     state.counters["draw_us"] = draw * 1e6;

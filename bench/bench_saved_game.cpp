@@ -46,8 +46,8 @@ void Play(TGame& game)
 {
     game.NewGame(9, TLevel::None);
     int marks = 0;
-    for (std::int32_t r = 1; r <= game.Rows && marks < 30; r += 2)
-        for (std::int32_t c = 1; c < game.Cols && marks < 30; ++c)
+    for (std::int32_t r = 1; r <= game.Position().Rows && marks < 30; r += 2)
+        for (std::int32_t c = 1; c < game.Position().Cols && marks < 30; ++c)
             marks += game.ToggleMark({c, r}, {c + 1, r}).Changed() ? 1 : 0;
     const std::vector<TPlacement> tiling = game.Puzzle().Tiling;
     for (int i = 0; i < 40; ++i)

@@ -71,7 +71,7 @@ QString TGameStore::MoveAside()
     const QFileInfo info(path_);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH.mm.ss"));
     QString aside;
-    for (int n = 1; aside.isEmpty() || QFileInfo::exists(aside); ++n)
+    for (int n = 1; aside.isEmpty() || QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + stamp +
                                     (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".bad.") +
                                     info.suffix());

@@ -86,7 +86,7 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
         if (socket.waitForConnected(200))
             break;
         if (deadline.hasExpired())
-            return held ? TClaim::NoAnswer : (Listen(), TClaim::Owner);
+            return Unanswered(held);
         QThread::msleep(100);
     }
     socket.write(request + '\n');
@@ -95,11 +95,22 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
         socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
     if (socket.canReadLine() && socket.readLine().trimmed() == "ok")
         return TClaim::HandedOver;
-    return held ? TClaim::NoAnswer : TClaim::Owner;
+    return Unanswered(held);
 #else
     Q_UNUSED(request);
-    return held ? TClaim::NoAnswer : TClaim::Owner;
+    return Unanswered(held);
 #endif
+}
+
+TSingleInstance::TClaim TSingleInstance::Unanswered(bool held)
+{
+    // A game that was ending (its window closed, its last save on the way)
+    // answers no more, and lets go of the folder a moment later.
+    if (!held || lock_.tryLock(0)) {
+        Listen();
+        return TClaim::Owner;
+    }
+    return TClaim::NoAnswer;
 }
 
 bool TSingleInstance::Listen()

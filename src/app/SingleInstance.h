@@ -49,6 +49,8 @@ public:
 
 private:
     bool Listen();
+    // No game answered: this start plays when the folder is free (again).
+    TClaim Unanswered(bool held);
     void Take(const QByteArray& request);
 
     QString folder_;

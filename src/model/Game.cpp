@@ -41,7 +41,10 @@ std::vector<TEdge> MissingMarks(const TEdgeMarks& from, const TEdgeMarks& in)
 }
 } // namespace
 
-TGame::TGame(Random& random) : TPuzzle(random), position_(std::make_shared<TPosition>()) {}
+TGame::TGame(Random& random) : puzzle_(random), position_(std::make_shared<TPosition>())
+{
+    puzzle_.BackColor = BoardBackground;
+}
 
 void TGame::Listen(Listener listener, bool refusals)
 {
@@ -50,18 +53,26 @@ void TGame::Listen(Listener listener, bool refusals)
 
 TGameState TGame::State() const
 {
-    return {Board, setPlaces_, Placed, EdgeMarks};
+    return {puzzle_.Board, setPlaces_, placed_, edgeMarks_};
+}
+
+void TGame::Restore(const TGameState& state)
+{
+    puzzle_.Board = state.Board;
+    setPlaces_ = state.Set;
+    placed_ = state.Placed;
+    edgeMarks_ = state.EdgeMarks;
 }
 
 TPosition TGame::Build() const
 {
     // The pairs still to lay, in the set's order.
     std::vector<TDomino> available;
-    const auto listed = std::min(setPlaces_.size(), Dominoes.size());
+    const auto listed = std::min(setPlaces_.size(), puzzle_.Dominoes.size());
     for (std::size_t i = 0; i < listed; ++i)
         if (setPlaces_[i] == TSetPlace::Available)
-            available.push_back(PairKey(Dominoes[i].A, Dominoes[i].B));
-    return BuildPosition(Board, Cols, Rows, std::move(available), EdgeMarks);
+            available.push_back(PairKey(puzzle_.Dominoes[i].A, puzzle_.Dominoes[i].B));
+    return BuildPosition(puzzle_.Board, puzzle_.Cols, puzzle_.Rows, std::move(available), edgeMarks_);
 }
 
 TGameChange TGame::Tell(TGameChange change, bool compare)
@@ -111,9 +122,9 @@ void TGame::Forget(const TGameChange& change)
 std::vector<TOnBoard> TGame::OnBoard() const
 {
     std::vector<TOnBoard> dominoes;
-    for (std::int32_t c = 1; c <= Cols; ++c)
-        for (std::int32_t r = 1; r <= Rows; ++r) {
-            const TCell& cell = Board[c][r];
+    for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+        for (std::int32_t r = 1; r <= puzzle_.Rows; ++r) {
+            const TCell& cell = puzzle_.Board[c][r];
             if (!cell.Occupied || cell.DominoNo <= 0)
                 continue;
             dominoes.push_back({{c, r}, cell.Dir, cell.Color, IsShown(cell.DominoNo - 1)});
@@ -124,32 +135,33 @@ std::vector<TOnBoard> TGame::OnBoard() const
 int TGame::SetIndex(std::int32_t a, std::int32_t b) const
 {
     const TDomino pair = PairKey(a, b);
-    const auto at = std::find(Dominoes.begin(), Dominoes.end(), pair);
-    return at == Dominoes.end() ? -1 : static_cast<int>(at - Dominoes.begin());
+    const auto at = std::find(puzzle_.Dominoes.begin(), puzzle_.Dominoes.end(), pair);
+    return at == puzzle_.Dominoes.end() ? -1 : static_cast<int>(at - puzzle_.Dominoes.begin());
 }
 
 bool TGame::Put(const TOnBoard& domino)
 {
-    if ((domino.Dir != 'H' && domino.Dir != 'V') || domino.Color > 0xFFFFFF)
+    // A domino in the free cells' colour would look like no domino at all.
+    if ((domino.Dir != 'H' && domino.Dir != 'V') || domino.Color > 0xFFFFFF || domino.Color == puzzle_.BackColor)
         return false;
     const TCellAt anchor = domino.Anchor;
     const TCellAt partner = PartnerOfAnchor(anchor, domino.Dir);
-    if (!IsPlayingCell(anchor.Col, anchor.Row) || !IsPlayingCell(partner.Col, partner.Row) ||
-        Board[anchor.Col][anchor.Row].Occupied || Board[partner.Col][partner.Row].Occupied)
+    if (!puzzle_.IsPlayingCell(anchor.Col, anchor.Row) || !puzzle_.IsPlayingCell(partner.Col, partner.Row) ||
+        puzzle_.Board[anchor.Col][anchor.Row].Occupied || puzzle_.Board[partner.Col][partner.Row].Occupied)
         return false;
-    const auto half1 = static_cast<std::uint8_t>(Board[anchor.Col][anchor.Row].Value);
-    const auto half2 = static_cast<std::uint8_t>(Board[partner.Col][partner.Row].Value);
+    const auto half1 = static_cast<std::uint8_t>(puzzle_.Board[anchor.Col][anchor.Row].Value);
+    const auto half2 = static_cast<std::uint8_t>(puzzle_.Board[partner.Col][partner.Row].Value);
     const int i = SetIndex(half1, half2);
     if (i < 0 || static_cast<std::size_t>(i) >= setPlaces_.size() ||
         setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available)
         return false;
     // A domino of the shown solution lies where the hidden tiling has it.
-    const TCell& hidden = Solution[anchor.Col][anchor.Row];
+    const TCell& hidden = puzzle_.Solution[anchor.Col][anchor.Row];
     if (domino.Shown && (hidden.DominoNo <= 0 || hidden.Dir != domino.Dir))
         return false;
     // The anchor takes the number pair in board order and the list position.
     const auto SetCell = [this, &domino, half1, half2](TCellAt at, std::int32_t n) {
-        TCell& cell = Board[at.Col][at.Row];
+        TCell& cell = puzzle_.Board[at.Col][at.Row];
         cell.Half1 = half1;
         cell.Half2 = half2;
         cell.Dir = domino.Dir;
@@ -162,47 +174,47 @@ bool TGame::Put(const TOnBoard& domino)
     SetCell(partner, 0);
     // The solution's cells are the hidden tiling's, halves and all.
     if (domino.Shown) {
-        Board[partner.Col][partner.Row].Half1 = Solution[partner.Col][partner.Row].Half1;
-        Board[partner.Col][partner.Row].Half2 = Solution[partner.Col][partner.Row].Half2;
+        puzzle_.Board[partner.Col][partner.Row].Half1 = puzzle_.Solution[partner.Col][partner.Row].Half1;
+        puzzle_.Board[partner.Col][partner.Row].Half2 = puzzle_.Solution[partner.Col][partner.Row].Half2;
     }
     setPlaces_[static_cast<std::size_t>(i)] = domino.Shown ? TSetPlace::Shown : TSetPlace::Laid;
-    Placed = Placed + 1;
+    placed_ = placed_ + 1;
     return true;
 }
 
 bool TGame::Remove(const TOnBoard& domino)
 {
     const TCellAt at = domino.Anchor;
-    if (!IsPlayingCell(at.Col, at.Row))
+    if (!puzzle_.IsPlayingCell(at.Col, at.Row))
         return false;
-    TCell& anchor = Board[at.Col][at.Row];
+    TCell& anchor = puzzle_.Board[at.Col][at.Row];
     if (!anchor.Occupied || anchor.DominoNo <= 0 || static_cast<std::size_t>(anchor.DominoNo) > setPlaces_.size() ||
         anchor.Dir != domino.Dir || anchor.Color != domino.Color || IsShown(anchor.DominoNo - 1) != domino.Shown)
         return false;
     const TCellAt to = PartnerOfAnchor(at, anchor.Dir);
-    TCell& partner = Board[to.Col][to.Row];
+    TCell& partner = puzzle_.Board[to.Col][to.Row];
     const std::int32_t n = anchor.DominoNo;
-    Placed = Placed - 1;
+    placed_ = placed_ - 1;
     anchor.Occupied = false;
     anchor.DominoNo = 0;
     anchor.Dir = ' ';
-    anchor.Color = BackColor;
+    anchor.Color = puzzle_.BackColor;
     setPlaces_[static_cast<std::size_t>(n - 1)] = TSetPlace::Available;
     partner.Occupied = false;
     partner.DominoNo = 0;
     partner.Dir = ' ';
-    partner.Color = BackColor;
+    partner.Color = puzzle_.BackColor;
     return true;
 }
 
 bool TGame::SetMark(const TEdge& mark, bool set)
 {
     const auto& [a, b] = mark;
-    if (!IsPlayingCell(a.Col, a.Row) || !IsPlayingCell(b.Col, b.Row) || !AreNeighbours(a, b) ||
-        AnchorOfPair(a, b) != a || Board[a.Col][a.Row].Occupied || Board[b.Col][b.Row].Occupied ||
-        EdgeMarks.Has(a, b) == set)
+    if (!puzzle_.IsPlayingCell(a.Col, a.Row) || !puzzle_.IsPlayingCell(b.Col, b.Row) || !AreNeighbours(a, b) ||
+        AnchorOfPair(a, b) != a || puzzle_.Board[a.Col][a.Row].Occupied || puzzle_.Board[b.Col][b.Row].Occupied ||
+        edgeMarks_.Has(a, b) == set)
         return false;
-    return EdgeMarks.Toggle(a, b);
+    return edgeMarks_.Toggle(a, b);
 }
 
 void TGame::Remember(TGameStep& step, bool everyCell) const
@@ -210,12 +222,12 @@ void TGame::Remember(TGameStep& step, bool everyCell) const
     // A replayed step is kept before it is checked: a cell off the board has
     // nothing to keep, and Apply refuses the step.
     const auto keep = [this, &step](TCellAt at) {
-        if (IsPlayingCell(at.Col, at.Row))
-            step.Before.emplace_back(at, Board[at.Col][at.Row]);
+        if (puzzle_.IsPlayingCell(at.Col, at.Row))
+            step.Before.emplace_back(at, puzzle_.Board[at.Col][at.Row]);
     };
     if (everyCell) {
-        for (std::int32_t c = 1; c <= Cols; ++c)
-            for (std::int32_t r = 1; r <= Rows; ++r)
+        for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+            for (std::int32_t r = 1; r <= puzzle_.Rows; ++r)
                 keep({c, r});
         return;
     }
@@ -247,21 +259,21 @@ bool TGame::Apply(const TGameStep& step, bool forward)
             return false;
     if (!forward)
         for (const auto& [at, cell] : step.Before)
-            Board[at.Col][at.Row] = cell;
+            puzzle_.Board[at.Col][at.Row] = cell;
     else if (step.Kind == TChange::Reset) {
         // The board as it was dealt, nothing on it, whatever the count said.
-        for (std::int32_t c = 1; c <= Cols; ++c)
-            for (std::int32_t r = 1; r <= Rows; ++r) {
-                TCell& cell = Board[c][r];
-                cell = Solution[c][r];
+        for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+            for (std::int32_t r = 1; r <= puzzle_.Rows; ++r) {
+                TCell& cell = puzzle_.Board[c][r];
+                cell = puzzle_.Solution[c][r];
                 cell.Occupied = false;
                 cell.DominoNo = 0;
-                cell.Color = BackColor;
+                cell.Color = puzzle_.BackColor;
             }
         // A reset leaves nothing on the board, the shown solution every domino.
-        return Placed == 0;
+        return placed_ == 0;
     } else if (step.Kind == TChange::Solution)
-        return Placed == static_cast<std::int32_t>(Dominoes.size());
+        return placed_ == static_cast<std::int32_t>(puzzle_.Dominoes.size());
     return true;
 }
 
@@ -306,12 +318,12 @@ bool TGame::Shape(const TPuzzleData& puzzle)
 {
     if (!CheckPuzzle(puzzle))
         return false;
-    Rows = puzzle.Rows;
-    Cols = puzzle.Rows + 1;
-    InitBoard();
-    for (std::int32_t r = 1; r <= Rows; ++r)
-        for (std::int32_t c = 1; c <= Cols; ++c)
-            Board[c][r].Value = puzzle.Numbers[static_cast<std::size_t>((r - 1) * Cols + c - 1)];
+    puzzle_.Rows = puzzle.Rows;
+    puzzle_.Cols = puzzle.Rows + 1;
+    puzzle_.InitBoard();
+    for (std::int32_t r = 1; r <= puzzle_.Rows; ++r)
+        for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+            puzzle_.Board[c][r].Value = puzzle.Numbers[static_cast<std::size_t>((r - 1) * puzzle_.Cols + c - 1)];
     // Laid out as a deal leaves the hidden tiling: anchors numbered in board order.
     std::vector<TPlacement> tiling;
     for (const TPlacement& placement : puzzle.Tiling) {
@@ -321,21 +333,21 @@ bool TGame::Shape(const TPuzzleData& puzzle)
     std::sort(tiling.begin(), tiling.end(), [](const TPlacement& x, const TPlacement& y) {
         return x.Anchor.Col != y.Anchor.Col ? x.Anchor.Col < y.Anchor.Col : x.Anchor.Row < y.Anchor.Row;
     });
-    Dominoes.clear();
+    puzzle_.Dominoes.clear();
     for (const TPlacement& placement : tiling) {
-        TCell& anchor = Board[placement.Anchor.Col][placement.Anchor.Row];
-        TCell& partner = Board[placement.Partner.Col][placement.Partner.Row];
+        TCell& anchor = puzzle_.Board[placement.Anchor.Col][placement.Anchor.Row];
+        TCell& partner = puzzle_.Board[placement.Partner.Col][placement.Partner.Row];
         const char dir = placement.Anchor.Row == placement.Partner.Row ? 'H' : 'V';
         anchor.Occupied = partner.Occupied = true;
         anchor.Dir = partner.Dir = dir;
-        anchor.DominoNo = static_cast<std::int32_t>(Dominoes.size()) + 1;
+        anchor.DominoNo = static_cast<std::int32_t>(puzzle_.Dominoes.size()) + 1;
         partner.DominoNo = 0;
         anchor.Half1 = static_cast<std::uint8_t>(anchor.Value);
         anchor.Half2 = static_cast<std::uint8_t>(partner.Value);
-        Dominoes.push_back({anchor.Value, partner.Value});
+        puzzle_.Dominoes.push_back({anchor.Value, partner.Value});
     }
-    CopyBoard(Board, Solution);
-    ClearBoard();
+    CopyBoard(puzzle_.Board, puzzle_.Solution);
+    puzzle_.ClearBoard();
     rating_ = puzzle.Rating;
     level_ = puzzle.Level;
     daily_ = puzzle.Daily;
@@ -345,11 +357,11 @@ bool TGame::Shape(const TPuzzleData& puzzle)
 TPuzzleData TGame::Puzzle() const
 {
     TPuzzleData puzzle;
-    puzzle.Rows = Rows;
-    for (std::int32_t r = 1; r <= Rows; ++r)
-        for (std::int32_t c = 1; c <= Cols; ++c)
-            puzzle.Numbers.push_back(Board[c][r].Value);
-    puzzle.Tiling = DominoesOf(Solution, Cols, Rows);
+    puzzle.Rows = puzzle_.Rows;
+    for (std::int32_t r = 1; r <= puzzle_.Rows; ++r)
+        for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+            puzzle.Numbers.push_back(puzzle_.Board[c][r].Value);
+    puzzle.Tiling = DominoesOf(puzzle_.Solution, puzzle_.Cols, puzzle_.Rows);
     puzzle.Rating = rating_;
     puzzle.Level = level_;
     puzzle.Daily = daily_;
@@ -360,25 +372,25 @@ TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
 {
     if (!IsGameSize(rows + 1, rows))
         return {};
-    Cols = rows + 1;
-    Rows = rows;
-    InitBoard();
-    if (!PlaceDominoes(1, 0, 1))
+    puzzle_.Cols = rows + 1;
+    puzzle_.Rows = rows;
+    puzzle_.InitBoard();
+    if (!puzzle_.PlaceDominoes(1, 0, 1))
         return {};
     // "Zufall" deals as ever. A level deals until the puzzle has one covering
     // of that level; should none turn up in time, the last deal stays, and its
     // rating says what it is.
     if (level == TLevel::None)
-        DealNumbers();
+        puzzle_.DealNumbers();
     else if (dealer_)
-        dealer_(*this, level);
+        dealer_(puzzle_, level);
     else
-        DealNumbersAtLevel(*this, level);
-    rating_ = RateDeal(Board, Cols, Rows);
+        DealNumbersAtLevel(puzzle_, level);
+    rating_ = RateDeal(puzzle_.Board, puzzle_.Cols, puzzle_.Rows);
     level_ = level;
     daily_.reset();
-    CopyBoard(Board, Solution);
-    ClearBoard();
+    CopyBoard(puzzle_.Board, puzzle_.Solution);
+    puzzle_.ClearBoard();
     return Start();
 }
 
@@ -391,14 +403,14 @@ TGameChange TGame::StartPuzzle(const TPuzzleData& puzzle)
 
 void TGame::Begin()
 {
-    Placed = 0;
-    EdgeMarks.Reset(Cols, Rows);
+    placed_ = 0;
+    edgeMarks_.Reset(puzzle_.Cols, puzzle_.Rows);
     // The numbers only: the renderer shows every cell in the background colour.
-    for (std::int32_t c = 1; c <= Cols; ++c)
-        for (std::int32_t r = 1; r <= Rows; ++r)
-            Board[c][r].Color = BackColor;
-    SortSet();
-    setPlaces_.assign(Dominoes.size(), TSetPlace::Available);
+    for (std::int32_t c = 1; c <= puzzle_.Cols; ++c)
+        for (std::int32_t r = 1; r <= puzzle_.Rows; ++r)
+            puzzle_.Board[c][r].Color = puzzle_.BackColor;
+    puzzle_.SortSet();
+    setPlaces_.assign(puzzle_.Dominoes.size(), TSetPlace::Available);
     laidOrder_.clear();
     history_.Start();
     facts_ = {};
@@ -417,11 +429,11 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
     const auto [c1, r1] = from;
     const auto [c2, r2] = to;
     TGameChange change;
-    if (!IsPlayingCell(c1, r1) || !IsOnBoard(c2, r2) || Board[c1][r1].Occupied || Board[c2][r2].Occupied ||
+    if (!puzzle_.IsPlayingCell(c1, r1) || !puzzle_.IsOnBoard(c2, r2) || puzzle_.Board[c1][r1].Occupied || puzzle_.Board[c2][r2].Occupied ||
         !AreNeighbours(from, to))
         return change;
 
-    const int i = SetIndex(Board[c1][r1].Value, Board[c2][r2].Value);
+    const int i = SetIndex(puzzle_.Board[c1][r1].Value, puzzle_.Board[c2][r2].Value);
     if (i < 0 || static_cast<std::size_t>(i) >= setPlaces_.size() ||
         setPlaces_[static_cast<std::size_t>(i)] != TSetPlace::Available) {
         change.NotAvailable = true;
@@ -433,10 +445,10 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
     TGameStep step;
     step.Kind = TChange::Laid;
     step.Laid.push_back({anchor, r1 == r2 ? 'H' : 'V', NewColour(), false});
-    const TEdgeMarks before = EdgeMarks;
-    EdgeMarks.ClearAround(anchor);
-    EdgeMarks.ClearAround(partner);
-    step.MarksRemoved = MissingMarks(before, EdgeMarks);
+    const TEdgeMarks before = edgeMarks_;
+    edgeMarks_.ClearAround(anchor);
+    edgeMarks_.ClearAround(partner);
+    step.MarksRemoved = MissingMarks(before, edgeMarks_);
     Remember(step);
     Put(step.Laid.front());
     step.Finished = Complete();
@@ -444,7 +456,7 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
     change.Kind = TChange::Laid;
     change.MarksRemoved = step.MarksRemoved;
     change.Laid.push_back(
-        MakeLaidDomino({anchor, partner}, [this](TCellAt at) { return Board[at.Col][at.Row].Value; }, i));
+        MakeLaidDomino({anchor, partner}, [this](TCellAt at) { return puzzle_.Board[at.Col][at.Row].Value; }, i));
     history_.Record(std::move(step));
     return Tell(std::move(change));
 }
@@ -452,12 +464,12 @@ TGameChange TGame::Lay(TCellAt from, TCellAt to)
 TGameChange TGame::TakeOff(TCellAt cell)
 {
     TGameChange change;
-    if (!IsPlayingCell(cell.Col, cell.Row) || !Board[cell.Col][cell.Row].Occupied)
+    if (!puzzle_.IsPlayingCell(cell.Col, cell.Row) || !puzzle_.Board[cell.Col][cell.Row].Occupied)
         return change;
-    const TCellAt at = AnchorOf(Board, cell);
+    const TCellAt at = AnchorOf(puzzle_.Board, cell);
     if (const TLaidDomino* domino = position_->DominoOn(at))
         change.TakenOff.push_back(*domino);
-    const TCell& anchor = Board[at.Col][at.Row];
+    const TCell& anchor = puzzle_.Board[at.Col][at.Row];
     TGameStep step;
     step.Kind = TChange::TakenOff;
     step.TakenOff.push_back({at, anchor.Dir, anchor.Color, IsShown(anchor.DominoNo - 1)});
@@ -471,11 +483,11 @@ TGameChange TGame::TakeOff(TCellAt cell)
 TGameChange TGame::ToggleMark(TCellAt a, TCellAt b)
 {
     TGameChange change;
-    if (!IsPlayingCell(a.Col, a.Row) || !IsPlayingCell(b.Col, b.Row) || Board[a.Col][a.Row].Occupied ||
-        Board[b.Col][b.Row].Occupied)
+    if (!puzzle_.IsPlayingCell(a.Col, a.Row) || !puzzle_.IsPlayingCell(b.Col, b.Row) || puzzle_.Board[a.Col][a.Row].Occupied ||
+        puzzle_.Board[b.Col][b.Row].Occupied)
         return change;
-    const bool had = EdgeMarks.Has(a, b);
-    if (!EdgeMarks.Toggle(a, b))
+    const bool had = edgeMarks_.Has(a, b);
+    if (!edgeMarks_.Toggle(a, b))
         return change;
     // Named as the marks list it: its left or upper cell first.
     const TEdge edge = AnchorOfPair(a, b) == a ? TEdge{a, b} : TEdge{b, a};
@@ -493,8 +505,8 @@ TGameChange TGame::SetMarks(const std::vector<TPlacement>& marks)
 {
     TGameChange change;
     for (const auto& [a, b] : marks) {
-        if (!IsPlayingCell(a.Col, a.Row) || !IsPlayingCell(b.Col, b.Row) || Board[a.Col][a.Row].Occupied ||
-            Board[b.Col][b.Row].Occupied || EdgeMarks.Has(a, b) || !EdgeMarks.Toggle(a, b))
+        if (!puzzle_.IsPlayingCell(a.Col, a.Row) || !puzzle_.IsPlayingCell(b.Col, b.Row) || puzzle_.Board[a.Col][a.Row].Occupied ||
+            puzzle_.Board[b.Col][b.Row].Occupied || edgeMarks_.Has(a, b) || !edgeMarks_.Toggle(a, b))
             continue;
         change.MarksSet.push_back(AnchorOfPair(a, b) == a ? TEdge{a, b} : TEdge{b, a});
     }
@@ -514,7 +526,7 @@ TGameChange TGame::Reset()
     TGameChange change;
     change.Kind = TChange::Reset;
     change.TakenOff = position_->Laid;
-    change.MarksRemoved = EdgeMarks.All();
+    change.MarksRemoved = edgeMarks_.All();
     TGameStep step;
     step.Kind = TChange::Reset;
     step.TakenOff = OnBoard();
@@ -522,11 +534,11 @@ TGameChange TGame::Reset()
     Remember(step, true);
     Apply(step, true);
     // Nothing lies on the board, whatever the count said.
-    Placed = 0;
+    placed_ = 0;
     // A reset of a board with nothing on it and no marks still puts the cells
     // back as they were dealt: a step undo takes back, unless they were so.
     const bool cellsChanged = std::any_of(step.Before.begin(), step.Before.end(), [this](const auto& kept) {
-        return Board[kept.first.Col][kept.first.Row] != kept.second;
+        return puzzle_.Board[kept.first.Col][kept.first.Row] != kept.second;
     });
     if (!step.Empty() || cellsChanged)
         history_.Record(std::move(step));
@@ -537,18 +549,18 @@ TGameChange TGame::ShowSolution()
 {
     TGameChange change;
     change.Kind = TChange::Solution;
-    change.MarksRemoved = EdgeMarks.All();
+    change.MarksRemoved = edgeMarks_.All();
     TGameStep step;
     step.Kind = TChange::Solution;
     step.TakenOff = OnBoard();
     step.MarksRemoved = change.MarksRemoved;
     // Every domino of the set lies on the board now, each in a colour of its
     // own: taking one off and laying it back finishes the game again.
-    for (const TPlacement& placement : DominoesOf(Solution, Cols, Rows))
-        step.Laid.push_back({placement.Anchor, Solution[placement.Anchor.Col][placement.Anchor.Row].Dir, NewColour(), true});
+    for (const TPlacement& placement : DominoesOf(puzzle_.Solution, puzzle_.Cols, puzzle_.Rows))
+        step.Laid.push_back({placement.Anchor, puzzle_.Solution[placement.Anchor.Col][placement.Anchor.Row].Dir, NewColour(), true});
     Remember(step, true);
     Apply(step, true);
-    Placed = static_cast<std::int32_t>(Dominoes.size());
+    placed_ = static_cast<std::int32_t>(puzzle_.Dominoes.size());
     history_.Record(std::move(step));
     facts_.SolutionShown = true;
     return Tell(std::move(change), true);
@@ -562,15 +574,21 @@ TGameChange TGame::Undo()
         change.NoStep = true;
         return Refuse(std::move(change));
     }
-    const TEdgeMarks marksBefore = EdgeMarks;
+    const TEdgeMarks marksBefore = edgeMarks_;
+    const TGameState before = State();
     const TGameStep& step = history_.Undo();
-    Apply(step, false);
+    if (!Apply(step, false)) {
+        // A step the board does not allow is not taken: the game stays as it was.
+        Restore(before);
+        history_.Redo();
+        return {};
+    }
     ++facts_.Undos;
     change.Kind = TChange::Restored;
     change.Step = step.Kind;
     change.Finished = history_.Finished();
-    change.MarksSet = MissingMarks(EdgeMarks, marksBefore);
-    change.MarksRemoved = MissingMarks(marksBefore, EdgeMarks);
+    change.MarksSet = MissingMarks(edgeMarks_, marksBefore);
+    change.MarksRemoved = MissingMarks(marksBefore, edgeMarks_);
     return Tell(std::move(change), true);
 }
 
@@ -581,14 +599,19 @@ TGameChange TGame::Redo()
         change.NoStep = true;
         return Refuse(std::move(change));
     }
-    const TEdgeMarks marksBefore = EdgeMarks;
+    const TEdgeMarks marksBefore = edgeMarks_;
+    const TGameState before = State();
     const TGameStep& step = history_.Redo();
-    Apply(step, true);
+    if (!Apply(step, true)) {
+        Restore(before);
+        history_.Undo();
+        return {};
+    }
     change.Kind = TChange::Restored;
     change.Step = step.Kind;
     change.Finished = history_.Finished();
-    change.MarksSet = MissingMarks(EdgeMarks, marksBefore);
-    change.MarksRemoved = MissingMarks(marksBefore, EdgeMarks);
+    change.MarksSet = MissingMarks(edgeMarks_, marksBefore);
+    change.MarksRemoved = MissingMarks(marksBefore, edgeMarks_);
     return Tell(std::move(change), true);
 }
 
@@ -666,13 +689,13 @@ bool TGame::Replay(const TGameRecord& record)
 bool TGame::Resume(const TGameRecord& record)
 {
     // Tried on a game of its own first: a record that fails leaves this one as it was.
-    TGame trial(Rand());
-    trial.BackColor = BackColor;
+    TGame trial(puzzle_.Rand());
+    trial.puzzle_.BackColor = puzzle_.BackColor;
     if (!trial.Replay(record))
         return false;
     Replay(record);
     // The dominoes on the board count as laid in board order.
-    laidOrder_ = DominoesOf(Board, Cols, Rows);
+    laidOrder_ = DominoesOf(puzzle_.Board, puzzle_.Cols, puzzle_.Rows);
     TGameChange change;
     change.Kind = TChange::Dealt;
     change.Resumed = true;

@@ -116,7 +116,10 @@ struct TGameChange {
     bool Changed() const { return Kind != TChange::None; }
 };
 
-class TGame : public TPuzzle {
+// The colour of a free cell; no domino is ever drawn in it.
+inline constexpr TColor BoardBackground = 0xF0FFFF;
+
+class TGame {
 public:
     using Listener = std::function<void(const TGameChange&)>;
     // Deals the tiled board at a level (not None), as DealNumbersAtLevel does.
@@ -158,7 +161,8 @@ public:
     TGameChange Reset();
     // Every domino of the set on the board, as it was dealt.
     TGameChange ShowSolution();
-    // One step back or forward through the record.
+    // One step back or forward through the record; a step the board does not
+    // allow leaves the game as it was, and tells nobody.
     TGameChange Undo();
     TGameChange Redo();
     // The hint was asked for: no change of the game, a fact of the record.
@@ -190,16 +194,21 @@ public:
     // Laid dominoes in the order they came, oldest first; dominoes that came
     // together (a solution, an undo or redo) in board order.
     const std::vector<TPlacement>& LaidOrder() const { return laidOrder_; }
-    bool Complete() const { return Placed == static_cast<std::int32_t>(Dominoes.size()); }
+    bool Complete() const { return placed_ == static_cast<std::int32_t>(puzzle_.Dominoes.size()); }
+    // The count of dominoes on the board.
+    std::int32_t Placed() const { return placed_; }
 
     // Where each domino of the set is, in the set's order (Dominoes, larger
     // value first, ascending): what the lists beside the board show.
     const std::vector<TSetPlace>& SetPlaces() const { return setPlaces_; }
+    // The set itself in that order.
+    const std::vector<TDomino>& Set() const { return puzzle_.Dominoes; }
 
-    // The count of dominoes on the board.
-    std::int32_t Placed = 0;
-    // The player's "no domino here" marks.
-    TEdgeMarks EdgeMarks;
+    // The board's shape: a playing cell, or one of the border ring too.
+    bool IsPlayingCell(std::int32_t c, std::int32_t r) const { return puzzle_.IsPlayingCell(c, r); }
+    bool IsOnBoard(std::int32_t c, std::int32_t r) const { return puzzle_.IsOnBoard(c, r); }
+    // Where the deals and the dominoes' colours draw from from now on (tests).
+    void SetRandom(Random& random) { puzzle_.SetRandom(random); }
 
 private:
     // Builds the position after a step and tells of it; compare: the step
@@ -227,6 +236,8 @@ private:
     bool Remove(const TOnBoard& domino);
     bool SetMark(const TEdge& mark, bool set);
     bool Apply(const TGameStep& step, bool forward);
+    // Puts back what State() gave: a step that failed halfway is undone.
+    void Restore(const TGameState& state);
     // Keeps the cells a step is about to write in it: its dominoes' cells, or every cell.
     void Remember(TGameStep& step, bool everyCell = false) const;
     // The state a new puzzle starts in, told to nobody.
@@ -236,8 +247,13 @@ private:
     // Lays the puzzle out on the boards, nothing on them; false if it does not fit.
     bool Shape(const TPuzzleData& puzzle);
     // The colour a new domino is drawn in.
-    TColor NewColour() const { return DominoColor(Rand()); }
+    TColor NewColour() const { return DominoColor(puzzle_.Rand()); }
 
+    // The puzzle's boards and set: the board as it stands, the hidden tiling.
+    TPuzzle puzzle_;
+    std::int32_t placed_ = 0;
+    // The player's "no domino here" marks.
+    TEdgeMarks edgeMarks_;
     std::shared_ptr<const TPosition> position_;
     std::vector<TSetPlace> setPlaces_;
     std::vector<TPlacement> laidOrder_;

@@ -53,9 +53,10 @@ TPosition BuildPosition(const TBoard& board, std::int32_t cols, std::int32_t row
             // A partner beyond the playing cells would be a broken board; it is left out.
             if (!position.IsPlayingCell(partner))
                 continue;
-            const TLaidDomino domino = MakeLaidDomino(
+            TLaidDomino domino = MakeLaidDomino(
                 {{c, r}, partner}, [&](TCellAt at) { return at == TCellAt{c, r} ? cell.Half1 : cell.Half2; },
                 cell.DominoNo - 1);
+            domino.Color = cell.Color;
             const int index = static_cast<int>(position.Laid.size());
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Anchor))] = index;
             position.Cover[static_cast<std::size_t>(position.CellIndex(domino.Partner))] = index;

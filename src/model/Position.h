@@ -19,6 +19,7 @@ struct TLaidDomino {
     std::int32_t AnchorValue = 0;
     std::int32_t PartnerValue = 0;
     int SetIndex = -1;           // its domino's place in the set's order
+    TColor Color = 0;            // the colour the game gave it when it was laid
     bool Horizontal() const { return Dir == 'H'; }
     TDomino Pair() const { return PairKey(AnchorValue, PartnerValue); }
     std::int32_t High() const { return Pair().A; }

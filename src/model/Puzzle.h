@@ -64,7 +64,7 @@ void CopyBoard(const TBoard& source, TBoard& dest);
 
 void SwapDominoes(TDomino& a, TDomino& b);
 
-// A domino's colour of its own, drawn when it is first shown: blue, green and
+// A domino's colour of its own, drawn by the game when it is laid: blue, green and
 // red each from 0..163, lifted by 0x404040 so the numbers stay readable.
 inline TColor DominoColor(Random& random)
 {

@@ -57,8 +57,13 @@ void TRecordFile::MoveAside()
     // itself with the moment it was found (a FIFO or a directory as it is).
     const QFileInfo info(path_);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH.mm.ss"));
-    const QString aside = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + stamp +
-                                              QStringLiteral(".bad.") + info.suffix());
+    // A name of its own: a rename would replace a FIFO or an empty directory
+    // set aside in the same second.
+    QString aside;
+    for (int n = 1; aside.isEmpty() || QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + stamp +
+                                    (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".bad.") +
+                                    info.suffix());
     if (RenameEntry(path_, aside))
         movedTo_ = aside;
 }

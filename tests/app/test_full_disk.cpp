@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <cstring>
 
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
@@ -60,6 +59,15 @@ public:
         }
     }
     void Free() { QVERIFY(QFile::remove(File(QStringLiteral("filler")))); }
+    // The whole file system read-only, as a folder the player may not write
+    // is to the game (root ignores a folder's permissions; not a mount's).
+    void ReadOnly(bool readOnly)
+    {
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-o"), readOnly ? QStringLiteral("remount,ro") : QStringLiteral("remount,rw"),
+                                    folder_.path()}),
+                 0);
+    }
     // What lies in the folder besides the filler.
     QStringList Entries() const
     {
@@ -76,7 +84,7 @@ private:
 
 #define REQUIRE_DISK(disk)                                                                                             \
     if (!(disk).Mounted())                                                                                             \
-    QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted here (root is needed): ") + (disk).Refusal()))
+    QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here (mounting needs root on Linux): ") + (disk).Refusal()))
 
 QByteArray Bytes(const QString& path)
 {
@@ -84,7 +92,10 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-const QString NoSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+// The system's reasons as Qt words them, in the language of the run (asked
+// once the application has set the locale).
+#define NoSpace qt_error_string(ENOSPC)
+#define ReadOnlyDisk qt_error_string(EROFS)
 
 TResult Result(std::int64_t ms, bool solved)
 {
@@ -217,6 +228,93 @@ private slots:
         }
         QCOMPARE(QString::fromLatin1(Bytes(path)),
                  QStringLiteral("when=2026-12-18T01:02:03Z size=6x5 level=zufall ms=7000 solved=1 hint=0 undo=0\n"));
+    }
+
+    void readOnlyFolder()
+    {
+        TSmallDisk disk;
+        REQUIRE_DISK(disk);
+        const QString path = disk.File(QStringLiteral("game.json"));
+        ClockRandom random(6);
+        {
+            TGame game(random);
+            TGameStore store(path);
+            store.Start(game);
+            game.NewGame(6, TLevel::None);
+            ClockRandom walk(3);
+            for (int s = 0; s < 10; ++s)
+                RandomStep(game, walk, false);
+            QVERIFY(store.Flush());
+        }
+        const QByteArray good = Bytes(path);
+        disk.ReadOnly(true);
+        {
+            // Resumed; its start's save fails, and says so once, with Qt's
+            // reason ("Existing file … is not writable").
+            MessageRecorder messages;
+            TGame game(random);
+            TGameStore store(path);
+            store.Start(game);
+            QCOMPARE(messages.Texts.size(), 1);
+            QVERIFY2(!messages.Texts[0].contains(QStringLiteral("()")) &&
+                         messages.Texts[0].contains(QDir::toNativeSeparators(path)),
+                     qPrintable(messages.Texts[0]));
+            ClockRandom walk(4);
+            for (int s = 0; s < 10; ++s) {
+                RandomStep(game, walk, false);
+                QVERIFY(!store.Flush());
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(messages.Texts.size(), 1);
+            QCOMPARE(Bytes(path), good);
+            // Writable again: the next step is on disk, without a word.
+            disk.ReadOnly(false);
+            RandomStep(game, walk, false);
+            QVERIFY(store.Flush());
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.Texts.size(), 1);
+            QCOMPARE(Bytes(path), WriteSavedGame(game.Snapshot().Record()));
+        }
+
+        // A damaged file that cannot be moved aside: the message says it
+        // stays where it is, and nothing is written over it.
+        {
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("{\"format\": \"quorvane\", \"version\": 1, \"cut");
+        }
+        const QByteArray damaged = Bytes(path);
+        disk.ReadOnly(true);
+        {
+            MessageRecorder messages;
+            TGame game(random);
+            TGameStore store(path);
+            store.Start(game);
+            game.NewGame(4, TLevel::None);
+            QCOMPARE(store.Save(game), std::uint64_t{0});
+            QVERIFY(!store.Flush());
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.Texts.size(), 1);
+            QVERIFY2(messages.Texts[0].contains(QDir::toNativeSeparators(path)) &&
+                         messages.Texts[0].contains(QStringLiteral("nicht beiseitegelegt")) &&
+                         !messages.Texts[0].contains(QStringLiteral("liegt jetzt unter")),
+                     qPrintable(messages.Texts[0]));
+            QCOMPARE(store.MovedTo(), path);
+            QCOMPARE(Bytes(path), damaged);
+        }
+
+        // The record: a result waits while the folder is read-only.
+        const QString results = disk.File(QStringLiteral("results.txt"));
+        {
+            TRecordFile record(results);
+            QVERIFY(!record.Append(Result(42000, true)));
+            QCOMPARE(record.Failure(), ReadOnlyDisk);
+            disk.ReadOnly(false);
+            QCOMPARE(record.Read().Results.size(), std::size_t{1});
+            QVERIFY(record.Waiting().empty());
+        }
+        QCOMPARE(QString::fromLatin1(Bytes(results)),
+                 QStringLiteral("when=2026-12-18T01:02:03Z size=6x5 level=zufall ms=42000 solved=1 hint=0 undo=0\n"));
     }
 };
 

@@ -565,7 +565,7 @@ private slots:
             if (!game.Resume(*record))
                 continue;
             ++taken;
-            QCOMPARE(game.Placed, std::int32_t(game.Position().Laid.size()));
+            QCOMPARE(game.Placed(), std::int32_t(game.Position().Laid.size()));
             const std::optional<TGameRecord> again = ReadSavedGame(WriteSavedGame(game.Record()));
             QVERIFY(again && *again == game.Record());
         }

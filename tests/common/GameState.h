@@ -72,7 +72,7 @@ inline GameState StateOf(TMainWindow& window)
     QAccessibleTableInterface* table = board ? board->tableInterface() : nullptr;
     for (int r = 1; r <= state.Rows; ++r)
         for (int c = 1; c <= state.Cols; ++c) {
-            const TCell& cell = probe.Board()[c][r];
+            const TCell cell = probe.Board()[c][r];
             ShownCell shown{cell.Value, cell.Occupied, cell.Dir, cell.Color, {}, {}};
             if (QAccessibleInterface* accessible = table ? table->cellAt(r - 1, c - 1) : nullptr) {
                 shown.Name = accessible->text(QAccessible::Name);

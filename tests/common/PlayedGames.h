@@ -18,7 +18,7 @@
 inline void RandomStep(TGame& game, ClockRandom& walk, bool commands = true)
 {
     const TPosition& position = game.Position();
-    const TCellAt cell{walk.Next(game.Cols) + 1, walk.Next(game.Rows) + 1};
+    const TCellAt cell{walk.Next(position.Cols) + 1, walk.Next(position.Rows) + 1};
     const TCellAt right{cell.Col + 1, cell.Row};
     const TCellAt below{cell.Col, cell.Row + 1};
     const int kind = walk.Next(commands ? 20 : 17);
@@ -53,12 +53,16 @@ inline void RandomStep(TGame& game, ClockRandom& walk, bool commands = true)
 // records keep; empty when they are the same.
 inline QString GameDifference(const TGame& a, const TGame& b)
 {
-    if (a.Cols != b.Cols || a.Rows != b.Rows)
+    const TPosition& p = a.Position();
+    const TPosition& q = b.Position();
+    if (p.Cols != q.Cols || p.Rows != q.Rows)
         return QStringLiteral("size");
-    for (std::int32_t c = 1; c <= a.Cols; ++c)
-        for (std::int32_t r = 1; r <= a.Rows; ++r) {
-            const TCell& x = a.Board[c][r];
-            const TCell& y = b.Board[c][r];
+    const TGameState sa = a.State();
+    const TGameState sb = b.State();
+    for (std::int32_t c = 1; c <= p.Cols; ++c)
+        for (std::int32_t r = 1; r <= p.Rows; ++r) {
+            const TCell& x = sa.Board[c][r];
+            const TCell& y = sb.Board[c][r];
             if (x.Value != y.Value || x.Occupied != y.Occupied || x.Color != y.Color ||
                 (x.Occupied && (x.Dir != y.Dir || x.DominoNo != y.DominoNo)))
                 return QStringLiteral("cell %1,%2").arg(c).arg(r);
@@ -73,9 +77,9 @@ inline QString GameDifference(const TGame& a, const TGame& b)
     };
     if (laid(a) != laid(b))
         return QStringLiteral("used list");
-    if (a.Placed != b.Placed)
+    if (a.Placed() != b.Placed())
         return QStringLiteral("count");
-    if (!(a.EdgeMarks == b.EdgeMarks))
+    if (!(sa.EdgeMarks == sb.EdgeMarks))
         return QStringLiteral("marks");
     if (a.UndoSteps() != b.UndoSteps() || a.RedoSteps() != b.RedoSteps())
         return QStringLiteral("undo and redo steps");

@@ -159,7 +159,7 @@ void HiDpiTest::numbersKeepPlaceAndSize()
     const int margin = 3;
     for (int c = 1; c <= probe.Cols(); ++c) {
         for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell& at = probe.Board()[c][r];
+            const TCell at = probe.Board()[c][r];
             const QString number = QString::number(at.Value);
 
             // The cell as drawn at scale 1, by Qt alone: a number is placed by the
@@ -211,7 +211,7 @@ void HiDpiTest::dominoOutlineIsTwicePenWidth()
     int checked = 0;
     for (int c = 1; c <= probe.Cols(); ++c) {
         for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell& at = probe.Board()[c][r];
+            const TCell at = probe.Board()[c][r];
             if (at.DominoNo <= 0 || at.Dir != 'H')
                 continue;
             // Between the domino's two numbers, its top edge, then its colour.

@@ -18,30 +18,17 @@ namespace {
 constexpr int Numbers[4][5] = {{1, 2, 3, 4, 4}, {1, 2, 2, 1, 3}, {2, 3, 3, 4, 4}, {1, 1, 3, 2, 4}};
 constexpr TColor Background = 0xF0FFFF;
 
+// The puzzle above started on the game, its set in the order the lists show.
 void Deal(TGame& game)
 {
-    game.Cols = 5;
-    game.Rows = 4;
-    game.BackColor = Background;
-    game.InitBoard();
-    game.Dominoes.clear();
+    TPuzzleData puzzle;
+    puzzle.Rows = 4;
+    for (const auto& row : Numbers)
+        puzzle.Numbers.insert(puzzle.Numbers.end(), std::begin(row), std::end(row));
     for (std::int32_t c = 1; c <= 5; ++c)
-        for (std::int32_t top : {1, 3}) {
-            TCell& anchor = game.Board[c][top];
-            TCell& partner = game.Board[c][top + 1];
-            anchor.Value = Numbers[top - 1][c - 1];
-            partner.Value = Numbers[top][c - 1];
-            anchor.Half1 = partner.Half1 = static_cast<std::uint8_t>(anchor.Value);
-            anchor.Half2 = partner.Half2 = static_cast<std::uint8_t>(partner.Value);
-            anchor.Dir = partner.Dir = 'V';
-            anchor.Occupied = partner.Occupied = true;
-            anchor.DominoNo = static_cast<std::int32_t>(game.Dominoes.size()) + 1;
-            partner.DominoNo = 0;
-            anchor.Color = partner.Color = Background;
-            game.Dominoes.push_back({anchor.Value, partner.Value});
-        }
-    CopyBoard(game.Board, game.Solution);
-    game.ClearBoard();
+        for (std::int32_t top : {1, 3})
+            puzzle.Tiling.push_back({{c, top}, {c, top + 1}});
+    QVERIFY(game.StartPuzzle(puzzle).Changed());
 }
 
 TCellAt Cell(const QString& text)
@@ -85,7 +72,7 @@ QString Available(const TGame& game)
         const TSetPlace place = game.SetPlaces()[i];
         parts << (place == TSetPlace::Laid    ? QStringLiteral("_")
                   : place == TSetPlace::Shown ? QStringLiteral("0")
-                                              : Digits(game.Dominoes[i].A, game.Dominoes[i].B));
+                                              : Digits(game.Set()[i].A, game.Set()[i].B));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -96,7 +83,7 @@ QString Used(const TGame& game)
 {
     QStringList parts;
     for (const TLaidDomino& d : game.Position().Laid)
-        parts << QStringLiteral("%1#%2").arg(Digits(d.AnchorValue, d.PartnerValue)).arg(game.Rows * d.Anchor.Col + d.Anchor.Row - 1);
+        parts << QStringLiteral("%1#%2").arg(Digits(d.AnchorValue, d.PartnerValue)).arg(game.Position().Rows * d.Anchor.Col + d.Anchor.Row - 1);
     parts.sort();
     return parts.join(QLatin1Char(' '));
 }
@@ -134,8 +121,8 @@ TGameChange Run(TGame& game, const QString& step, std::vector<TGameState>& state
         // The board, both lists, the count and the marks as they were.
         const TGameState now = game.State();
         bool same = now.Set == back.Set && now.Placed == back.Placed && now.EdgeMarks == back.EdgeMarks;
-        for (std::int32_t c = 1; c <= game.Cols; ++c)
-            for (std::int32_t r = 1; r <= game.Rows; ++r) {
+        for (std::int32_t c = 1; c <= game.Position().Cols; ++c)
+            for (std::int32_t r = 1; r <= game.Position().Rows; ++r) {
                 const TCell& x = now.Board[c][r];
                 const TCell& y = back.Board[c][r];
                 same = same && x.Occupied == y.Occupied && x.Dir == y.Dir && x.Color == y.Color &&
@@ -274,7 +261,6 @@ private slots:
         std::vector<TGameChange> told;
         game.Listen([&told](const TGameChange& change) { told.push_back(change); });
         Deal(game);
-        game.Start();
         std::vector<TGameState> states;
         const QStringList steps = script.split(QLatin1Char(';'));
         for (int i = 0; i + 1 < steps.size(); ++i)
@@ -293,10 +279,10 @@ private slots:
         QCOMPARE(change.NotAvailable, notAvailable);
         QCOMPARE(Available(game), available);
         QCOMPARE(Used(game), used);
-        QCOMPARE(game.Placed, placed);
+        QCOMPARE(game.Placed(), placed);
         QCOMPARE(game.Position().FreeCells(), freeCells);
         QCOMPARE(int(game.Position().Available.size()), pairsLeft);
-        QCOMPARE(game.EdgeMarks.Count(), marks);
+        QCOMPARE(game.Position().EdgeMarks.Count(), marks);
 
         if (change.Changed()) {
             QCOMPARE(change.Complete, complete);
@@ -322,7 +308,6 @@ private slots:
         CountingRandom random(7);
         TGame game(random);
         Deal(game);
-        game.Start();
         const TGameChange change = game.Lay({4, 2}, {4, 1});
         const TPosition& after = *change.After;
         QCOMPARE(after.Number({4, 1}), 4);
@@ -344,15 +329,13 @@ private slots:
         CountingRandom random(7);
         TGame game(random);
         Deal(game);
-        game.Start();
         const int draws = random.Draws();
         game.Lay({2, 2}, {3, 2});
         QCOMPARE(random.Draws(), draws + 3);
-        QVERIFY(game.Board[2][2].Color != Background);
-        QCOMPARE(game.Board[3][2].Color, game.Board[2][2].Color);
-        QCOMPARE(game.State().Board[2][2].Color, game.Board[2][2].Color);
+        QVERIFY(game.State().Board[2][2].Color != Background);
+        QCOMPARE(game.State().Board[3][2].Color, game.State().Board[2][2].Color);
         game.TakeOff({3, 2});
-        QCOMPARE(game.Board[2][2].Color, Background);
+        QCOMPARE(game.State().Board[2][2].Color, Background);
         QCOMPARE(random.Draws(), draws + 3);
     }
 
@@ -365,7 +348,6 @@ private slots:
         game.Listen([&heard](const TGameChange& c) { heard << QStringLiteral("first %1").arg(int(c.Kind)); });
         game.Listen([&heard](const TGameChange& c) { heard << QStringLiteral("second %1").arg(int(c.Kind)); });
         Deal(game);
-        game.Start();
         game.Lay({5, 3}, {5, 4});
         game.Lay({1, 1}, {2, 1});
         game.Lay({3, 3}, {3, 4});
@@ -398,6 +380,40 @@ private slots:
         for (const auto& [snapshot, record] : taken)
             QVERIFY(snapshot.Record() == record);
         QVERIFY(game.Snapshot().Record() == game.Record());
+    }
+    // No domino lies in the free cells' colour: the picture would show a
+    // free cell where the record has a domino. A record with one, in its
+    // base or its steps, does not resume, and the game stays as it was.
+    void noDominoInTheBackground_data()
+    {
+        QTest::addColumn<bool>("inBase");
+        QTest::newRow("laid by a step") << false;
+        QTest::newRow("in the record's base") << true;
+    }
+    void noDominoInTheBackground()
+    {
+        QFETCH(bool, inBase);
+        CountingRandom random(7);
+        TGame game(random);
+        Deal(game);
+        QVERIFY(game.Lay({1, 1}, {1, 2}).Changed());
+        QVERIFY(game.Lay({2, 1}, {2, 2}).Changed());
+        for (const TLaidDomino& domino : game.Position().Laid)
+            QVERIFY(domino.Color != Background);
+        TGameRecord record = game.Record();
+        QVERIFY(game.Resume(record));
+        if (inBase) {
+            record.Base.Dominoes.push_back({{3, 1}, 'V', Background, false});
+        } else {
+            QCOMPARE(record.Steps.size(), std::size_t(2));
+            record.Steps[1].Laid[0].Color = Background;
+        }
+        const TGameState before = game.State();
+        QVERIFY(!game.Resume(record));
+        QVERIFY(game.State() == before);
+        // The same record with a colour of its own resumes.
+        (inBase ? record.Base.Dominoes.back().Color : record.Steps[1].Laid[0].Color) = 0x404040;
+        QVERIFY(game.Resume(record));
     }
 };
 

@@ -48,7 +48,7 @@ std::string Short(const std::string& text)
     return text.size() <= 160 ? text : text.substr(0, 160) + "...";
 }
 
-int SetSize(const TGame& game) { return game.Rows * (game.Rows + 1) / 2; }
+int SetSize(const TGame& game) { return game.Position().Rows * (game.Position().Rows + 1) / 2; }
 
 struct ShownParts {
     int sizeItem = -1;
@@ -73,9 +73,10 @@ Fields DescribeGame(const TGame& game)
     const TPuzzleData puzzle = game.Puzzle();
     fields.emplace_back("puzzle", FormatPuzzle(puzzle));
     std::string laid;
+    const TBoard board = game.State().Board;
     for (const TLaidDomino& d : game.Position().Laid) {
-        const TColor colour = game.Board[d.Anchor.Col][d.Anchor.Row].Color;
-        const TColor partner = game.Board[d.Partner.Col][d.Partner.Row].Color;
+        const TColor colour = board[d.Anchor.Col][d.Anchor.Row].Color;
+        const TColor partner = board[d.Partner.Col][d.Partner.Row].Color;
         laid += (laid.empty() ? "" : " ") + At(d.Anchor) + d.Dir + " " + std::to_string(d.AnchorValue) + "-" + std::to_string(d.PartnerValue) + " #" + std::to_string(colour) +
                 (partner != colour ? "/" + std::to_string(partner) : "");
     }
@@ -231,9 +232,9 @@ std::vector<std::string> ResumeJudge::CheckShown(const std::string& shown)
     const TGame& game = replay_.Game();
     const ShownParts parts = ReadShown(shown);
     // "Spielfeldgröße" lists the six sizes from 5 x 4 on.
-    if (parts.sizeItem != game.Rows - 4)
+    if (parts.sizeItem != game.Position().Rows - 4)
         findings.push_back("the size group shows item " + std::to_string(parts.sizeItem) + " for a board of " +
-                           std::to_string(game.Rows) + " rows");
+                           std::to_string(game.Position().Rows) + " rows");
     const int level = int(game.Level());
     if (const auto known = levelItems_.find(level); known != levelItems_.end() && known->second != parts.levelItem)
         findings.push_back("the level group shows item " + std::to_string(parts.levelItem) + " for level " +
@@ -306,7 +307,7 @@ std::vector<std::string> ResumeJudge::NewPuzzle(const ResumedGame& resumed, cons
     std::vector<std::string> findings;
     const TGameRecord& record = resumed.record;
     const TGame& reached = replay_.Game();
-    const bool sameKind = record.Puzzle.Rows == reached.Rows && record.Puzzle.Level == reached.Level();
+    const bool sameKind = record.Puzzle.Rows == reached.Position().Rows && record.Puzzle.Level == reached.Level();
     // A finishing lay in flight ends an unfinished game as well.
     const bool mayFinish = int(reached.Position().Laid.size()) + 1 == SetSize(reached);
     const bool commands = inFlight.killed && inFlight.hasEvent && MayReachCommands(inFlight.event);
@@ -327,7 +328,7 @@ std::vector<std::string> ResumeJudge::NewPuzzle(const ResumedGame& resumed, cons
         findings.push_back(std::string(Resumable() ? "an unfinished game was not resumed" : "the new puzzle after a finished game") +
                            ": " + std::to_string(record.Puzzle.Rows) + " rows at level " +
                            std::to_string(int(record.Puzzle.Level)) + " where the log left " +
-                           std::to_string(reached.Rows) + " rows at level " + std::to_string(int(reached.Level())) +
+                           std::to_string(reached.Position().Rows) + " rows at level " + std::to_string(int(reached.Level())) +
                            (inFlight.hasEvent ? ", in flight: " + Describe(inFlight.event) : std::string()));
         return findings;
     }

@@ -133,7 +133,8 @@ StepLog::~StepLog()
 
 void StepLog::Heard(const TGameChange& change)
 {
-    const auto colourOf = [this](TCellAt at) { return std::to_string(game_.Board[at.Col][at.Row].Color); };
+    const TBoard board = game_.State().Board;
+    const auto colourOf = [&board](TCellAt at) { return std::to_string(board[at.Col][at.Row].Color); };
     std::string line;
     switch (change.Kind) {
     case TChange::Dealt:
@@ -212,11 +213,7 @@ void StepLog::Write(const std::string& line)
 
 // ---------------------------------------------------------------------------
 
-StepReplay::StepReplay() : game_(colours_)
-{
-    // The window's background, so that freed cells read as they do there.
-    game_.BackColor = 0xF0FFFF;
-}
+StepReplay::StepReplay() : game_(colours_) {}
 
 bool StepReplay::Drawn(std::size_t drawnBefore, std::size_t draws) const
 {

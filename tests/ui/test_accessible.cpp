@@ -51,7 +51,7 @@ class AccessibleTest : public QObject {
     int ChildOf(int c, int r) const { return (r - 1) * probe->Cols() + (c - 1); }
     QString Expected(int c, int r)
     {
-        const TCell& cell = probe->Board()[c][r];
+        const TCell cell = probe->Board()[c][r];
         return QString::number(cell.Value) + (cell.Occupied ? ", belegt" : ", frei");
     }
     std::vector<int> ChildrenWith(QAccessible::Event type) const

@@ -54,7 +54,7 @@ std::vector<TPlacement> SolutionTiling(TMainWindowProbe& probe)
     std::vector<TPlacement> tiling;
     for (int c = 1; c <= probe.Cols(); ++c)
         for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell& cell = probe.Solution()[c][r];
+            const TCell cell = probe.Solution()[c][r];
             if (cell.DominoNo > 0)
                 tiling.push_back({{c, r}, cell.Dir == 'H' ? TCellAt{c + 1, r} : TCellAt{c, r + 1}});
         }

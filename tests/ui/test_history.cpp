@@ -281,7 +281,7 @@ private slots:
             case FinishByHand:
                 for (int c = 1; c <= probe->Cols(); ++c)
                     for (int r = 1; r <= probe->Rows(); ++r) {
-                        const TCell& cell = probe->Solution()[c][r];
+                        const TCell cell = probe->Solution()[c][r];
                         if (cell.DominoNo > 0)
                             DragCells(*window, *probe, c, r, cell.Dir == 'H' ? c + 1 : c, cell.Dir == 'H' ? r : r + 1);
                     }
@@ -291,7 +291,7 @@ private slots:
                 window->solutionButton->click();
                 break;
             case TakeOffOne: {
-                const TCell& cell = probe->Board()[taken.c1][taken.r1];
+                const TCell cell = probe->Board()[taken.c1][taken.r1];
                 QVERIFY(cell.Occupied);
                 taken.c2 = cell.Dir == 'H' ? 2 : 1;
                 taken.r2 = cell.Dir == 'H' ? 1 : 2;
@@ -367,7 +367,7 @@ private slots:
         const int size = probe->CellSize();
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
-                const TCell& cell = probe->Board()[c][r];
+                const TCell cell = probe->Board()[c][r];
                 const TPoint origin = probe->Origin(c, r);
                 const QPoint centre(origin.X + size / 2, origin.Y + size / 2);
                 const int expected = cell.Value == ring ? 1 : cell.Value == square ? 2 : 0;

@@ -63,7 +63,7 @@ class PlayTest : public QObject {
 
     void VerifyFree(int c, int r)
     {
-        const TCell& cell = probe->Board()[c][r];
+        const TCell cell = probe->Board()[c][r];
         QVERIFY(!cell.Occupied);
         QCOMPARE(cell.DominoNo, 0);
         QCOMPARE(cell.Dir, ' ');
@@ -166,8 +166,8 @@ private slots:
 
         DragCells(*window, *probe, start.x(), start.y(), end.x(), end.y());
 
-        const TCell& anchor = probe->Board()[anchorCell.x()][anchorCell.y()];
-        const TCell& partner = probe->Board()[partnerCell.x()][partnerCell.y()];
+        const TCell anchor = probe->Board()[anchorCell.x()][anchorCell.y()];
+        const TCell partner = probe->Board()[partnerCell.x()][partnerCell.y()];
         QVERIFY(anchor.Occupied && partner.Occupied);
         QCOMPARE(anchor.Dir, dir);
         QCOMPARE(partner.Dir, dir);
@@ -371,7 +371,7 @@ private slots:
         SetMessageHook([&](const QString& text) {
             messages->Texts << text;
             const Placement& last = other->back();
-            const TCell& anchor = probe->Board()[last.c1][last.r1];
+            const TCell anchor = probe->Board()[last.c1][last.r1];
             const TPoint anchorAt = probe->Origin(last.c1, last.r1);
             paintedBeforeMessage = Pixel(*window, anchorAt.X + 4, anchorAt.Y + 4) == ToQColor(anchor.Color) &&
                                    anchor.Color != probe->BackColor();

@@ -335,7 +335,7 @@ private slots:
         int whites = 0;
         for (int c = 1; c <= probe->Cols(); ++c)
             for (int r = 1; r <= probe->Rows(); ++r) {
-                const TCell& cell = probe->Board()[c][r];
+                const TCell cell = probe->Board()[c][r];
                 if (cell.DominoNo > 0) {
                     const TColor byte = static_cast<TColor>(bytes[coloured++ % 4] + 64);
                     QCOMPARE(cell.Color, byte * 0x010101);

@@ -353,7 +353,7 @@ private slots:
         QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
         const TLaidDomino* none = probe->Game().Position().DominoOn({1, 1});
         QVERIFY(!none);
-        QCOMPARE(probe->Game().Placed, 9);
+        QCOMPARE(probe->Game().Placed(), 9);
         heard.clear();
         const TCellAt partner = probe->Solution()[1][1].Dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2};
         LayByKeys(*window, *probe, 1, 1, partner.Col, partner.Row);

@@ -222,35 +222,45 @@ private slots:
 
     void sameSizeStartsNothing()
     {
-        // A mark no new puzzle would leave.
-        probe->Board()[1][1].Occupied = true;
+        // A domino on the board, which no new puzzle would leave.
+        const TPlacement first = probe->Game().Puzzle().Tiling.front();
+        QVERIFY(probe->Game().Lay(first.Anchor, first.Partner).Changed());
+        const auto laid = [&] { return probe->Board()[first.Anchor.Col][first.Anchor.Row].Occupied; };
         window->sizeGroup->Button(1)->click();
-        QVERIFY(probe->Board()[1][1].Occupied);
+        QVERIFY(laid());
         window->sizeGroup->SetItemIndex(1);
-        QVERIFY(probe->Board()[1][1].Occupied);
+        QVERIFY(laid());
         window->newPuzzleButton->click();
-        QVERIFY(!probe->Board()[1][1].Occupied);
+        QVERIFY(!laid());
     }
 
     void commandsLeaveDragState()
     {
-        probe->DragCol() = 3;
-        probe->DragRow() = 2;
-        probe->DragFrom() = {1, 2};
-        probe->DragTo() = {3, 4};
+        // A drag from cell (3, 2), the button held and the pointer moved on.
+        const TPoint from = probe->Origin(3, 2);
+        window->BoardMouseDown(TMouseButton::mbLeft, ssLeft, from.X + 51, from.Y + 51);
+        window->BoardMouseMove(ssLeft, 17, 23);
+        QCOMPARE(probe->DragCol(), 3);
+        QCOMPARE(probe->DragRow(), 2);
+        QCOMPARE(probe->DragFrom(), (TPoint{from.X + 51, from.Y + 51}));
+        QCOMPARE(probe->DragTo(), (TPoint{17, 23}));
         window->newPuzzleButton->click();
         window->solutionButton->click();
         window->resetButton->click();
         SelectSize(3);
         QCOMPARE(probe->DragCol(), 3);
         QCOMPARE(probe->DragRow(), 2);
-        QCOMPARE(probe->DragFrom(), (TPoint{1, 2}));
-        QCOMPARE(probe->DragTo(), (TPoint{3, 4}));
+        QCOMPARE(probe->DragFrom(), (TPoint{from.X + 51, from.Y + 51}));
+        QCOMPARE(probe->DragTo(), (TPoint{17, 23}));
     }
 
     void solution()
     {
-        probe->Placed() = 3;
+        // Three dominoes laid by the player first.
+        const std::vector<TPlacement> tiling = probe->Game().Puzzle().Tiling;
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(probe->Game().Lay(tiling[k].Anchor, tiling[k].Partner).Changed());
+        QCOMPARE(probe->Placed(), 3);
         window->solutionButton->click();
         const int n = 15;
         QCOMPARE(Entries(*window->availableList), std::vector<std::string>(n, std::string()));
@@ -259,14 +269,14 @@ private slots:
         QCOMPARE(probe->Placed(), n);
         for (int k = 0; k < n; ++k) {
             const int tag = window->usedList->Tag(k);
-            const TCell& anchor = probe->Board()[TagColumn(5, tag)][TagRow(5, tag)];
+            const TCell anchor = probe->Board()[TagColumn(5, tag)][TagRow(5, tag)];
             QVERIFY(anchor.Occupied);
             QCOMPARE(anchor.DominoNo, k + 1);
             QCOMPARE(DominoLabel(anchor.Half1, anchor.Half2), window->usedList->Text(k));
         }
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell& cell = probe->Board()[c][r];
+                const TCell cell = probe->Board()[c][r];
                 QVERIFY(cell.Occupied);
                 QCOMPARE(cell.Dir, probe->Solution()[c][r].Dir);
                 QVERIFY(cell.Color != probe->BackColor());
@@ -282,14 +292,16 @@ private slots:
     void resetAfterSolution()
     {
         window->solutionButton->click();
-        probe->Placed() = 4;
+        // One of them taken off again: the reset leaves none, whatever the count.
+        probe->Game().TakeOff({1, 1});
+        QCOMPARE(probe->Placed(), 14);
         window->resetButton->click();
         QCOMPARE(probe->Placed(), 0);
         QCOMPARE(Entries(*window->availableList), SortedLabels(5));
         QCOMPARE(window->usedList->Count(), 0);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell& cell = probe->Board()[c][r];
+                const TCell cell = probe->Board()[c][r];
                 QVERIFY(!cell.Occupied);
                 QCOMPARE(cell.DominoNo, 0);
                 QCOMPARE(cell.Value, probe->Solution()[c][r].Value);
@@ -350,26 +362,26 @@ private slots:
 
     void dominoColourFromDraws()
     {
+        // The game draws a laid domino's colour; the picture shows it.
         ScriptedRandom scripted({0, 163, 100});
         window->SetRandom(scripted);
-        TCell& anchor = probe->Board()[1][1];
         const char dir = probe->Solution()[1][1].Dir;
-        CopyBoard(probe->Solution(), probe->Board());
-        probe->DrawBoard(true, true);
+        QVERIFY(probe->Game().Lay({1, 1}, dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2}).Changed());
         QCOMPARE(scripted.Ranges().front(), 164);
+        const TCell anchor = probe->Board()[1][1];
         QCOMPARE(anchor.Color, TColor(0x40E3A4));
-        const TCell& partner = dir == 'H' ? probe->Board()[2][1] : probe->Board()[1][2];
+        const TCell partner = dir == 'H' ? probe->Board()[2][1] : probe->Board()[1][2];
         QCOMPARE(partner.Color, TColor(0x40E3A4));
         QCOMPARE(Pixel(*window, 5, 5), QColor(0xA4, 0xE3, 0x40));
     }
 
     void colouredDominoesDrawNoMore()
     {
-        CopyBoard(probe->Solution(), probe->Board());
-        probe->DrawBoard(true, true);
+        window->solutionButton->click();
+        probe->DrawBoard();
         const TBoard coloured = probe->Board();
         const int before = random->Draws();
-        probe->DrawBoard(true, true);
+        probe->DrawBoard();
         QCOMPARE(random->Draws(), before);
         QCOMPARE(probe->Board(), coloured);
     }
@@ -387,12 +399,11 @@ private slots:
         QFETCH(QPoint, lastInside);
         SelectSize(5);
         QCOMPARE(probe->CellSize(), 58);
-        TBoard& board = probe->Board();
-        board[1][1] = {true, 1, dir, 1, 0x808080, 1, 2};
-        TCell& partner = dir == 'H' ? board[2][1] : board[1][2];
-        partner.Occupied = true;
-        partner.Dir = dir;
-        probe->DrawBoard(true, true);
+        // A grey domino: each colour channel drawn as 0x40, lifted by 0x40.
+        ScriptedRandom grey({64, 64, 64});
+        window->SetRandom(grey);
+        QVERIFY(probe->Game().Lay({1, 1}, dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2}).Changed());
+        QCOMPARE(probe->Board()[1][1].Color, TColor(0x808080));
         const QColor back = ToQColor(probe->BackColor());
         // Outlined in black two pixels wide, stopping two pixels short of the cells' edges.
         QCOMPARE(Pixel(*window, lastInside.x(), lastInside.y()), QColor(Qt::black));
@@ -405,15 +416,15 @@ private slots:
 
     void numbersOnly()
     {
-        CopyBoard(probe->Solution(), probe->Board());
-        probe->DrawBoard(true, true);
+        // After the solution, a reset draws the numbers alone.
+        window->solutionButton->click();
         const int before = random->Draws();
-        probe->DrawBoard(false, true);
+        window->resetButton->click();
         QCOMPARE(random->Draws(), before);
         const QColor back = ToQColor(probe->BackColor());
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell& cell = probe->Board()[c][r];
+                const TCell cell = probe->Board()[c][r];
                 QCOMPARE(cell.Color, probe->BackColor());
                 const TPoint at = probe->Origin(c, r);
                 QCOMPARE(Pixel(*window, at.X + 4, at.Y + 4), back);

@@ -66,7 +66,7 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
 
 void TSpokenActions::SayDaily(const TDate& date)
 {
-    announcer_.Say(DailyTexts::Started(date, game_.Cols, game_.Rows, rating_.text()));
+    announcer_.Say(DailyTexts::Started(date, game_.Position().Cols, game_.Position().Rows, rating_.text()));
 }
 
 void TSpokenActions::SayNoStep(bool back)

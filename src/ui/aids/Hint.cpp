@@ -84,7 +84,7 @@ bool TBoardHint::IsProposedSide(TCellAt cell, std::int32_t dc, std::int32_t dr) 
 THint TBoardHint::Ask() const
 {
     THintContext context;
-    context.Hidden = TilingOf(game_.Solution, game_.Cols, game_.Rows);
+    context.Hidden = game_.Puzzle().Tiling;
     const std::vector<TPlacement>& laidOrder = game_.LaidOrder();
     for (auto laid = laidOrder.rbegin(); laid != laidOrder.rend(); ++laid)
         context.RecentFirst.push_back(laid->Anchor);

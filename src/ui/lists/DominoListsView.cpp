@@ -12,8 +12,8 @@ TDominoListsView::TDominoListsView(TGame& game, TListBox& available, TListBox& u
 void TDominoListsView::ShowEntry(const TLaidDomino& domino)
 {
     const auto i = static_cast<std::size_t>(domino.SetIndex);
-    if (domino.SetIndex >= 0 && i < game_.Dominoes.size() && i < game_.SetPlaces().size())
-        available_.SetText(domino.SetIndex, AvailableEntry(game_.Dominoes[i], game_.SetPlaces()[i]));
+    if (domino.SetIndex >= 0 && i < game_.Set().size() && i < game_.SetPlaces().size())
+        available_.SetText(domino.SetIndex, AvailableEntry(game_.Set()[i], game_.SetPlaces()[i]));
 }
 
 void TDominoListsView::Show(const TGameChange& change)
@@ -35,6 +35,6 @@ void TDominoListsView::Show(const TGameChange& change)
         }
         return;
     }
-    available_.Show(AvailableEntries(game_.Dominoes, game_.SetPlaces()));
+    available_.Show(AvailableEntries(game_.Set(), game_.SetPlaces()));
     used_.Show(UsedEntries(after));
 }

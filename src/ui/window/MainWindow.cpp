@@ -139,11 +139,12 @@ void TMainWindow::ShowNewGame()
 {
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
-    Geometry = TBoardGeometry::For(Cols, Rows, BoardArea);
+    const TPosition& position = Game_.Position();
+    Geometry = TBoardGeometry::For(position.Cols, position.Rows, BoardArea);
     boardView->SetWidth(Geometry.Shrunk().X);
     boardView->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
-    sizeGroup->SetItemIndex(Rows - 4);
+    sizeGroup->SetItemIndex(position.Rows - 4);
     levelGroup->SetItemIndex(LevelItem(Game_.Level()));
     syncing_ = false;
     ShowRating(*ratingLabel, Game_.Rating());
@@ -153,7 +154,7 @@ void TMainWindow::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
         ShowMessage(WindowText::NoLongerAvailable());
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         return;
     }
     if (change.NoStep) {
@@ -164,14 +165,14 @@ void TMainWindow::ShowChange(const TGameChange& change)
     case TChange::Dealt:
     case TChange::Reset:
         // The numbers alone, but for a resumed game's dominoes.
-        DrawBoard(Board, Placed > 0, true);
+        DrawBoard(!change.After->Laid.empty(), true);
         break;
     case TChange::EdgeMark:
         // The marks lie over the picture: the widget repaints, the canvas stays.
         boardView->update();
         break;
     case TChange::Laid:
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         if (change.Complete)
             CongratulateIfSolved();
         break;
@@ -179,13 +180,13 @@ void TMainWindow::ShowChange(const TGameChange& change)
     case TChange::Restored:
         // A drag in progress ends here: its release only repaints.
         DragCol = -1;
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         // A board the player's own lay finished is congratulated again.
         if (change.Finished)
             CongratulateIfSolved();
         break;
     case TChange::Solution:
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         break;
     case TChange::None:
         break;
@@ -332,9 +333,8 @@ void TMainWindow::BuildLayout()
 void TMainWindow::StartFirstGame()
 {
     Randomizer.Randomize();
-    BackColor = 0xF0FFFF;
     TCanvas& canvas = boardView->Canvas();
-    canvas.BrushColor = BackColor;
+    canvas.BrushColor = BoardBackground;
     canvas.Rectangle(-1, -1, boardView->Width() + 1, boardView->Height() + 1);
     // The numbers' font: bold 14 points, that is 19 pixels at 96 dpi.
     canvas.Font = LayoutFont("MS Sans Serif", 19);
@@ -343,7 +343,7 @@ void TMainWindow::StartFirstGame()
     // A saved game comes back, else a new puzzle of the chosen size and level.
     if (start_)
         start_(Game_);
-    if (Rows == 0)
+    if (Game_.Position().Rows == 0)
         NewPuzzle();
 }
 
@@ -410,38 +410,34 @@ void TMainWindow::FitToFrame()
     }
 }
 
-void TMainWindow::DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers)
+void TMainWindow::DrawBoard(bool ShowDominoes, bool ShowNumbers)
 {
+    const TPosition& position = Game_.Position();
     TCanvas& canvas = boardView->Canvas();
-    canvas.BrushColor = BackColor;
+    canvas.BrushColor = BoardBackground;
     canvas.Rectangle(0, 0, boardView->Width(), boardView->Height());
     const QString zero = QStringLiteral("0");
     const int CellSize = Geometry.CellSize;
     const int dx = (CellSize - canvas.TextWidth(zero)) / 2;
     const int dy = (CellSize - canvas.TextHeight(zero)) / 2;
-    for (std::int32_t c = 1; c <= Cols; ++c) {
-        for (std::int32_t r = 1; r <= Rows; ++r) {
-            TCell& cell = board[c][r];
+    for (std::int32_t c = 1; c <= position.Cols; ++c) {
+        for (std::int32_t r = 1; r <= position.Rows; ++r) {
+            const TLaidDomino* domino = position.DominoOn({c, r});
             const auto [x, y] = Geometry.Origin({c, r});
-            if (cell.DominoNo > 0 && ShowDominoes) {
-                const bool horizontal = cell.Dir == 'H';
+            if (domino && domino->Anchor == TCellAt{c, r} && ShowDominoes) {
+                const bool horizontal = domino->Horizontal();
                 const int right = horizontal ? x + 2 * CellSize - 2 : x + CellSize - 2;
                 const int bottom = horizontal ? y + CellSize - 2 : y + 2 * CellSize - 2;
                 canvas.PenWidth = 2;
-                if (cell.Color == BackColor) {
-                    cell.Color = DominoColor(Game_.Rand());
-                    const TCellAt partner = PartnerOfAnchor({c, r}, cell.Dir);
-                    board[partner.Col][partner.Row].Color = cell.Color;
-                }
-                canvas.BrushColor = cell.Color;
+                canvas.BrushColor = domino->Color;
                 canvas.Rectangle(x, y, right, bottom);
             }
             if (ShowNumbers) {
-                if (!ShowDominoes)
-                    cell.Color = BackColor;
-                canvas.BrushColor = cell.Color;
-                canvas.FontColor = NumberColor(cell.Color);
-                canvas.TextOut(x + dx, y + dy, QString::number(cell.Value));
+                // A number stands on its domino's colour, or on the background.
+                const TColor under = domino && ShowDominoes ? domino->Color : BoardBackground;
+                canvas.BrushColor = under;
+                canvas.FontColor = NumberColor(under);
+                canvas.TextOut(x + dx, y + dy, QString::number(position.Number({c, r})));
             }
         }
     }
@@ -465,7 +461,7 @@ void TMainWindow::BoardMouseDown(TMouseButton, TShiftState, int X, int Y)
     if (!Game_.IsPlayingCell(c, r))
         return;
 
-    if (!Board[c][r].Occupied) {
+    if (!Game_.Position().IsCovered({c, r})) {
         DragCol = c;
         DragRow = r;
         DragFrom = Geometry.Centre({c, r});
@@ -483,9 +479,9 @@ void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
     if (!(Shift & ssLeft))
         return;
     if (DragCol >= 0) {
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         TCanvas& canvas = boardView->Canvas();
-        canvas.PenColor = BackColor;
+        canvas.PenColor = BoardBackground;
         canvas.MoveTo(DragTo.X, DragTo.Y);
         canvas.LineTo(DragFrom.X, DragFrom.Y);
         canvas.PenColor = clBlack;
@@ -498,11 +494,11 @@ void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
 void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
 {
     if (X < 0 || Y < 0) {
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         return;
     }
     if (DragCol <= 0) {
-        DrawBoard(Board, true, true);
+        DrawBoard(true, true);
         return;
     }
     const std::int32_t c1 = DragCol;
@@ -518,7 +514,7 @@ void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
 
 void TMainWindow::CongratulateIfSolved()
 {
-    if (Placed != static_cast<std::int32_t>(Dominoes.size()))
+    if (!Game_.Complete())
         return;
     ShowMessage(WindowText::Congratulations());
     Results->Congratulated();
@@ -540,7 +536,8 @@ void TMainWindow::UsedListClick()
     if (selected < 0)
         return;
     const int tag = usedList->Tag(selected);
-    Game_.TakeOff({TagColumn(Rows, tag), TagRow(Rows, tag)});
+    const std::int32_t rows = Game_.Position().Rows;
+    Game_.TakeOff({TagColumn(rows, tag), TagRow(rows, tag)});
 }
 
 void TMainWindow::StartFromCode(const TCodeCheck& code)
@@ -559,5 +556,5 @@ void TMainWindow::StartFromCode(const TCodeCheck& code)
 
 std::string TMainWindow::PuzzleCode() const
 {
-    return WriteCode(Cols, Rows, Position().Numbers);
+    return WriteCode(Position().Cols, Position().Rows, Position().Numbers);
 }

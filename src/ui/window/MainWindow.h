@@ -23,7 +23,6 @@
 
 #include <functional>
 
-class TMainWindowProbe;
 class TGameClock;
 class TResults;
 class TSpokenActions;
@@ -110,17 +109,31 @@ public:
     // "Statistik": the results per size and level, modal over the window.
     void ShowStatistics();
 
+    // Where the cells lie in the picture, and the size it was laid out from.
+    const TBoardGeometry& CellLayout() const { return Geometry; }
+    TPoint LaidOutFrom() const { return BoardArea; }
+    // A drag of the mouse: the cell it started on (column -1 or 0: none) and
+    // the line from its centre to the pointer.
+    struct TDrag {
+        std::int32_t Col = 0;
+        std::int32_t Row = 0;
+        TPoint From;
+        TPoint To;
+    };
+    TDrag Drag() const { return {DragCol, DragRow, DragFrom, DragTo}; }
+    // The whole picture drawn again as the game stands, at once.
+    void RedrawBoard() { DrawBoard(true, true); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    friend class TMainWindowProbe;
-
     void BuildLayout();
     // The picture placed anew when the outer size differs from the last placing's.
     void FitToFrame();
-    void DrawBoard(TBoard& board, bool ShowDominoes, bool ShowNumbers);
+    // The picture of the position: the dominoes (when shown) and the numbers.
+    void DrawBoard(bool ShowDominoes, bool ShowNumbers);
     // The congratulation, once every domino of the set lies on the board.
     void CongratulateIfSolved();
     // Carries out the window's pending repaint at once.
@@ -136,15 +149,6 @@ private:
     ClockRandom Randomizer;
     TGame Game_;
 
-    // The game's state lives in the game, so the model can be tested without a
-    // window; these names let the handlers read as the game's own steps.
-    std::int32_t& Cols = Game_.Cols;
-    std::int32_t& Rows = Game_.Rows;
-    TBoard& Board = Game_.Board;
-    TBoard& Solution = Game_.Solution;
-    std::vector<TDomino>& Dominoes = Game_.Dominoes;
-    TColor& BackColor = Game_.BackColor;
-
     TPoint BoardArea;
     // Where the cells lie in the picture, laid out from BoardArea for the
     // board on it; every part that maps pixels to cells reads this one.
@@ -153,7 +157,6 @@ private:
     std::int32_t DragRow = 0;
     TPoint DragFrom;
     TPoint DragTo;
-    std::int32_t& Placed = Game_.Placed;
     TDealBudget DealBudget = WindowDealBudget;
 
     QSize resizedFor_;
