@@ -38,7 +38,7 @@ void TGameStore::Start(TGame& game, bool newGame)
 {
     // From here on every step is saved, the first game's start among them.
     waitForSave_ = true;
-    game.WhenRecorded([this, &game] { Save(game); });
+    game.WhenSaving([this, &game] { Save(game); });
     const TFileKind kind = KindOf(path_);
     if (kind == TFileKind::Missing)
         return;

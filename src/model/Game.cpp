@@ -46,9 +46,12 @@ TGame::TGame(Random& random) : puzzle_(random), position_(std::make_shared<TPosi
     puzzle_.BackColor = BoardBackground;
 }
 
-void TGame::Listen(Listener listener, bool refusals)
+void TGame::Listen(Listener listener, bool refusals, TPhase phase)
 {
-    listeners_.emplace_back(std::move(listener), refusals);
+    // After every listener of its phase and the phases before it.
+    const auto at = std::find_if(listeners_.begin(), listeners_.end(),
+                                 [phase](const TListener& other) { return other.Phase > phase; });
+    listeners_.insert(at, TListener{std::move(listener), refusals, phase});
 }
 
 TGameState TGame::State() const
@@ -87,23 +90,28 @@ TGameChange TGame::Tell(TGameChange change, bool compare)
     }
     change.Complete = Complete();
     Forget(change);
-    for (const auto& [listener, refusals] : listeners_)
-        listener(change);
-    Recorded();
+    for (const auto& save : saving_)
+        save();
+    for (const TListener& listener : listeners_)
+        listener.Hear(change);
+    for (const auto& recorded : recorded_)
+        recorded();
     return change;
 }
 
 TGameChange TGame::Refuse(TGameChange change)
 {
     change.Before = change.After = position_;
-    for (const auto& [listener, refusals] : listeners_)
-        if (refusals)
-            listener(change);
+    for (const TListener& listener : listeners_)
+        if (listener.Refusals)
+            listener.Hear(change);
     return change;
 }
 
 void TGame::Recorded()
 {
+    for (const auto& save : saving_)
+        save();
     for (const auto& recorded : recorded_)
         recorded();
 }
@@ -398,7 +406,7 @@ TGameChange TGame::StartPuzzle(const TPuzzleData& puzzle)
 {
     if (!Shape(puzzle))
         return {};
-    return Start();
+    return Start(true);
 }
 
 void TGame::Begin()
@@ -416,11 +424,13 @@ void TGame::Begin()
     facts_ = {};
 }
 
-TGameChange TGame::Start()
+TGameChange TGame::Start(bool given)
 {
     Begin();
     TGameChange change;
     change.Kind = TChange::Dealt;
+    change.Given = given;
+    change.Rating = rating_;
     return Tell(std::move(change));
 }
 
@@ -699,6 +709,7 @@ bool TGame::Resume(const TGameRecord& record)
     TGameChange change;
     change.Kind = TChange::Dealt;
     change.Resumed = true;
+    change.Rating = rating_;
     Tell(std::move(change));
     return true;
 }

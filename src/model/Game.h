@@ -6,7 +6,11 @@
 // before and after, and whether the game is complete now. The position is
 // built once per change, from this data; no part beside the game rebuilds or
 // compares it. Every step goes into the game's own record, which is what the
-// game file keeps and what a resumed game is replayed from. No Qt here.
+// game file keeps and what a resumed game is replayed from. The boards and
+// the set are the game's own: only positions, changes, the puzzle and the
+// record leave it, and a laid domino's colour is chosen here, never the free
+// cells' colour. Each change is handed to be saved before any listener hears
+// of it, and listeners hear it in phases (TPhase). No Qt here.
 
 #include <cstdint>
 #include <deque>
@@ -112,6 +116,10 @@ struct TGameChange {
     bool NoStep = false;
     // A new game that is a saved one resumed, dominoes and marks on the board.
     bool Resumed = false;
+    // A new game on a given puzzle (a code's), not dealt here.
+    bool Given = false;
+    // A new game's rating: what "Dieses Puzzle:" says of it.
+    TRating Rating;
 
     bool Changed() const { return Kind != TChange::None; }
 };
@@ -127,12 +135,22 @@ public:
 
     explicit TGame(Random& random);
 
-    // Listeners hear every change in the order they subscribed; with refusals,
-    // also a lay refused and an undo or redo with no step (changes that
-    // changed nothing, told for the message they call for).
-    void Listen(Listener listener, bool refusals = false);
+    // The order a change is told in: the game is saved first (Saving), then
+    // the listeners hear it phase by phase, in the order they subscribed
+    // within a phase: First (what shapes the window for a new game), Parts,
+    // Last (the picture and the messages, whose boxes may wait for the
+    // player); Recorded last of all.
+    enum class TPhase : std::uint8_t { First, Parts, Last };
+    // Listeners hear every change; with refusals, also a lay refused and an
+    // undo or redo with no step (changes that changed nothing, told for the
+    // message they call for).
+    void Listen(Listener listener, bool refusals = false, TPhase phase = TPhase::Parts);
+    // Told after every change of the record and of the play facts, before any
+    // listener hears of it: where the game is saved, so that a box a listener
+    // shows holds back no save.
+    void WhenSaving(std::function<void()> save) { saving_.push_back(std::move(save)); }
     // Told after every change of the record and of the play facts, once all
-    // listeners have heard: where the game is saved.
+    // listeners have heard.
     void WhenRecorded(std::function<void()> recorded) { recorded_.push_back(std::move(recorded)); }
 
     // How a level's deal is made; by default DealNumbersAtLevel within a budget.
@@ -145,8 +163,9 @@ public:
     // A new game on a given puzzle, which must fit (CheckPuzzle).
     TGameChange StartPuzzle(const TPuzzleData& puzzle);
     // A dealt puzzle (InitBoard, PlaceDominoes, DealNumbers, CopyBoard and
-    // ClearBoard done) starts: nothing laid, no marks, the set available.
-    TGameChange Start();
+    // ClearBoard done) starts: nothing laid, no marks, the set available;
+    // given: the puzzle came from outside (StartPuzzle).
+    TGameChange Start(bool given = false);
     // Lays a domino from the start cell to the end cell, both playing cells,
     // if they are free neighbours and their pair is still available.
     TGameChange Lay(TCellAt from, TCellAt to);
@@ -257,7 +276,13 @@ private:
     std::shared_ptr<const TPosition> position_;
     std::vector<TSetPlace> setPlaces_;
     std::vector<TPlacement> laidOrder_;
-    std::vector<std::pair<Listener, bool>> listeners_;
+    struct TListener {
+        Listener Hear;
+        bool Refusals = false;
+        TPhase Phase = TPhase::Parts;
+    };
+    std::vector<TListener> listeners_;
+    std::vector<std::function<void()>> saving_;
     std::vector<std::function<void()>> recorded_;
     Dealer dealer_;
     TRating rating_;

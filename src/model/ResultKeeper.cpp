@@ -61,6 +61,9 @@ std::optional<TResult> TResultKeeper::Laid(bool complete)
 void TResultKeeper::SolutionShown()
 {
     solutionShown_ = true;
+    // A started puzzle is final now: its line is written at once, so a kill
+    // after this loses nothing of the record.
+    Leave();
 }
 
 void TResultKeeper::Used(bool hint, std::int32_t undos)
@@ -72,6 +75,7 @@ void TResultKeeper::Used(bool hint, std::int32_t undos)
 void TResultKeeper::Resumed(bool started, bool solved, bool solutionShown)
 {
     started_ = started;
-    recorded_ = solved;
+    // A started puzzle whose solution was shown was recorded then.
+    recorded_ = solved || (started && solutionShown);
     solutionShown_ = solutionShown;
 }

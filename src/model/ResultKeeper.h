@@ -1,10 +1,10 @@
 #pragma once
 // Which puzzles make a line in the record of results, and when: a puzzle
-// counts as played from the player's first domino on; it is recorded when
-// the player solves it, or when it is left for another unsolved. The shown
-// solution solves nothing: a puzzle whose solution was shown and that was
-// started is recorded as not solved once it is left. Each puzzle makes one
-// line at most. No Qt here.
+// counts as played from the player's first domino on; it is recorded when it
+// becomes final: the player solves it, its solution is shown, or it is left
+// for another unsolved. The shown solution solves nothing: a started puzzle
+// whose solution was shown is recorded as not solved at that moment. Each
+// puzzle makes one line at most. No Qt here.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,7 @@ public:
     // The player laid a domino; complete: every domino lies now. The result
     // of a puzzle this solved, recorded just now.
     std::optional<TResult> Laid(bool complete);
+    // The solution was shown: a started puzzle is recorded now.
     void SolutionShown();
     // The puzzle is left with no other to follow it here (a game that will
     // not be resumed, closed): recorded now if it is owed.
@@ -38,7 +39,7 @@ public:
     // What the player used of help so far on the puzzle on the board.
     void Used(bool hint, std::int32_t undos);
     // The puzzle just dealt is a saved one resumed: started, or solved
-    // (and so recorded), or its solution shown before.
+    // (and so recorded), or its solution shown before (recorded if started).
     void Resumed(bool started, bool solved, bool solutionShown);
 
     // The puzzle on the board as its line would read if it were left now:

@@ -96,6 +96,34 @@ private slots:
         path = folder->filePath(QStringLiteral("game.json"));
     }
 
+    // A change is saved before anyone hears of it: a listener that waits for
+    // the player, as the congratulation's box does, holds back no save. Even
+    // the first listener finds each lay on disk once the writer is done.
+    void savedBeforeItIsTold()
+    {
+        TGameStore store(path);
+        ClockRandom random(31);
+        TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
+        TGame& game = window.Game();
+        std::vector<std::size_t> onDisk;
+        game.Listen(
+            [&](const TGameChange& change) {
+                if (change.Kind != TChange::Laid)
+                    return;
+                QVERIFY(store.Flush());
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const std::optional<TGameRecord> record = ReadSavedGame(file.readAll());
+                QVERIFY(record);
+                onDisk.push_back(record->Present);
+            },
+            false, TGame::TPhase::First);
+        const std::vector<TPlacement> tiling = game.Puzzle().Tiling;
+        for (std::size_t i = 0; i < 3; ++i)
+            QVERIFY(game.Lay(tiling[i].Anchor, tiling[i].Partner).Changed());
+        QCOMPARE(onDisk, (std::vector<std::size_t>{1, 2, 3}));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("rows");

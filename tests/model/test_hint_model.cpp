@@ -87,12 +87,13 @@ QString Describe(const TPosition& position)
     return text;
 }
 
-struct TGame {
+// A position in play and what the hint knows of it.
+struct TPlayedPosition {
     TPosition Position;
     THintContext Context;
 };
 
-TGame NewGame(int rows, std::uint32_t seed)
+TPlayedPosition NewGame(int rows, std::uint32_t seed)
 {
     ClockRandom random(seed);
     TPuzzle puzzle(random);
@@ -100,7 +101,7 @@ TGame NewGame(int rows, std::uint32_t seed)
     if (!puzzle.PlaceDominoes(1, 0, 1))
         qFatal("seed %u gave no tiling", seed);
     puzzle.DealNumbers();
-    TGame game;
+    TPlayedPosition game;
     game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
     puzzle.SortSet();
@@ -113,9 +114,9 @@ TGame NewGame(int rows, std::uint32_t seed)
 // wrong dominoes too, and in most with the player's marks on free
 // neighbours: most where the tiling has no domino, some across one of its
 // dominoes.
-TGame PlayedGame(int rows, std::uint32_t seed)
+TPlayedPosition PlayedGame(int rows, std::uint32_t seed)
 {
-    TGame game = NewGame(rows, seed);
+    TPlayedPosition game = NewGame(rows, seed);
     TPosition& position = game.Position;
     std::mt19937 draw(seed);
     const unsigned keep = draw() % 3 == 0 ? 0 : draw() % 80;
@@ -387,7 +388,7 @@ void HintTest::agreesWithEnumeration()
     int withMarks = 0;
     for (int n = 0; n < PositionsPerSize; ++n) {
         const std::uint32_t seed = std::uint32_t(7000 * rows + n);
-        const TGame game = PlayedGame(rows, seed);
+        const TPlayedPosition game = PlayedGame(rows, seed);
         const TPosition& position = game.Position;
         withMarks += position.EdgeMarks.Any() ? 1 : 0;
         const QString where = QStringLiteral("seed %1: %2").arg(seed).arg(Describe(position));
@@ -501,7 +502,7 @@ void HintTest::wholeGames()
     int rules[int(TRule::Assumption) + 1] = {};
     int played = 0;
     for (std::uint32_t seed = 1; played < games; ++seed) {
-        TGame game = NewGame(rows, seed * 2654435761u + std::uint32_t(rows));
+        TPlayedPosition game = NewGame(rows, seed * 2654435761u + std::uint32_t(rows));
         TPosition& position = game.Position;
         // The rated deals are chosen with the rules and checked by the plain
         // search: one covering.

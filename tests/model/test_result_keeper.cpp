@@ -106,7 +106,8 @@ private slots:
         QTest::newRow("started") << true << false << false << 1 << 1;
         QTest::newRow("not started") << false << false << false << 1 << 0;
         QTest::newRow("solved") << true << true << false << 0 << 0;
-        QTest::newRow("its solution shown") << true << false << true << 0 << 1;
+        // Recorded when its solution was shown, before it was saved.
+        QTest::newRow("its solution shown") << true << false << true << 0 << 0;
         QTest::newRow("its solution shown, never started") << false << false << true << 0 << 0;
     }
     void aResumedPuzzle()
@@ -123,7 +124,7 @@ private slots:
             clock->Start(50'000);
             keeper->Used(false, 1);
             now += 10'000;
-            QCOMPARE(keeper->Pending().has_value(), started && !solved);
+            QCOMPARE(keeper->Pending().has_value(), started && !solved && !solutionShown);
             if (solveIt)
                 keeper->Laid(true);
             else
@@ -141,19 +142,22 @@ private slots:
         Deal(8, 7, TLevel::Mittel);
         keeper->Laid(false);
         now += 3000;
-        keeper->SolutionShown();
         clock->Stop();
-        now += 3000;
-        // Laid back onto the solution and congratulated: no solved line.
-        QVERIFY(!keeper->Laid(true));
-        QVERIFY(written.empty());
-        Deal(8, 7, TLevel::Mittel);
+        // Final the moment its solution shows: recorded then, not solved.
+        keeper->SolutionShown();
         QCOMPARE(written.size(), std::size_t(1));
         QVERIFY(!written[0].Solved);
         QCOMPARE(written[0].Milliseconds, 3000);
-        // Left with no other puzzle after it (closed): recorded then, once.
-        keeper->Laid(false);
+        now += 3000;
+        // Laid back onto the solution and congratulated: no solved line, and
+        // no second line when it is left, closed or shown again.
+        QVERIFY(!keeper->Laid(true));
         keeper->SolutionShown();
+        keeper->Leave();
+        Deal(8, 7, TLevel::Mittel);
+        QCOMPARE(written.size(), std::size_t(1));
+        // Left with no other puzzle after it (closed) before any solution: recorded then, once.
+        keeper->Laid(false);
         keeper->Leave();
         keeper->Leave();
         Deal(8, 7, TLevel::Mittel);

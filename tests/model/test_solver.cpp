@@ -110,13 +110,14 @@ QString Describe(const TPosition& position)
 }
 
 // A new game of the size, played on by a random part of its tiling and, in
-// some positions, by wrong dominoes of available pairs on free neighbours.
-struct TGame {
+// some positions, by wrong dominoes of available pairs on free neighbours:
+// the position and what the hint knows of it.
+struct TPlayedPosition {
     TPosition Position;
     THintContext Context;
 };
 
-TGame PlayedGame(int rows, std::uint32_t seed)
+TPlayedPosition PlayedGame(int rows, std::uint32_t seed)
 {
     ClockRandom random(seed);
     TPuzzle puzzle(random);
@@ -124,7 +125,7 @@ TGame PlayedGame(int rows, std::uint32_t seed)
     if (!puzzle.PlaceDominoes(1, 0, 1))
         qFatal("seed %u gave no tiling", seed);
     puzzle.DealNumbers();
-    TGame game;
+    TPlayedPosition game;
     game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
     puzzle.ClearBoard();
     puzzle.SortSet();
@@ -211,7 +212,7 @@ void SolverTest::agreesWithCount()
     int takeOffs = 0;
     int reasons[int(TDeadEndReason::NoCovering) + 1] = {};
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
-        const TGame game = PlayedGame(rows, seed);
+        const TPlayedPosition game = PlayedGame(rows, seed);
         const TPosition& position = game.Position;
         const QString where = QStringLiteral("seed %1: %2").arg(seed).arg(Describe(position));
         const std::vector<TCompletion> completions = AllCompletions(position);
@@ -395,7 +396,7 @@ void SolverTest::unevenInputs()
 // The generated tiling read back covers the board once.
 void SolverTest::tilingOfSolution()
 {
-    const TGame game = PlayedGame(9, 7);
+    const TPlayedPosition game = PlayedGame(9, 7);
     QCOMPARE(game.Context.Hidden.size(), std::size_t(45));
     std::set<int> cells;
     for (const TPlacement& placement : game.Context.Hidden) {

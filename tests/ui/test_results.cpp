@@ -360,15 +360,31 @@ private slots:
         QCOMPARE(opened.messages->Texts, QStringList{Congratulation});
         QCOMPARE(heard.last(), QStringLiteral("Gelegt. Alle 10 Steine liegen."));
         QVERIFY(heard.filter(QStringLiteral("Gelöst")).isEmpty());
-        QVERIFY(RecordLines().isEmpty());
-        // Left for another: a played puzzle, not solved, with the time it stopped at.
+        // Recorded when the solution showed: a played puzzle, not solved, with
+        // the time it stopped at; leaving it for another adds nothing.
+        const QStringList shown{QStringLiteral("size=5x4 level=zufall ms=42000 solved=0 hint=0 undo=0")};
+        QCOMPARE(RecordLines(), shown);
         NewPuzzle(0);
-        QCOMPARE(RecordLines(), QStringList{QStringLiteral("size=5x4 level=zufall ms=42000 solved=0 hint=0 undo=0")});
+        QCOMPARE(RecordLines(), shown);
         // One not started is no line at all.
         NewPuzzle(1);
         window->solutionButton->click();
         NewPuzzle(0);
         QCOMPARE(RecordLines().size(), 1);
+    }
+
+    // A shown solution makes the game final: its line is on disk at once, so
+    // a kill after it loses nothing, and closing the window adds none.
+    void theShownSolutionIsRecordedAtOnce()
+    {
+        const Covering covering = CoveringOf(*probe);
+        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        now += 5'000;
+        window->solutionButton->click();
+        const QStringList line{QStringLiteral("size=5x4 level=zufall ms=5000 solved=0 hint=0 undo=0")};
+        QCOMPARE(RecordLines(), line);
+        opened.Close();
+        QCOMPARE(RecordLines(), line);
     }
 
     void theHintAndUndoAreRecorded()

@@ -10,6 +10,7 @@
 #include "model/Game.h"
 #include "model/Labels.h"
 #include "ui/access/Announcer.h"
+#include "ui/aids/Difficulty.h"
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
@@ -49,8 +50,8 @@ QString EdgeMarkChange(const TGameChange& change)
 } // namespace
 
 TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
-                               const TNumberHighlight& marks, const QLabel& rating, QObject* parent)
-    : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), rating_(rating), picture_(&picture),
+                               const TNumberHighlight& marks, QObject* parent)
+    : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), picture_(&picture),
       told_(game.SharedPosition())
 {
     game.Listen([this](const TGameChange& change) {
@@ -66,7 +67,7 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
 
 void TSpokenActions::SayDaily(const TDate& date)
 {
-    announcer_.Say(DailyTexts::Started(date, game_.Position().Cols, game_.Position().Rows, rating_.text()));
+    announcer_.Say(DailyTexts::Started(date, game_.Position().Cols, game_.Position().Rows, RatingText(game_.Rating())));
 }
 
 void TSpokenActions::SayNoStep(bool back)
@@ -84,17 +85,17 @@ void TSpokenActions::Dealt(const TGameChange& change)
     droppedPick_ = 0;
     told_ = change.After;
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
-    if (const std::optional<TDate> day = std::exchange(daily_, std::nullopt)) {
-        fromCode_ = false;
-        SayDaily(*day);
+    // With the rating the panel shows beside it, as the change tells it.
+    const QString rating = RatingText(change.Rating);
+    if (change.Given && game_.Daily()) {
+        SayDaily(*game_.Daily());
         return;
     }
-    if (std::exchange(fromCode_, false)) {
-        announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating_.text()));
+    if (change.Given) {
+        announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating));
         return;
     }
-    // With the rating the panel shows beside it.
-    announcer_.Say(SpokenText::NewPuzzle(told_->Cols, told_->Rows, told_->SetSize, rating_.text()));
+    announcer_.Say(SpokenText::NewPuzzle(told_->Cols, told_->Rows, told_->SetSize, rating));
 }
 
 void TSpokenActions::Changed(const TGameChange& step)

@@ -27,7 +27,7 @@ class TSpokenActions final : public QObject {
     Q_OBJECT
 public:
     TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announcer, const TBoardCursor& cursor,
-                   const TNumberHighlight& marks, const QLabel& rating, QObject* parent);
+                   const TNumberHighlight& marks, QObject* parent);
 
     // Where the cursor is and how the game stands.
     QString Status() const;
@@ -35,10 +35,6 @@ public:
     // Undo or redo found no step to take.
     void SayNoStep(bool back);
 
-    // The next puzzle dealt comes from a code, and is told as such.
-    void NextDealFromCode() { fromCode_ = true; }
-    // The next puzzle dealt is the puzzle of that day, and is told as such.
-    void NextDealDaily(const TDate& date) { daily_ = date; }
     // Tells the day's puzzle on the board as it was told when it started.
     void SayDaily(const TDate& date);
 
@@ -57,11 +53,8 @@ private:
     TAnnouncer& announcer_;
     const TBoardCursor& cursor_;
     const TNumberHighlight& marks_;
-    const QLabel& rating_; // the rating of the puzzle on the board
     QObject* const picture_;
     std::shared_ptr<const TPosition> told_; // the game as it was told last
     std::array<std::int32_t, 2> marked_{0, 0};
     std::int32_t droppedPick_ = 0;     // the number of a dropped pick not yet told, or 0
-    bool fromCode_ = false;
-    std::optional<TDate> daily_;
 };

@@ -84,8 +84,9 @@ void TResults::Changed(const TGameChange& change)
             clock_.Stop();
         break;
     case TChange::Solution:
-        keeper_.SolutionShown();
+        // Stopped first: the line written now has the time it stopped at.
         clock_.Stop();
+        keeper_.SolutionShown();
         break;
     default:
         break;
@@ -131,9 +132,6 @@ bool TResults::eventFilter(QObject* watched, QEvent* event)
     // Once the screen reader has been told of the focus the window got back.
     if (event->type() == QEvent::ActivationChange && congratulated_ && window_.isActiveWindow())
         QTimer::singleShot(FocusSettles, this, &TResults::SaySolved);
-    // A game whose solution was shown is not resumed: closing leaves it.
-    if (event->type() == QEvent::Close && game_.Facts().SolutionShown)
-        keeper_.Leave();
     return false;
 }
 

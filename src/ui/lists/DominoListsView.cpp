@@ -6,7 +6,8 @@
 TDominoListsView::TDominoListsView(TGame& game, TListBox& available, TListBox& used, QObject* parent)
     : QObject(parent), game_(game), available_(available), used_(used)
 {
-    game.Listen([this](const TGameChange& change) { Show(change); });
+    // Before the other parts: they may read the lists.
+    game.Listen([this](const TGameChange& change) { Show(change); }, false, TGame::TPhase::First);
 }
 
 void TDominoListsView::ShowEntry(const TLaidDomino& domino)

@@ -3,7 +3,6 @@
 
 #include "data/DailyArchive.h"
 #include "model/Code.h"
-#include "model/Generate.h"
 #include "platform/Dialogs.h"
 #include "ui/access/SpokenActions.h"
 #include "ui/text/DailyTexts.h"
@@ -15,17 +14,7 @@ bool TMainWindow::StartDaily(const TDate& date)
     const TCodeCheck check = code ? ReadCode(*code) : TCodeCheck{};
     if (!code || !check.Accepted())
         return false;
-    TPuzzleData puzzle;
-    puzzle.Rows = check.Rows;
-    puzzle.Numbers = check.Numbers;
-    puzzle.Tiling = check.Covering;
-    puzzle.Rating = RateNumbers(check.Cols, check.Rows, check.Numbers);
-    // The level chosen stays, as for a code: the next "Neues Puzzle" deals at it.
-    puzzle.Level = LevelOfItem(levelGroup->ItemIndex());
-    puzzle.Daily = date;
-    spoken_->NextDealDaily(date);
-    Game_.StartPuzzle(puzzle);
-    return true;
+    return session_.StartFromCode(check, date);
 }
 
 void TMainWindow::PlayTodaysPuzzle()
@@ -33,7 +22,8 @@ void TMainWindow::PlayTodaysPuzzle()
     const TDate today = Today();
     // Today's puzzle on the board and still to play: it stays as it is, and
     // is only told again.
-    if (Game_.Daily() == today && !Game_.Complete() && !Game_.Facts().SolutionShown) {
+    const TGame& game = session_.Game();
+    if (game.Daily() == today && !game.Complete() && !game.Facts().SolutionShown) {
         spoken_->SayDaily(today);
         return;
     }

@@ -10,7 +10,6 @@
 #include <QScreen>
 
 #include "model/Code.h"
-#include "model/Generate.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
@@ -67,39 +66,45 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
                           // Windows would give the fixed-size window a sizing frame and a
                           // greyed maximise button; other systems ignore this.
                           Qt::MSWindowsFixedSizeDialogHint),
-      Game_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
+      session_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
 {
     // The handlers reach the window through TheMainWindow, from the very first one on.
     TheMainWindow = this;
     BuildLayout();
-    // The window hears of every change first, so a new game's picture and
-    // panel are shaped, and the lists show it, before any part is told.
-    Game_.Listen([this](const TGameChange& change) {
-        if (change.Kind == TChange::Dealt)
-            ShowNewGame();
-    });
-    new TDominoListsView(Game_, *availableList, *usedList, this);
+    // The window hears of every change in the first phase, so a new game's
+    // picture and panel are shaped, and the lists show it, before any part is told.
+    session_.Game().Listen(
+        [this](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                ShowNewGame();
+        },
+        false, TGame::TPhase::First);
+    new TDominoListsView(session_.Game(), *availableList, *usedList, this);
     // A puzzle at a level is looked for with the busy cursor, within the budget.
-    Game_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
+    session_.Game().SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
-    // The parts hear of a change in the order they are made here. Each that
+    // The game is saved before anyone hears of a change; the parts hear of it
+    // in their phase, within it in the order they are made here. Each that
     // watches the picture's events installs its filter when it is made, and
     // Qt asks the filter installed last first: S (the sentences) before the
     // keys, the keys before a right press's mark, that before H (the hint).
     auto* cursor = new TBoardCursor(this);
-    auto* marks = new TNumberHighlight(Game_, Geometry, this);
-    auto* hint = new TBoardHint(Game_, *boardView, Geometry, {controlPanel, QRect(136, 128, 113, 25), resetButton, levelGroup->Button(0)}, this);
+    auto* marks = new TNumberHighlight(session_.Game(), Geometry, this);
+    auto* hint = new TBoardHint(session_.Game(), *boardView, Geometry, {controlPanel, QRect(136, 128, 113, 25), resetButton, levelGroup->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
     auto* menu = new TGameMenu(*this, {controlPanel, QRect(177, 11, 72, 22), boardView, newPuzzleButton}, this);
-    new TEdgeMarksView(Game_, *boardView, Geometry, this);
-    new TBoardKeys(Game_, *boardView, Geometry, *cursor, *marks, this);
-    new TBoardAccessible(Game_, *boardView, Geometry, *cursor, *marks, *hint, {availableList, availableCaption, usedList, usedCaption}, this);
-    AddUndoKeys(*this, Game_);
+    new TEdgeMarksView(session_.Game(), *boardView, Geometry, this);
+    new TBoardKeys(session_.Game(), *boardView, Geometry, *cursor, *marks, this);
+    new TBoardAccessible(session_.Game(), *boardView, Geometry, *cursor, *marks, *hint, {availableList, availableCaption, usedList, usedCaption}, this);
+    AddUndoKeys(*this, session_.Game());
     auto* announcer = new TAnnouncer(*this);
-    spoken_ = new TSpokenActions(Game_, *boardView, *announcer, *cursor, *marks, *ratingLabel, this);
+    spoken_ = new TSpokenActions(session_.Game(), *boardView, *announcer, *cursor, *marks, this);
     new TCodeCommands({this, [this] { return PuzzleCode(); }, [this](const TCodeCheck& code) { StartFromCode(code); },
-                       [this] { return std::pair{sizeGroup->ItemIndex(), levelGroup->ItemIndex()}; }},
+                       [this] {
+                           const TSession::TChoice& chosen = session_.Chosen();
+                           return std::pair{chosen.Rows - 4, LevelItem(chosen.Level)};
+                       }},
                       *menu, *announcer, this);
     // The clock in the cell the group "Schwierigkeit" leaves free, right of
     // "Mittel", its text at the right: clear of the group's frame and caption
@@ -107,8 +112,8 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     // row). The results hear of a solve before the congratulation, which
     // tells them it was shown.
     Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
-                           [this](std::int64_t milliseconds) { Game_.AddPlayTime(milliseconds); }, this);
-    Results = new TResults(Game_, *this, *Clock, *announcer, this);
+                           [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
+    Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
     // works anywhere in the window, as the menu's other keys do.
     auto* daily = new QAction(DailyTexts::MenuItem(), this);
@@ -122,8 +127,8 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     statistics->setObjectName(QStringLiteral("Statistics"));
     menu->Menu()->insertAction(menu->Help(), statistics);
     connect(statistics, &QAction::triggered, this, &TMainWindow::ShowStatistics);
-    // The picture and the messages come last, after every part has heard.
-    Game_.Listen([this](const TGameChange& change) { ShowChange(change); }, true);
+    // The picture and the messages in the last phase, after every part has heard.
+    session_.Game().Listen([this](const TGameChange& change) { ShowChange(change); }, true, TGame::TPhase::Last);
     StartFirstGame();
 }
 
@@ -139,15 +144,15 @@ void TMainWindow::ShowNewGame()
 {
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
-    const TPosition& position = Game_.Position();
+    const TPosition& position = session_.Game().Position();
     Geometry = TBoardGeometry::For(position.Cols, position.Rows, BoardArea);
     boardView->SetWidth(Geometry.Shrunk().X);
     boardView->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
     sizeGroup->SetItemIndex(position.Rows - 4);
-    levelGroup->SetItemIndex(LevelItem(Game_.Level()));
+    levelGroup->SetItemIndex(LevelItem(session_.Game().Level()));
     syncing_ = false;
-    ShowRating(*ratingLabel, Game_.Rating());
+    ShowRating(*ratingLabel, session_.Game().Rating());
 }
 
 void TMainWindow::ShowChange(const TGameChange& change)
@@ -341,41 +346,43 @@ void TMainWindow::StartFirstGame()
     canvas.Font.setBold(true);
     BoardArea = {boardView->Width(), boardView->Height()};
     // A saved game comes back, else a new puzzle of the chosen size and level.
-    if (start_)
-        start_(Game_);
-    if (Game_.Position().Rows == 0)
-        NewPuzzle();
+    session_.StartFirst(start_);
+    if (session_.Game().Position().Rows == 0)
+        ShowMessage(WindowText::DoesNotFit());
 }
 
 void TMainWindow::NewPuzzle()
 {
-    // Dealt, rated and started by the game, as one change that the lists,
-    // the panel, the picture and every part hear of.
-    if (!Game_.NewGame(sizeGroup->ItemIndex() + 4, LevelOfItem(levelGroup->ItemIndex())).Changed())
+    // Dealt, rated and started by the session at the chosen size and level,
+    // as one change that the lists, the panel, the picture and every part hear of.
+    if (!session_.NewGame())
         ShowMessage(WindowText::DoesNotFit());
 }
 
 void TMainWindow::SizeChosen()
 {
-    NewPuzzle();
+    // The item clicked is the choice; the level chosen stays.
+    if (!session_.Choose({sizeGroup->ItemIndex() + 4, session_.Chosen().Level}))
+        ShowMessage(WindowText::DoesNotFit());
 }
 
 void TMainWindow::LevelChosen()
 {
-    NewPuzzle();
+    if (!session_.Choose({session_.Chosen().Rows, LevelOfItem(levelGroup->ItemIndex())}))
+        ShowMessage(WindowText::DoesNotFit());
 }
 
 void TMainWindow::ResetBoard()
 {
     // Every domino and mark off the board, the set listed again.
-    Game_.Reset();
+    session_.Game().Reset();
 }
 
 void TMainWindow::ShowSolution()
 {
     // The hidden tiling on the board, empty entries in the available list,
     // every label in the used list tagged with its anchor.
-    Game_.ShowSolution();
+    session_.Game().ShowSolution();
 }
 
 void TMainWindow::PlaceBoard()
@@ -412,7 +419,7 @@ void TMainWindow::FitToFrame()
 
 void TMainWindow::DrawBoard(bool ShowDominoes, bool ShowNumbers)
 {
-    const TPosition& position = Game_.Position();
+    const TPosition& position = session_.Game().Position();
     TCanvas& canvas = boardView->Canvas();
     canvas.BrushColor = BoardBackground;
     canvas.Rectangle(0, 0, boardView->Width(), boardView->Height());
@@ -458,10 +465,10 @@ void TMainWindow::BoardMouseDown(TMouseButton, TShiftState, int X, int Y)
     if (X < 0 || Y < 0)
         return;
     const auto [c, r] = Geometry.CellAt(X, Y);
-    if (!Game_.IsPlayingCell(c, r))
+    if (!session_.Game().IsPlayingCell(c, r))
         return;
 
-    if (!Game_.Position().IsCovered({c, r})) {
+    if (!session_.Game().Position().IsCovered({c, r})) {
         DragCol = c;
         DragRow = r;
         DragFrom = Geometry.Centre({c, r});
@@ -471,7 +478,7 @@ void TMainWindow::BoardMouseDown(TMouseButton, TShiftState, int X, int Y)
     }
     // Both cells freed, the label back at its entry in the available list, its
     // used entry deleted; the drag ends.
-    Game_.TakeOff({c, r});
+    session_.Game().TakeOff({c, r});
 }
 
 void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
@@ -506,15 +513,15 @@ void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
     const auto [c2, r2] = Geometry.CellAt(X, Y);
     // A start cell left over from a larger board, or an end point beyond the
     // border ring, names no cell of this board: nothing to place or read.
-    if (!Game_.IsPlayingCell(c1, r1) || !Game_.IsOnBoard(c2, r2))
+    if (!session_.Game().IsPlayingCell(c1, r1) || !session_.Game().IsOnBoard(c2, r2))
         return;
     // The game's own step; a pair on the board already is refused with a message.
-    Game_.Lay({c1, r1}, {c2, r2});
+    session_.Game().Lay({c1, r1}, {c2, r2});
 }
 
 void TMainWindow::CongratulateIfSolved()
 {
-    if (!Game_.Complete())
+    if (!session_.Game().Complete())
         return;
     ShowMessage(WindowText::Congratulations());
     Results->Congratulated();
@@ -536,25 +543,16 @@ void TMainWindow::UsedListClick()
     if (selected < 0)
         return;
     const int tag = usedList->Tag(selected);
-    const std::int32_t rows = Game_.Position().Rows;
-    Game_.TakeOff({TagColumn(rows, tag), TagRow(rows, tag)});
+    const std::int32_t rows = session_.Game().Position().Rows;
+    session_.Game().TakeOff({TagColumn(rows, tag), TagRow(rows, tag)});
 }
 
 void TMainWindow::StartFromCode(const TCodeCheck& code)
 {
-    TPuzzleData puzzle;
-    puzzle.Rows = code.Rows;
-    puzzle.Numbers = code.Numbers;
-    // The solver's covering is the hidden tiling.
-    puzzle.Tiling = code.Covering;
-    puzzle.Rating = RateNumbers(code.Cols, code.Rows, code.Numbers);
-    // The level chosen stays: the next "Neues Puzzle" deals at it.
-    puzzle.Level = LevelOfItem(levelGroup->ItemIndex());
-    spoken_->NextDealFromCode();
-    Game_.StartPuzzle(puzzle);
+    session_.StartFromCode(code);
 }
 
 std::string TMainWindow::PuzzleCode() const
 {
-    return WriteCode(Position().Cols, Position().Rows, Position().Numbers);
+    return session_.PuzzleCode();
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The main window: its controls, its commands, the board renderer and the
-// mouse play. It owns the game (src/model/Game.h) and asks it for every step;
-// the lists (ui/lists), the picture and the messages follow the game's
-// changes, as every part beside the window does.
+// Who owns what in the window wing: the main window lays out the controls,
+// draws the board's picture from the game's position and forwards the
+// player's input. It holds the session (src/app/Session.h), which owns the
+// game and the choices of size and level and starts every game; the window
+// asks the session for new games and the game for every step. The parts
+// beside it (ui/input, ui/access, ui/aids, ui/lists, ui/menu, ui/print) are
+// each a listener of the game's changes or a caller of the session; every
+// sentence is in ui/text.
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +15,7 @@
 
 #include "model/Clock.h"
 #include "model/Code.h"
+#include "app/Session.h"
 #include "model/Game.h"
 #include "model/Position.h"
 #include "model/Random.h"
@@ -80,16 +85,19 @@ public:
     int Height() const { return OuterRect(*this).height(); }
 
     // Another random source from now on (tests).
-    void SetRandom(Random& random) { Game_.SetRandom(random); }
+    void SetRandom(Random& random) { session_.Game().SetRandom(random); }
 
     // The game: every part changes it through its steps, and hears of it.
-    TGame& Game() { return Game_; }
+    TGame& Game() { return session_.Game(); }
+    const TGame& Game() const { return session_.Game(); }
+    // The game's choices of size and level, and where every game starts.
+    TSession& Session() { return session_; }
     // The game as the board and the lists show it, as of its last change.
-    const TPosition& Position() const { return Game_.Position(); }
+    const TPosition& Position() const { return session_.Game().Position(); }
     // The tiling the puzzle was dealt on, for the hint to prefer.
-    std::vector<TPlacement> HiddenTiling() const { return Game_.Puzzle().Tiling; }
+    std::vector<TPlacement> HiddenTiling() const { return session_.Game().Puzzle().Tiling; }
     // The puzzle on the board: how many coverings it has and its level.
-    TRating Rating() const { return Game_.Rating(); }
+    TRating Rating() const { return session_.Game().Rating(); }
     // Starts the puzzle of an accepted code, as a new puzzle starts: the size
     // group shows its size, the level chosen stays, the rating says what the
     // puzzle is, and the solution is the code's covering.
@@ -147,7 +155,8 @@ private:
     static int LevelItem(TLevel level);
 
     ClockRandom Randomizer;
-    TGame Game_;
+    // The game and the choices; the window asks it to start every game.
+    TSession session_;
 
     TPoint BoardArea;
     // Where the cells lie in the picture, laid out from BoardArea for the

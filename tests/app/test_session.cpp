@@ -1,0 +1,106 @@
+// The session: the choices of size and level kept apart from the game on the
+// board, and every start of a game through it: a deal, a code, a starter's
+// game (the saved one), none at all.
+
+#include <QTest>
+#include <vector>
+
+#include "CodeFixtures.h"
+#include "CountingRandom.h"
+#include "app/Session.h"
+#include "model/Code.h"
+
+namespace {
+// The new games the session's game told of.
+struct Starts {
+    std::vector<TGameChange> dealt;
+    explicit Starts(TGame& game)
+    {
+        game.Listen([this](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                dealt.push_back(change);
+        });
+    }
+};
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    // With no starter, or one that starts nothing, the session deals at the
+    // chosen size and level, 6 x 5 "Zufall" at first.
+    void theFirstGameIsDealtAtTheChoice()
+    {
+        CountingRandom random(3);
+        TSession session(random);
+        Starts starts(session.Game());
+        QCOMPARE(session.Chosen(), (TSession::TChoice{5, TLevel::None}));
+        bool asked = false;
+        session.StartFirst([&asked](TGame&) { asked = true; });
+        QVERIFY(asked);
+        QCOMPARE(starts.dealt.size(), std::size_t(1));
+        QCOMPARE(session.Game().Position().Cols, 6);
+        QCOMPARE(session.Current(), session.Chosen());
+        QVERIFY(!starts.dealt[0].Given);
+    }
+
+    // A starter's game stays, and its size and level are the chosen ones
+    // from then on: the next deal is dealt at them.
+    void aStartersGameIsTheChoice()
+    {
+        CountingRandom random(4);
+        TSession session(random);
+        session.StartFirst([](TGame& game) { game.NewGame(7, TLevel::Leicht); });
+        Starts starts(session.Game());
+        QCOMPARE(session.Game().Position().Rows, 7);
+        QCOMPARE(session.Chosen(), (TSession::TChoice{7, TLevel::Leicht}));
+        QVERIFY(session.NewGame());
+        QCOMPARE(starts.dealt.size(), std::size_t(1));
+        QCOMPARE(session.Current(), (TSession::TChoice{7, TLevel::Leicht}));
+        QCOMPARE(starts.dealt[0].Rating, session.Game().Rating());
+    }
+
+    // A code's puzzle: its size is chosen from then on, the level chosen
+    // stays, and the change says it was given, with its rating.
+    void aCodesPuzzleKeepsTheChosenLevel_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int i = 0; i < int(ValidCodes.size()); ++i)
+            QTest::newRow(ValidCodes[std::size_t(i)].substr(0, 4).c_str()) << i;
+    }
+    void aCodesPuzzleKeepsTheChosenLevel()
+    {
+        QFETCH(int, code);
+        CountingRandom random(5);
+        TSession session(random);
+        QVERIFY(session.Choose({4, TLevel::Mittel}));
+        Starts starts(session.Game());
+        const std::string& text = ValidCodes[std::size_t(code)];
+        const TCodeCheck check = ReadCode(text);
+        QVERIFY(session.StartFromCode(check));
+        QCOMPARE(starts.dealt.size(), std::size_t(1));
+        QVERIFY(starts.dealt[0].Given);
+        QCOMPARE(starts.dealt[0].Rating, RateNumbers(check.Cols, check.Rows, check.Numbers));
+        QCOMPARE(session.Chosen(), (TSession::TChoice{check.Rows, TLevel::Mittel}));
+        QCOMPARE(session.PuzzleCode(), text);
+        // The next deal: the code's size, the level chosen before it.
+        QVERIFY(session.NewGame());
+        QCOMPARE(session.Current(), (TSession::TChoice{check.Rows, TLevel::Mittel}));
+        QVERIFY(!starts.dealt.back().Given);
+    }
+
+    // A choice is the player's even before its deal: a size and then a
+    // level, each dealt at once with the other kept.
+    void choicesCombine()
+    {
+        CountingRandom random(6);
+        TSession session(random);
+        QVERIFY(session.Choose({8, TLevel::None}));
+        QVERIFY(session.Choose({session.Chosen().Rows, TLevel::Leicht}));
+        QCOMPARE(session.Current(), (TSession::TChoice{8, TLevel::Leicht}));
+        QCOMPARE(session.Game().Position().Cols, 9);
+    }
+};
+
+QTEST_APPLESS_MAIN(SessionTest)
+#include "test_session.moc"
