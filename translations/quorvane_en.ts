@@ -97,6 +97,22 @@
             <translation>unknown option: %1 (see quorvane --help)</translation>
         </message>
         <message>
+            <source>es gibt die Tage %1 bis %2</source>
+            <translation>the days there are: %1 to %2</translation>
+        </message>
+        <message>
+            <source>für heute, %1, gibt es kein Puzzle des Tages (%2)</source>
+            <translation>there is no puzzle of the day for today, %1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1 und %2 gehen nicht zusammen</source>
+            <translation>%1 and %2 do not go together</translation>
+        </message>
+        <message>
+            <source>--daily will ein Datum als JJJJ-MM-TT, nicht „%1“ (%2)</source>
+            <translation>--daily wants a date as YYYY-MM-DD, not “%1” (%2)</translation>
+        </message>
+        <message>
             <source>--puzzle und --generate gehen nicht zusammen</source>
             <translation>--puzzle and --generate cannot be used together</translation>
         </message>
@@ -142,7 +158,8 @@
         </message>
         <message>
             <source>Aufruf: quorvane [--new-game | --help | --version]
-        quorvane [--puzzle CODE]
+        quorvane [--puzzle CODE | --puzzle-of-the-day]
+        quorvane --daily [DATUM]
         quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]
         jeweils auch mit --language de|en
 
@@ -156,6 +173,9 @@ Optionen:
   --version   die Version anzeigen und beenden
   --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten
                    (etwa 5x4: und 20 Ziffern, wie "Puzzle-Code kopieren" ihn gibt)
+  --puzzle-of-the-day  das Spiel mit dem Puzzle des Tages starten
+  --daily [DATUM]  Code und Stufe des Puzzles des Tages ausgeben (DATUM als
+                   JJJJ-MM-TT, sonst heute), ohne Fenster
   --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),
                    ohne Fenster
   --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)
@@ -168,7 +188,8 @@ Spielregeln und Tasten: man 6 quorvane
 </source>
             <comment>--help; keep the options' names and the lines under 80 characters; %1 the level keys, %2 the default one</comment>
             <translation>Usage: quorvane [--new-game | --help | --version]
-       quorvane [--puzzle CODE]
+       quorvane [--puzzle CODE | --puzzle-of-the-day]
+       quorvane --daily [DATE]
        quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]
        each also with --language de|en
 
@@ -182,6 +203,9 @@ Options:
   --version   show the version and exit
   --puzzle CODE    start the game with the puzzle of this code
                    (such as 5x4: and 20 digits, as “Copy puzzle code” gives)
+  --puzzle-of-the-day  start the game with the puzzle of the day
+  --daily [DATE]   print the code and level of the puzzle of the day (DATE as
+                   YYYY-MM-DD, else today), without a window
   --generate N     print N new puzzle codes, one per line (1 to 1000),
                    without opening a window
   --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)
@@ -1042,6 +1066,123 @@ dominoes
         <message>
             <source>Gratulation! Das Puzzle wurde korrekt gelöst!</source>
             <translation>Congratulations! You solved the puzzle!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Daily</name>
+        <message>
+            <source>Puzzle des Tages</source>
+            <translation>Puzzle of the day</translation>
+        </message>
+        <message>
+            <source>Puzzle des Tages</source>
+            <comment>the row of the statistics</comment>
+            <translation>Puzzle of the day</translation>
+        </message>
+        <message>
+            <source>Tage in Folge</source>
+            <translation>Days in a row</translation>
+        </message>
+        <message>
+            <source>Längste Serie</source>
+            <translation>Longest streak</translation>
+        </message>
+        <message>
+            <source>Montag</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>Dienstag</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>Mittwoch</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>Donnerstag</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>Freitag</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>Samstag</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>Sonntag</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>Januar</source>
+            <translation>January</translation>
+        </message>
+        <message>
+            <source>Februar</source>
+            <translation>February</translation>
+        </message>
+        <message>
+            <source>März</source>
+            <translation>March</translation>
+        </message>
+        <message>
+            <source>April</source>
+            <translation>April</translation>
+        </message>
+        <message>
+            <source>Mai</source>
+            <translation>May</translation>
+        </message>
+        <message>
+            <source>Juni</source>
+            <translation>June</translation>
+        </message>
+        <message>
+            <source>Juli</source>
+            <translation>July</translation>
+        </message>
+        <message>
+            <source>August</source>
+            <translation>August</translation>
+        </message>
+        <message>
+            <source>September</source>
+            <translation>September</translation>
+        </message>
+        <message>
+            <source>Oktober</source>
+            <translation>October</translation>
+        </message>
+        <message>
+            <source>November</source>
+            <translation>November</translation>
+        </message>
+        <message>
+            <source>Dezember</source>
+            <translation>December</translation>
+        </message>
+        <message>
+            <source>%1, %2. %3</source>
+            <comment>weekday, day of the month, month: Donnerstag, 17. Dezember</comment>
+            <translation>%1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Puzzle des Tages, %1: %2 x %3, %4.</source>
+            <translation>Puzzle of the day, %1: %2 x %3, %4.</translation>
+        </message>
+        <message>
+            <source>Neue Bestzeit für das Puzzle des Tages.</source>
+            <translation>New best time for the puzzle of the day.</translation>
+        </message>
+        <message>
+            <source>Für heute, %1, gibt es kein Puzzle des Tages. Es gibt sie für die Tage vom %2 bis zum %3.</source>
+            <translation>There is no puzzle of the day for today, %1. There are puzzles for the days from %2 to %3.</translation>
+        </message>
+        <message>
+            <source>Menü &gt; Puzzle des Tages (Strg+T): jeden Tag ein Puzzle in 10 x 9, für alle Spieler dasselbe. Montag %1, Dienstag und Mittwoch %2, Donnerstag und Freitag %3, Samstag %4, Sonntag %5. An seinem Tag gelöst, zählt es für die Serie in der Statistik.</source>
+            <translation>Menu &gt; Puzzle of the day (Ctrl+T): a 10 x 9 puzzle every day, the same for every player. Monday %1, Tuesday and Wednesday %2, Thursday and Friday %3, Saturday %4, Sunday %5. Solved on its day, it counts for the streak in the statistics.</translation>
         </message>
     </context>
 </TS>

@@ -1,11 +1,14 @@
 // Quorvane: the command line. --help and --version answer and end; --new-game
 // starts the game with a new puzzle, --puzzle with a puzzle's code; --generate
-// prints new codes without a window; anything else is refused.
+// prints new codes without a window; --daily prints a date's puzzle of the
+// day and --puzzle-of-the-day starts the game with today's; anything else is
+// refused.
 
 #include "app/CommandLine.h"
 
 #include <QCoreApplication>
 
+#include "data/DailyArchive.h"
 #include "model/Generate.h"
 #include "model/Levels.h"
 #include "model/Puzzle.h"
@@ -45,11 +48,25 @@ std::optional<int> CountOf(const QString& text)
     return count;
 }
 
+// The dates there are, for a refusal.
+QString ArchiveDates()
+{
+    return QCoreApplication::translate("CommandLine", "es gibt die Tage %1 bis %2")
+        .arg(QString::fromStdString(WriteDate(DailyArchive().First())),
+             QString::fromStdString(WriteDate(DailyArchive().Last())));
+}
+
+CommandLineAnswer NoDailyToday(const TDate& today)
+{
+    return Refusal(QCoreApplication::translate("CommandLine", "für heute, %1, gibt es kein Puzzle des Tages (%2)")
+                       .arg(QString::fromStdString(WriteDate(today)), ArchiveDates()));
+}
+
 }  // namespace
 
 CommandLineAnswer Refusal(const QString& line)
 {
-    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}, {}};
+    return {2, {}, ("quorvane: " + line + QLatin1Char('\n')).toUtf8(), {}, {}, {}, {}};
 }
 
 LanguageOption TakeLanguage(QStringList& arguments)
@@ -102,6 +119,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     bool help = false;
     bool version = false;
     bool newGame = false;
+    bool puzzleOfTheDay = false;
+    // --daily, with its date or without (today).
+    std::optional<QString> daily;
     std::optional<QString> puzzle;
     std::optional<QString> generate;
     std::optional<QString> size;
@@ -126,6 +146,20 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
             newGame = true;
             continue;
         }
+        if (argument == QLatin1String("--puzzle-of-the-day")) {
+            puzzleOfTheDay = true;
+            continue;
+        }
+        // Its date is optional: the next argument, unless that is an option.
+        if (argument == QLatin1String("--daily")) {
+            daily = i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')) ? arguments[++i]
+                                                                                                : QString();
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--daily="))) {
+            daily = argument.mid(8);
+            continue;
+        }
         bool known = false;
         for (const auto& [name, value] : valued) {
             if (argument == name) {
@@ -145,9 +179,48 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     }
     // Both at once: the help, which says more.
     if (help)
-        return {0, CommandLineText::Help().toUtf8(), {}, {}, {}, {}};
+        return {0, CommandLineText::Help().toUtf8(), {}, {}, {}, {}, {}};
     if (version)
-        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}, {}};
+        return {0, QByteArrayLiteral("quorvane " QUORVANE_VERSION "\n"), {}, {}, {}, {}, {}};
+
+    // --daily prints and ends; it goes with nothing that starts or generates.
+    if (daily || puzzleOfTheDay) {
+        const QString name = daily ? QStringLiteral("--daily") : QStringLiteral("--puzzle-of-the-day");
+        for (const auto& [other, given] :
+             std::initializer_list<std::pair<QString, bool>>{{QStringLiteral("--puzzle-of-the-day"), daily && puzzleOfTheDay},
+                                                             {QStringLiteral("--new-game"), daily && newGame},
+                                                             {QStringLiteral("--puzzle"), puzzle.has_value()},
+                                                             {QStringLiteral("--generate"), generate.has_value()}})
+            if (given)
+                return Refusal(QCoreApplication::translate("CommandLine", "%1 und %2 gehen nicht zusammen").arg(name, other));
+        for (const auto& [other, value] : valued)
+            if (*value)
+                return Refusal(QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(other));
+        const TDate today = Today();
+        std::optional<TDate> date = daily && !daily->isEmpty() ? ReadDate(daily->toStdString()) : today;
+        const std::optional<std::string> code = date ? DailyArchive().CodeOf(*date) : std::nullopt;
+        if (!code) {
+            if (daily && !daily->isEmpty())
+                return Refusal(QCoreApplication::translate("CommandLine", "--daily will ein Datum als JJJJ-MM-TT, "
+                                                                          "nicht „%1“ (%2)")
+                                   .arg(*daily, ArchiveDates()));
+            return NoDailyToday(today);
+        }
+        const TCodeCheck check = ReadCode(*code);
+        if (daily) {
+            const QByteArray line = QByteArray::fromStdString(*code) + ' ' +
+                                    LevelInfo(RateNumbers(check.Cols, check.Rows, check.Numbers).Level).Key + '\n';
+            CommandLineAnswer answer;
+            answer.exitCode = 0;
+            answer.out = line;
+            return answer;
+        }
+        CommandLineAnswer answer;
+        answer.newGame = newGame;
+        answer.puzzle = check;
+        answer.daily = date;
+        return answer;
+    }
 
     if (puzzle && generate)
         return Refusal(QCoreApplication::translate("CommandLine", "--puzzle und --generate gehen nicht zusammen"));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/Code.h"
+#include "model/Date.h"
 #include "model/Rules.h"
 
 // --generate N [--size CxR] [--level KEY] [--pdf FILE]
@@ -27,6 +28,7 @@ struct CommandLineAnswer {
     bool newGame = false;         // start with a new puzzle, not the saved game
     std::optional<TCodeCheck> puzzle;        // --puzzle: the game starts with it
     std::optional<GenerateRequest> generate; // --generate: codes, no window
+    std::optional<TDate> daily;              // --puzzle-of-the-day: puzzle is that date's
 };
 
 // The arguments without the program name. Needs no application object, so an

@@ -38,7 +38,7 @@ bool TSession::Choose(const TChoice& choice)
     return NewGame();
 }
 
-bool TSession::StartFromCode(const TCodeCheck& code)
+bool TSession::StartFromCode(const TCodeCheck& code, std::optional<TDate> daily)
 {
     TPuzzleData puzzle;
     puzzle.Rows = code.Rows;
@@ -48,6 +48,7 @@ bool TSession::StartFromCode(const TCodeCheck& code)
     puzzle.Rating = RateNumbers(code.Cols, code.Rows, code.Numbers);
     // The level chosen stays: the next "Neues Puzzle" deals at it.
     puzzle.Level = chosen_.Level;
+    puzzle.Daily = daily;
     return game_.StartPuzzle(puzzle).Changed();
 }
 

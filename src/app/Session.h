@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/Code.h"
@@ -53,8 +54,9 @@ public:
     bool Choose(const TChoice& choice);
     // The puzzle of an accepted code, as a new puzzle starts: its size is the
     // chosen one from now on, the chosen level stays (the next deal is at it),
-    // and the solution is the code's covering.
-    bool StartFromCode(const TCodeCheck& code);
+    // and the solution is the code's covering. A day's puzzle comes with its
+    // date, which the game keeps.
+    bool StartFromCode(const TCodeCheck& code, std::optional<TDate> daily = {});
     // The code of the puzzle on the board.
     std::string PuzzleCode() const;
 

@@ -32,6 +32,11 @@ QByteArray TSingleInstance::PuzzleRequest(const QString& code)
     return "puzzle " + code.toUtf8();
 }
 
+QByteArray TSingleInstance::DailyRequest(const QString& date)
+{
+    return "daily " + date.toUtf8();
+}
+
 QByteArray TSingleInstance::NewGameRequest()
 {
     return QByteArrayLiteral("new-game");

@@ -29,6 +29,8 @@ public:
     static QByteArray ShowRequest();
     static QByteArray PuzzleRequest(const QString& code);
     static QByteArray NewGameRequest();
+    // --puzzle-of-the-day: the puzzle of that date (YYYY-MM-DD).
+    static QByteArray DailyRequest(const QString& date);
 
     explicit TSingleInstance(QString dataFolder);
     ~TSingleInstance() override;

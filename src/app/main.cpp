@@ -11,6 +11,7 @@
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
 #include "app/SingleInstance.h"
+#include "data/DailyArchive.h"
 #include "model/Code.h"
 #include "ui/text/SavingTexts.h"
 #include "ui/text/Language.h"
@@ -33,6 +34,8 @@ void InstallChosenLanguage()
 // What this start asks of a game already running on its data folder.
 QByteArray HandOverRequest(const CommandLineAnswer& answer)
 {
+    if (answer.daily)
+        return TSingleInstance::DailyRequest(QString::fromStdString(WriteDate(*answer.daily)));
     if (answer.puzzle)
         return TSingleInstance::PuzzleRequest(
             QString::fromStdString(WriteCode(answer.puzzle->Cols, answer.puzzle->Rows, answer.puzzle->Numbers)));
@@ -44,7 +47,15 @@ QByteArray HandOverRequest(const CommandLineAnswer& answer)
 void ServeLaterStarts(TSingleInstance& instance, TMainWindow& window)
 {
     instance.Serve([&window](const QByteArray& request) {
-        if (request.startsWith("puzzle ")) {
+        if (request.startsWith("daily ")) {
+            // As "Puzzle des Tages": today's unfinished one stays as it lies.
+            if (const std::optional<TDate> date = ReadDate(request.mid(6).toStdString())) {
+                if (*date == Today())
+                    window.PlayTodaysPuzzle();
+                else
+                    window.StartDaily(*date);
+            }
+        } else if (request.startsWith("puzzle ")) {
             // As Ctrl+V with the code: the game on the board is left for it.
             const TCodeCheck code = ReadCode(request.mid(7).toStdString());
             if (code.Accepted())
@@ -108,7 +119,9 @@ int main(int argc, char* argv[])
     // the window is shown; a code's puzzle starts in its place, and is saved.
     TGameStore store;
     TMainWindow window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
-    if (answer.puzzle)
+    if (answer.daily)
+        window.StartDaily(*answer.daily);
+    else if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();
     ServeLaterStarts(instance, window);

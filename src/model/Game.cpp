@@ -359,6 +359,7 @@ bool TGame::Shape(const TPuzzleData& puzzle)
     puzzle_.ClearBoard();
     rating_ = puzzle.Rating;
     level_ = puzzle.Level;
+    daily_ = puzzle.Daily;
     return true;
 }
 
@@ -372,6 +373,7 @@ TPuzzleData TGame::Puzzle() const
     puzzle.Tiling = DominoesOf(puzzle_.Solution, puzzle_.Cols, puzzle_.Rows);
     puzzle.Rating = rating_;
     puzzle.Level = level_;
+    puzzle.Daily = daily_;
     return puzzle;
 }
 
@@ -395,6 +397,7 @@ TGameChange TGame::NewGame(std::int32_t rows, TLevel level)
         DealNumbersAtLevel(puzzle_, level);
     rating_ = RateDeal(puzzle_.Board, puzzle_.Cols, puzzle_.Rows);
     level_ = level;
+    daily_.reset();
     CopyBoard(puzzle_.Board, puzzle_.Solution);
     puzzle_.ClearBoard();
     return Start();

@@ -16,10 +16,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "model/Cells.h"
+#include "model/Date.h"
 #include "model/EdgeMarks.h"
 #include "model/Generate.h"
 #include "model/History.h"
@@ -50,6 +52,9 @@ struct TPuzzleData {
     std::vector<TPlacement> Tiling;       // the hidden tiling the numbers were dealt on
     TRating Rating;                       // what "Dieses Puzzle:" says of it
     TLevel Level = TLevel::None;          // the level it was dealt for
+    // The date of a day's puzzle, kept with it: a day's puzzle resumed on a
+    // later day is still the puzzle of the day it was. None for any other.
+    std::optional<TDate> Daily;
     friend bool operator==(const TPuzzleData&, const TPuzzleData&) = default;
 };
 
@@ -198,6 +203,7 @@ public:
     TPuzzleData Puzzle() const;
     const TRating& Rating() const { return rating_; }
     TLevel Level() const { return level_; }
+    const std::optional<TDate>& Daily() const { return daily_; }
 
     // Everything a change can touch.
     TGameState State() const;
@@ -281,6 +287,7 @@ private:
     Dealer dealer_;
     TRating rating_;
     TLevel level_ = TLevel::None;
+    std::optional<TDate> daily_;
     THistory history_;
     TPlayFacts facts_;
 };

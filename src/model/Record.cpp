@@ -65,6 +65,8 @@ std::string ResultLine(const TResult& result)
     line += result.Solved ? " solved=1" : " solved=0";
     line += result.Hint ? " hint=1" : " hint=0";
     line += " undo=" + std::to_string(result.Undos);
+    if (result.Daily)
+        line += " daily=" + WriteDate(*result.Daily);
     return line;
 }
 
@@ -81,10 +83,12 @@ std::optional<TResult> ParseResultLine(std::string_view line)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     TResult result;
-    enum Field { When, Size_, Level, Ms, Solved, Hint, Undo, Count };
+    enum Field { When, Size_, Level, Ms, Solved, Hint, Undo, Daily, Count };
+    // Every field but the day's date, which only a day's puzzle has.
+    constexpr int Required = Daily;
     std::array<bool, Count> seen{};
     const auto take = [&](std::string_view key, std::string_view value) {
-        static constexpr std::array<std::string_view, Count> keys{"when", "size", "level", "ms", "solved", "hint", "undo"};
+        static constexpr std::array<std::string_view, Count> keys{"when", "size", "level", "ms", "solved", "hint", "undo", "daily"};
         for (int f = 0; f < Count; ++f) {
             if (keys[static_cast<std::size_t>(f)] != key)
                 continue;
@@ -108,6 +112,9 @@ std::optional<TResult> ParseResultLine(std::string_view line)
                 return Flag(value, result.Solved);
             case Hint:
                 return Flag(value, result.Hint);
+            case Daily:
+                result.Daily = ReadDate(value);
+                return result.Daily.has_value();
             default:
                 return Number(value, result.Undos, 0, 1000000000);
             }
@@ -133,8 +140,8 @@ std::optional<TResult> ParseResultLine(std::string_view line)
         if (line.empty())
             return std::nullopt;
     }
-    for (const bool s : seen)
-        if (!s)
+    for (int f = 0; f < Required; ++f)
+        if (!seen[static_cast<std::size_t>(f)])
             return std::nullopt;
     return result;
 }

@@ -7,7 +7,8 @@
 // A line is fields "key=value" apart by single spaces, in this order:
 //   when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3
 // Later versions add fields with keys of their own and keep these: a reader
-// takes the keys it knows and passes over the others.
+// takes the keys it knows and passes over the others. A day's puzzle adds its
+// date last, "daily=2026-12-17"; the same puzzle played through its code has none.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Date.h"
 #include "model/Levels.h"
 
 struct TResult {
@@ -26,6 +28,7 @@ struct TResult {
     bool Solved = false;
     bool Hint = false;         // "Tipp" was asked at least once
     std::int32_t Undos = 0;    // how often undo took a step back
+    std::optional<TDate> Daily; // the date of a day's puzzle; none for any other
     friend bool operator==(const TResult&, const TResult&) = default;
 };
 

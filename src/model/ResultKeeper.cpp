@@ -31,13 +31,14 @@ void TResultKeeper::Leave()
     }
 }
 
-void TResultKeeper::Dealt(std::int32_t cols, std::int32_t rows, TLevel level)
+void TResultKeeper::Dealt(std::int32_t cols, std::int32_t rows, TLevel level, std::optional<TDate> daily)
 {
     Leave();
     puzzle_ = TResult();
     puzzle_.Cols = cols;
     puzzle_.Rows = rows;
     puzzle_.Level = level;
+    puzzle_.Daily = daily;
     started_ = false;
     solutionShown_ = false;
     recorded_ = false;

@@ -26,7 +26,8 @@ public:
 
     // A new puzzle on the board; the one before is recorded if it is owed.
     // Call before the clock starts on the new one.
-    void Dealt(std::int32_t cols, std::int32_t rows, TLevel level);
+    // A day's puzzle comes with its date, which its line keeps.
+    void Dealt(std::int32_t cols, std::int32_t rows, TLevel level, std::optional<TDate> daily = {});
     // The player laid a domino; complete: every domino lies now. The result
     // of a puzzle this solved, recorded just now.
     std::optional<TResult> Laid(bool complete);

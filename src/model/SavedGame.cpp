@@ -212,6 +212,13 @@ public:
             return false;
         if (!ValueOf(LevelKeys, rating.value(QStringLiteral("level")), puzzle.Rating.Level))
             return Fail(QStringLiteral("no rated level"));
+        // A day's puzzle only; a file of an earlier version has none.
+        const QJsonValue daily = root.value(QStringLiteral("daily"));
+        if (!daily.isUndefined()) {
+            puzzle.Daily = ReadDate(daily.toString().toStdString());
+            if (!daily.isString() || !puzzle.Daily)
+                return Fail(QStringLiteral("the day's date is no date"));
+        }
         // Whole dominoes on the board, the whole set once: else nothing is built.
         if (!CheckPuzzle(puzzle))
             return Fail(QStringLiteral("the tiling does not fit the numbers"));
@@ -252,6 +259,8 @@ QByteArray WriteSavedGame(const TGameRecord& record)
         numbers += QChar(u'0' + n);
     root.insert(QStringLiteral("numbers"), numbers);
     root.insert(QStringLiteral("tiling"), TilingText(puzzle));
+    if (puzzle.Daily)
+        root.insert(QStringLiteral("daily"), QString::fromStdString(WriteDate(*puzzle.Daily)));
     root.insert(QStringLiteral("base"), QJsonObject{{QStringLiteral("dominoes"), Dominoes(record.Base.Dominoes)},
                                                     {QStringLiteral("marks"), Marks(record.Base.Marks)}});
     QJsonArray steps;

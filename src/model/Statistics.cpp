@@ -12,6 +12,8 @@ std::vector<TStatisticsRow> Statistics(const std::vector<TResult>& results)
     std::map<Key, TStatisticsRow> rows;
     std::map<Key, std::vector<std::int64_t>> times;
     for (const TResult& result : results) {
+        if (result.Daily)
+            continue;
         const Key key{result.Rows, result.Cols, static_cast<int>(result.Level)};
         TStatisticsRow& row = rows[key];
         row.Cols = result.Cols;
@@ -47,7 +49,7 @@ std::optional<std::int64_t> BestTime(const std::vector<TResult>& results, std::i
 {
     std::optional<std::int64_t> best;
     for (const TResult& result : results)
-        if (result.Solved && result.Cols == cols && result.Rows == rows && result.Level == level &&
+        if (result.Solved && !result.Daily && result.Cols == cols && result.Rows == rows && result.Level == level &&
             (!best || result.Milliseconds < *best))
             best = result.Milliseconds;
     return best;

@@ -22,9 +22,11 @@ struct TStatisticsRow {
     friend bool operator==(const TStatisticsRow&, const TStatisticsRow&) = default;
 };
 
-// One row per size and level that has been played, by size, then level.
+// One row per size and level that has been played, by size, then level. A
+// day's puzzle counts in a row of its own (DailyStatistics), not in these.
 std::vector<TStatisticsRow> Statistics(const std::vector<TResult>& results);
 
-// The best solved time so far at a size and level, none before the first.
+// The best solved time so far at a size and level, none before the first;
+// days' puzzles not counted.
 std::optional<std::int64_t> BestTime(const std::vector<TResult>& results, std::int32_t cols, std::int32_t rows,
                                      TLevel level);

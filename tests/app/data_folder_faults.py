@@ -12,6 +12,7 @@ the script does not run as root.
 """
 
 import argparse
+import datetime
 import glob
 import json
 import os
@@ -295,7 +296,8 @@ class Suite:
             self.check(self.steps(folder.game) == laid, "the dominoes did not survive the close")
             self.check(self.record_lines(folder) == [], "a line was recorded for a game that goes on")
             return
-        args = {"plain": [], "puzzle": ["--puzzle", self.code[1]], "new-game": ["--new-game"]}[second]
+        args = {"plain": [], "puzzle": ["--puzzle", self.code[1]], "new-game": ["--new-game"],
+                "puzzle-of-the-day": ["--puzzle-of-the-day"]}[second]
         begun = time.monotonic()
         other = self.start(folder, *args)
         try:
@@ -319,6 +321,16 @@ class Suite:
                                       check=True, timeout=30)
             self.check(self.steps(folder.game)[1] == self.steps(os.path.join(folder.top, "code.json"))[1],
                        "the first window does not play the code it was handed")
+        if second == "puzzle-of-the-day":
+            # Today's code, as --daily prints it, with the day's date kept.
+            today = subprocess.run([self.binary, "--daily"], capture_output=True, text=True, check=True,
+                                   timeout=30).stdout.split()[0]
+            with open(folder.game, "rb") as f:
+                game = json.load(f)
+            self.check(find(game, "numbers") == today.split(":")[1],
+                       "the first window does not play the day's code it was handed")
+            self.check(find(game, "daily") == datetime.date.today().isoformat(),
+                       "the first window's game does not keep the day's date: %r" % find(game, "daily"))
         lines = wait_for("the left game's line", lambda: self.record_lines(folder))
         self.quit(first, name)
         lines = self.record_lines(folder)
@@ -493,7 +505,7 @@ class Suite:
         for target in ("game", "record"):
             for kind in ("fifo", "directory", "zero", "dangling"):
                 self.run_case("special %s at %s" % (kind, target), self.special_file, target, kind)
-        for second in ("plain", "puzzle", "new-game", "killed"):
+        for second in ("plain", "puzzle", "new-game", "puzzle-of-the-day", "killed"):
             self.run_case("two starts: %s" % second, self.two_starts, second)
         self.run_case("two starts: no answer", self.no_answer)
         self.run_case("full disk", self.full_disk)

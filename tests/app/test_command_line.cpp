@@ -76,6 +76,9 @@ private slots:
     void languages_data();
     void languages();
     void goodPuzzleStartsTheGame();
+    void daily_data();
+    void daily();
+    void dailyToday();
     void sheet_data();
     void sheet();
 };
@@ -208,6 +211,80 @@ void CommandLineTest::goodPuzzleStartsTheGame()
     QVERIFY2(run.err.contains(QStringLiteral("could not connect to display")), qPrintable(run.err));
 }
 
+// A date's puzzle of the day: its code and level, one line, at both ends of
+// the archive; a date outside it or no date at all: one line naming the dates.
+void CommandLineTest::daily_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const auto line = [](const QString& text) { return Exactly("quorvane: " + text + "\n"); };
+    const QString dates = QStringLiteral("es gibt die Tage 2026-12-01 bis 2036-12-31");
+    const auto refused = [&](const QString& date) {
+        return line(QStringLiteral("--daily will ein Datum als JJJJ-MM-TT, nicht „%1“ (%2)").arg(date, dates));
+    };
+    QTest::newRow("the first date") << QStringList{"--daily", "2026-12-01"} << 0
+                                    << Exactly(QStringLiteral("10x9:589785592624637941866548133851429997364434116727318492381488767314656185753917922257356229 mittel\n")) << QString();
+    QTest::newRow("the last date, --daily=") << QStringList{"--daily=2036-12-31"} << 0
+                                             << Exactly(QStringLiteral("10x9:315784258138693635256716883415244859168429712167855629772935544428912273736341499917798366 mittel\n")) << QString();
+    QTest::newRow("a Thursday") << QStringList{"--daily", "2026-12-17"} << 0
+                                << Exactly(QStringLiteral("10x9:773936757815491873744918663325179261615414474955887338296961423459824355188866672251223992 schwer\n")) << QString();
+    QTest::newRow("the day before the first") << QStringList{"--daily", "2026-11-30"} << 2 << QString()
+                                              << refused("2026-11-30");
+    QTest::newRow("the day after the last") << QStringList{"--daily", "2037-01-01"} << 2 << QString()
+                                            << refused("2037-01-01");
+    QTest::newRow("no such day") << QStringList{"--daily", "2027-02-29"} << 2 << QString() << refused("2027-02-29");
+    QTest::newRow("no date") << QStringList{"--daily=morgen"} << 2 << QString() << refused("morgen");
+    QTest::newRow("another spelling") << QStringList{"--daily", "17.12.2026"} << 2 << QString() << refused("17.12.2026");
+    QTest::newRow("--daily with --generate") << QStringList{"--daily", "--generate", "1"} << 2 << QString()
+                                             << line("--daily und --generate gehen nicht zusammen");
+    QTest::newRow("--daily with --puzzle-of-the-day") << QStringList{"--puzzle-of-the-day", "--daily"} << 2
+                                                      << QString()
+                                                      << line("--daily und --puzzle-of-the-day gehen nicht zusammen");
+    QTest::newRow("--puzzle-of-the-day with --puzzle")
+        << QStringList{"--puzzle-of-the-day", "--puzzle", "5x4:33434122241424321113"} << 2 << QString()
+        << line("--puzzle-of-the-day und --puzzle gehen nicht zusammen");
+    QTest::newRow("--daily --help") << QStringList{"--daily", "--help"} << 0 << Help << QString();
+    QTest::newRow("a value given to --puzzle-of-the-day") << QStringList{"--puzzle-of-the-day=1"} << 2 << QString()
+                                                          << Refused("--puzzle-of-the-day=1");
+}
+
+void CommandLineTest::daily()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Answered(RunQuorvane(arguments), exitCode, out, err);
+}
+
+// Without a date, today's by the local calendar (the test's clock is in the
+// archive's years); --puzzle-of-the-day goes for the window with it.
+void CommandLineTest::dailyToday()
+{
+    const QDate today = QDate::currentDate();
+    const Run dated = RunQuorvane({QStringLiteral("--daily"), today.toString(Qt::ISODate)});
+    const Run plain = RunQuorvane({QStringLiteral("--daily")});
+    if (QDate::currentDate() != today)
+        QSKIP("midnight passed between the two runs");
+    if (today < QDate(2026, 12, 1) || today > QDate(2036, 12, 31)) {
+        Answered(plain, 2, QString(),
+                 Exactly(QStringLiteral("quorvane: für heute, %1, gibt es kein Puzzle des Tages "
+                                        "(es gibt die Tage 2026-12-01 bis 2036-12-31)\n")
+                             .arg(today.toString(Qt::ISODate))));
+        return;
+    }
+    Answered(dated, 0, QStringLiteral("10x9:[1-9]{90} [a-z-]+\n"), QString());
+    QCOMPARE(plain.out, dated.out);
+    QCOMPARE(plain.exitCode, 0);
+#ifndef Q_OS_WIN
+    const Run start = RunQuorvane({QStringLiteral("--puzzle-of-the-day")});
+    QVERIFY2(start.status == QProcess::CrashExit || start.exitCode != 0, qPrintable(start.err));
+    QVERIFY2(start.err.contains(QStringLiteral("could not connect to display")), qPrintable(start.err));
+#endif
+}
+
 // The sheet, written without a display: four puzzles a page of the small
 // boards, two of the large ones, and their solutions twelve or six a page;
 // every code printed on standard output is found in its text, under its
@@ -289,7 +366,8 @@ void CommandLineTest::languages_data()
 
     const QString englishHelp = Exactly(QStringLiteral(
         "Usage: quorvane [--new-game | --help | --version]\n"
-        "       quorvane [--puzzle CODE]\n"
+        "       quorvane [--puzzle CODE | --puzzle-of-the-day]\n"
+        "       quorvane --daily [DATE]\n"
         "       quorvane --generate N [--size CxR] [--level LEVEL] [--pdf FILE]\n"
         "       each also with --language de|en\n"
         "\n"
@@ -303,6 +381,9 @@ void CommandLineTest::languages_data()
         "  --version   show the version and exit\n"
         "  --puzzle CODE    start the game with the puzzle of this code\n"
         "                   (such as 5x4: and 20 digits, as “Copy puzzle code” gives)\n"
+        "  --puzzle-of-the-day  start the game with the puzzle of the day\n"
+        "  --daily [DATE]   print the code and level of the puzzle of the day (DATE as\n"
+        "                   YYYY-MM-DD, else today), without a window\n"
         "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
         "                   without opening a window\n"
         "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)\n"

@@ -214,6 +214,37 @@ private slots:
         QCOMPARE(saved.RedoSteps(), redo);
     }
 
+    // A day's puzzle keeps its date in the file and through the resume, so
+    // that on the next day it is still the puzzle of the day it was; a file
+    // without one (any earlier game) reads as no day's puzzle.
+    void dailyDateKept()
+    {
+        ClockRandom random(21);
+        TGame saved(random);
+        Play(saved, 21, 9, 0, false);
+        TPuzzleData puzzle = saved.Puzzle();
+        QVERIFY(!puzzle.Daily);
+        QVERIFY(!WriteSavedGame(saved.Record()).contains("daily"));
+        puzzle.Daily = TDate{2026, 12, 17};
+        saved.StartPuzzle(puzzle);
+        ClockRandom walk(22);
+        for (int i = 0; i < 20; ++i)
+            RandomStep(saved, walk, false);
+        const QByteArray bytes = WriteSavedGame(saved.Record());
+        QVERIFY(bytes.contains("\"daily\":\"2026-12-17\""));
+        const std::optional<TGameRecord> read = ReadSavedGame(bytes);
+        QVERIFY(read);
+        QVERIFY(read->Puzzle.Daily == TDate({2026, 12, 17}));
+        ClockRandom other(23);
+        TGame resumed(other);
+        QVERIFY(resumed.Resume(*read));
+        QVERIFY(resumed.Daily() == TDate({2026, 12, 17}));
+        QCOMPARE(GameDifference(resumed, saved), QString());
+        // A new game is no day's puzzle.
+        resumed.NewGame(9, TLevel::None);
+        QVERIFY(!resumed.Daily());
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -265,6 +296,8 @@ private slots:
         }();
         QTest::newRow("the present past the steps") << replaced("\"present\":", "\"present\":1");
         QTest::newRow("a huge number") << replaced("\"rows\":4", "\"rows\":1e300");
+        QTest::newRow("a day's date that is no date") << replaced("\"format\"", "\"daily\":\"2026-02-30\",\"format\"");
+        QTest::newRow("a day's date as a number") << replaced("\"format\"", "\"daily\":20261217,\"format\"");
         QTest::newRow("100 MB") << QByteArray();
     }
     // Each: the one message naming where the file went, the file there byte

@@ -2024,7 +2024,7 @@ struct Checker::Impl {
         if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->objectName() == QStringLiteral("GameMenu")) {
             static const QStringList items{QStringLiteral("Puzzle-Code kopieren"), QStringLiteral("Puzzle-Code eingeben…"),
                                            QStringLiteral("Puzzle aus der Zwischenablage"), QStringLiteral("Puzzles drucken…"),
-                                           QStringLiteral("Statistik"), QStringLiteral("Hilfe\tF1"), QStringLiteral("Beenden")};
+                                           QStringLiteral("Puzzle des Tages"), QStringLiteral("Statistik"), QStringLiteral("Hilfe\tF1"), QStringLiteral("Beenden")};
             QStringList shown;
             for (const QAction* action : menu->actions())
                 if (!action->isSeparator())

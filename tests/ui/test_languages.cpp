@@ -176,7 +176,10 @@ private slots:
         QCOMPARE(w.ratingLabel->accessibleName(), QStringLiteral("This puzzle"));
         QCOMPARE(w.ratingLabel->accessibleDescription(), QStringLiteral("several solutions"));
         QVERIFY2(HelpText().startsWith(QStringLiteral("Dominoes lie hidden under the numbers")), qPrintable(HelpText()));
-        QVERIFY(HelpText().endsWith(QStringLiteral("Orca+F11 switches it to reading just the cell.")));
+        // The keys' help, then the puzzle of the day's paragraph, English to the end.
+        QVERIFY(HelpText().contains(
+            QStringLiteral("Orca+F11 switches it to reading just the cell.\n\nMenu > Puzzle of the day (Ctrl+T): ")));
+        QVERIFY(HelpText().endsWith(QStringLiteral("Solved on its day, it counts for the streak in the statistics.")));
     }
 
     void englishMessages()

@@ -54,6 +54,7 @@ private slots:
             {"Puzzle aus der Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
             {"Puzzles drucken…", {}},
             {"", {}},
+            {"Puzzle des Tages", QKeySequence(Qt::CTRL | Qt::Key_T)},
             {"Statistik", {}},
             // Shown, not claimed: F1 is the board keys' shortcut.
             {"Hilfe\tF1", {}},
@@ -85,10 +86,13 @@ private slots:
         target->setFocus(Qt::TabFocusReason);
         QSignalSpy copied(Item("CopyCode"), &QAction::triggered);
         QSignalSpy pasted(Item("PasteCode"), &QAction::triggered);
+        QSignalSpy daily(Item("Daily"), &QAction::triggered);
         QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(copied.count(), 1);
         QCOMPARE(pasted.count(), 1);
+        QCOMPARE(daily.count(), 1);
         QVERIFY(!Menu()->isVisible());
 
         MessageRecorder messages;
@@ -114,8 +118,8 @@ private slots:
             QWidget* popup = QApplication::activePopupWidget();
             if (!popup)
                 return;
-            // Down to "Hilfe": five items and the separator lie before it.
-            for (int i = 0; i < 6; ++i)
+            // Down to "Hilfe": six items and the separator lie before it.
+            for (int i = 0; i < 7; ++i)
                 QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Return);
         });

@@ -457,8 +457,8 @@ private slots:
             QWidget* popup = QApplication::activePopupWidget();
             if (!popup)
                 return;
-            // Four items and the separator lie before it.
-            for (int i = 0; i < 5; ++i)
+            // Five items and the separator lie before it.
+            for (int i = 0; i < 6; ++i)
                 QTest::keyClick(popup, Qt::Key_Down);
             QTimer::singleShot(0, this, [&] {
                 auto* dialog = qobject_cast<TStatisticsDialog*>(QApplication::activeModalWidget());

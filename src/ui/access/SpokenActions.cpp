@@ -14,6 +14,7 @@
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardCursor.h"
 #include "ui/input/BoardKey.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/CodeTexts.h"
 #include "ui/text/SpokenText.h"
 
@@ -64,6 +65,11 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
     picture.installEventFilter(this);
 }
 
+void TSpokenActions::SayDaily(const TDate& date)
+{
+    announcer_.Say(DailyTexts::Started(date, game_.Position().Cols, game_.Position().Rows, RatingText(game_.Rating())));
+}
+
 void TSpokenActions::SayNoStep(bool back)
 {
     announcer_.Say(back ? SpokenText::NothingToUndo() : SpokenText::NothingToRedo());
@@ -81,6 +87,10 @@ void TSpokenActions::Dealt(const TGameChange& change)
     marked_ = {marks_.Marked(1), marks_.Marked(2)};
     // With the rating the panel shows beside it, as the change tells it.
     const QString rating = RatingText(change.Rating);
+    if (change.Given && game_.Daily()) {
+        SayDaily(*game_.Daily());
+        return;
+    }
     if (change.Given) {
         announcer_.Say(CodePlayedText(told_->Cols, told_->Rows, rating));
         return;

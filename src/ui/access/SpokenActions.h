@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "model/Date.h"
 #include "model/History.h"
 #include "model/Position.h"
 
@@ -32,6 +34,9 @@ public:
 
     // Undo or redo found no step to take.
     void SayNoStep(bool back);
+
+    // Tells the day's puzzle on the board as it was told when it started.
+    void SayDaily(const TDate& date);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,10 +9,12 @@
 #include <utility>
 
 #include "model/Game.h"
+#include "model/DailyStatistics.h"
 #include "model/Statistics.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/GameClock.h"
 #include "platform/Dialogs.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/RecordTexts.h"
 #include "ui/text/SavingTexts.h"
 
@@ -36,6 +38,9 @@ bool RecordHas(const TGameRecord& record, bool finished)
 TLevel ResultLevel(const TGame& game)
 {
     const TRating& rating = game.Rating();
+    // A day's puzzle is the archive's, made at its weekday's level.
+    if (game.Daily())
+        return rating.Coverings == 1 ? rating.Level : TLevel::None;
     return game.Level() != TLevel::None && rating.Coverings == 1 && rating.Level == game.Level() ? game.Level()
                                                                                                  : TLevel::None;
 }
@@ -58,7 +63,7 @@ void TResults::Changed(const TGameChange& change)
     switch (change.Kind) {
     case TChange::Dealt: {
         // The puzzle before is recorded with its own time, then the clock begins anew.
-        keeper_.Dealt(change.After->Cols, change.After->Rows, ResultLevel(game_));
+        keeper_.Dealt(change.After->Cols, change.After->Rows, ResultLevel(game_), game_.Daily());
         solvedSentence_.clear();
         congratulated_ = false;
         const TPlayFacts& facts = game_.Facts();
@@ -91,11 +96,14 @@ void TResults::Changed(const TGameChange& change)
 void TResults::Write(const TResult& result)
 {
     if (result.Solved) {
+        // The days' puzzles have a best time of their own, as a row of their own.
+        const std::vector<TResult> before = file_.Read().Results;
         const std::optional<std::int64_t> best =
-            BestTime(file_.Read().Results, result.Cols, result.Rows, result.Level);
+            result.Daily ? DailyBestTime(before) : BestTime(before, result.Cols, result.Rows, result.Level);
         solvedSentence_ = RecordTexts::SolvedIn(QString::fromStdString(ClockText(result.Milliseconds)));
         if (!best || result.Milliseconds < *best)
-            solvedSentence_ += QLatin1Char(' ') + RecordTexts::NewBest(result.Cols, result.Rows, result.Level);
+            solvedSentence_ += QLatin1Char(' ') + (result.Daily ? DailyTexts::NewBest()
+                                                                : RecordTexts::NewBest(result.Cols, result.Rows, result.Level));
     }
     // Said once, after the step that gave the result has been shown: the
     // result waits in memory and goes out with the next chance.

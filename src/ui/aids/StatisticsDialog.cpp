@@ -7,10 +7,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/DailyArchive.h"
+#include "model/DailyPuzzle.h"
+#include "model/DailyStatistics.h"
 #include "model/Statistics.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
 #include "ui/aids/Results.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/RecordTexts.h"
 
 namespace {
@@ -79,27 +83,39 @@ void TStatisticsDialog::Fill()
     if (const auto pending = results_.Pending())
         record.Results.push_back(*pending);
     const std::vector<TStatisticsRow> rows = Statistics(record.Results);
+    // The days' puzzles in a row of their own, first, with the two streaks
+    // in columns of their own, shown once a day's puzzle was played.
+    const TDailyRow daily = DailyStatistics(record.Results, Today(), LocalDateOf);
+    const bool hasDaily = daily.Played > 0;
+    QStringList headers = RecordTexts::Headers();
+    if (hasDaily)
+        headers << DailyTexts::StreakHeaders();
+    table_->setColumnCount(static_cast<int>(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
 
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const TStatisticsRow& row = rows[static_cast<std::size_t>(r)];
-        const QString texts[] = {RecordTexts::Size(row.Cols, row.Rows),
-                                 LevelName(row.Level),
-                                 QString::number(row.Played),
-                                 QString::number(row.Solved),
-                                 QString::number(row.WithoutHelp),
-                                 Time(row.Best),
-                                 Time(row.Median),
-                                 QString::number(row.Run)};
-        for (int c = 0; c < table_->columnCount(); ++c)
-            table_->setItem(r, c, Cell(texts[c], c >= 2));
+    std::vector<QStringList> texts;
+    if (hasDaily)
+        texts.push_back({RecordTexts::Size(DailyCols, DailyRows), DailyTexts::RowName(), QString::number(daily.Played),
+                         QString::number(daily.Solved), QString::number(daily.WithoutHelp), Time(daily.Best),
+                         Time(daily.Median), QString(), QString::number(daily.Current),
+                         QString::number(daily.Longest)});
+    for (const TStatisticsRow& row : rows) {
+        texts.push_back({RecordTexts::Size(row.Cols, row.Rows), LevelName(row.Level), QString::number(row.Played),
+                         QString::number(row.Solved), QString::number(row.WithoutHelp), Time(row.Best),
+                         Time(row.Median), QString::number(row.Run)});
+        if (hasDaily)
+            texts.back() << QString() << QString();
     }
+    table_->setRowCount(static_cast<int>(texts.size()));
+    for (int r = 0; r < static_cast<int>(texts.size()); ++r)
+        for (int c = 0; c < table_->columnCount(); ++c)
+            table_->setItem(r, c, Cell(texts[static_cast<std::size_t>(r)][c], c >= 2));
     table_->resizeColumnsToContents();
-    if (!rows.empty())
+    if (!texts.empty())
         table_->setCurrentCell(0, 0);
 
     QStringList notes;
-    if (rows.empty())
+    if (texts.empty())
         notes << RecordTexts::Empty();
     if (!results_.MovedTo().isEmpty())
         notes << RecordTexts::MovedAside(results_.MovedTo());
@@ -107,7 +123,7 @@ void TStatisticsDialog::Fill()
         notes << RecordTexts::Skipped(record.Skipped);
     note_->setText(notes.join(QLatin1Char('\n')));
     note_->setVisible(!notes.isEmpty());
-    clear_->setEnabled(!rows.empty() || record.Skipped > 0);
+    clear_->setEnabled(!texts.empty() || record.Skipped > 0);
 
     // Wide enough for every column without a scroll bar.
     int width = 2 * table_->frameWidth();

@@ -32,7 +32,8 @@ QString Help()
 {
     const QString help = QCoreApplication::translate("CommandLine",
                                        "Aufruf: quorvane [--new-game | --help | --version]\n"
-                                       "        quorvane [--puzzle CODE]\n"
+                                       "        quorvane [--puzzle CODE | --puzzle-of-the-day]\n"
+                                       "        quorvane --daily [DATUM]\n"
                                        "        quorvane --generate N [--size CxR] [--level STUFE] [--pdf DATEI]\n"
                                        "        jeweils auch mit --language de|en\n"
                                        "\n"
@@ -46,6 +47,9 @@ QString Help()
                                        "  --version   die Version anzeigen und beenden\n"
                                        "  --puzzle CODE    das Spiel mit dem Puzzle dieses Codes starten\n"
                                        "                   (etwa 5x4: und 20 Ziffern, wie \"Puzzle-Code kopieren\" ihn gibt)\n"
+                                       "  --puzzle-of-the-day  das Spiel mit dem Puzzle des Tages starten\n"
+                                       "  --daily [DATUM]  Code und Stufe des Puzzles des Tages ausgeben (DATUM als\n"
+                                       "                   JJJJ-MM-TT, sonst heute), ohne Fenster\n"
                                        "  --generate N     N neue Puzzle-Codes ausgeben, einen je Zeile (1 bis 1000),\n"
                                        "                   ohne Fenster\n"
                                        "  --size CxR       ihre Größe: 5x4, 6x5, 7x6, 8x7, 9x8 oder 10x9 (sonst 6x5)\n"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/aids/Difficulty.h"
+#include "ui/text/DailyTexts.h"
 
 QString HelpText()
 {
@@ -68,5 +69,6 @@ QString HelpText()
         "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",
         "F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random")
         .arg(LevelName(TLevel::None), LevelName(TLevel::Leicht), LevelName(TLevel::Mittel), LevelName(TLevel::Schwer),
-             LevelName(TLevel::SehrSchwer));
+             LevelName(TLevel::SehrSchwer)) +
+           QStringLiteral("\n\n") + DailyTexts::Help();
 }

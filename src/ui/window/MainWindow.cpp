@@ -29,6 +29,7 @@
 #include "ui/lists/ListEntries.h"
 #include "ui/menu/CodeCommands.h"
 #include "ui/menu/GameMenu.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/RecordTexts.h"
 #include "ui/text/WindowText.h"
 #include "ui/window/NumberColor.h"
@@ -113,6 +114,15 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
                            [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
     Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
+    // "Puzzle des Tages" before "Statistik", where its streak is; its key
+    // works anywhere in the window, as the menu's other keys do.
+    auto* daily = new QAction(DailyTexts::MenuItem(), this);
+    daily->setObjectName(QStringLiteral("Daily"));
+    daily->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    daily->setShortcutContext(Qt::WindowShortcut);
+    addAction(daily);
+    menu->Menu()->insertAction(menu->Help(), daily);
+    connect(daily, &QAction::triggered, this, &TMainWindow::PlayTodaysPuzzle);
     auto* statistics = new QAction(RecordTexts::MenuItem(), menu->Menu());
     statistics->setObjectName(QStringLiteral("Statistics"));
     menu->Menu()->insertAction(menu->Help(), statistics);

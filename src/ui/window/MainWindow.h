@@ -102,6 +102,11 @@ public:
     // group shows its size, the level chosen stays, the rating says what the
     // puzzle is, and the solution is the code's covering.
     void StartFromCode(const TCodeCheck& code);
+    // The puzzle of a day from the archive, started as a code's puzzle is and
+    // kept with its date; false (and nothing changes) for a date it has not.
+    bool StartDaily(const TDate& date);
+    // "Puzzle des Tages": today's, or the message that there is none.
+    void PlayTodaysPuzzle();
     // The code of the puzzle on the board.
     std::string PuzzleCode() const;
 
