@@ -20,11 +20,12 @@
 inline constexpr std::int32_t DailyCols = 10;
 inline constexpr std::int32_t DailyRows = 9;
 
-// The week's levels, Monday first. Sunday's is the hardest level there is;
-// scripts/daily-archive takes it from the same place (the last of LevelTable).
+// The week's levels, Monday first; scripts/daily-archive has the same list.
+// Sunday stays at "Sehr schwer" until "Extrem" is made fast enough for the
+// archive's Sundays to be made once at that level (--remake sunday).
 inline constexpr std::array<TLevel, 7> DailyWeek{
     TLevel::Leicht, TLevel::Mittel, TLevel::Mittel, TLevel::Schwer, TLevel::Schwer, TLevel::SehrSchwer,
-    RuledLevels.back().Id,
+    TLevel::SehrSchwer,
 };
 
 // The level of a date's puzzle, by its weekday.

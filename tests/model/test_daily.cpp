@@ -130,10 +130,10 @@ void DailyTest::week_data()
     QTest::newRow("Thursday") << "2026-12-17" << TLevel::Schwer;
     QTest::newRow("Friday") << "2026-12-18" << TLevel::Schwer;
     QTest::newRow("Saturday") << "2026-12-19" << TLevel::SehrSchwer;
-    // Sunday takes the hardest level there is: the last of the level table.
-    QTest::newRow("Sunday") << "2026-12-20" << LevelTable.back().Id;
+    // Sunday stays at "Sehr schwer" until the archive's Sundays are made at "Extrem".
+    QTest::newRow("Sunday") << "2026-12-20" << TLevel::SehrSchwer;
     QTest::newRow("Monday in a leap year") << "2028-02-28" << TLevel::Leicht;
-    QTest::newRow("Sunday at the archive's end") << "2036-12-28" << LevelTable.back().Id;
+    QTest::newRow("Sunday at the archive's end") << "2036-12-28" << TLevel::SehrSchwer;
 }
 
 void DailyTest::week()
