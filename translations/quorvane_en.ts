@@ -146,7 +146,7 @@
         </message>
         <message>
             <source>die Datei „%1“ lässt sich nicht schreiben: %2</source>
-            <translation>the file “%1” cannot be written: %2</translation>
+            <translation>cannot write the file “%1”: %2</translation>
         </message>
         <message>
             <source>die Standardausgabe lässt sich nicht schreiben: %1</source>

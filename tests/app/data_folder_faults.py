@@ -482,7 +482,7 @@ class Suite:
             self.check(now == old, "a kill while writing changed the old sheet")
         if now != old:
             info = subprocess.run(["pdfinfo", target], capture_output=True)
-            self.check(info.returncode == 0 and re.search(rb"Pages:\s+300\n", info.stdout), "a kill left a broken sheet")
+            self.check(info.returncode == 0 and re.search(rb"Pages:\s+200\n", info.stdout), "a kill left a broken sheet")  # 150 pages of two puzzles, 50 of six solutions
 
     def codes_to_full(self, name):
         with open("/dev/full", "wb") as full:

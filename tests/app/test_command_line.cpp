@@ -162,7 +162,7 @@ void CommandLineTest::answers_data()
                                            << QString("(5x4:[1-4]{20}\n){2}") << QString();
     QTest::newRow("a level half German, half English")
         << QStringList{"--generate", "1", "--level", "very-schwer"} << 2 << QString()
-        << line("unbekannte Schwierigkeit „very-schwer“ (es gibt zufall, leicht, mittel, schwer und sehr-schwer)");
+        << line("unbekannte Schwierigkeit „very-schwer“ (es gibt zufall, leicht, mittel, schwer, sehr-schwer und extrem)");
     QTest::newRow("--new-game --help") << QStringList{"--new-game", "--help"} << 0 << Help << QString();
     QTest::newRow("--new-game with a plain argument") << QStringList{"--new-game", "more"} << 2 << QString()
                                                       << Refused("more");
@@ -387,8 +387,8 @@ void CommandLineTest::languages_data()
         "  --generate N     print N new puzzle codes, one per line (1 to 1000),\n"
         "                   without opening a window\n"
         "  --size CxR       their size: 5x4, 6x5, 7x6, 8x7, 9x8 or 10x9 (default 6x5)\n"
-        "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
-        "                   (default random)\n"
+        "  --level LEVEL    their difficulty: random, easy, medium, hard, very-hard or\n"
+        "                   extreme (default random)\n"
         "  --pdf FILE       also write the puzzles and their solutions to FILE, as a\n"
         "                   PDF for printing\n"
         "  --language de|en German or English (default: the desktop's language, or\n"

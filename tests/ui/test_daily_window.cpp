@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "model/DailyPuzzle.h"
 #include "model/Levels.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/StatisticsDialog.h"
@@ -60,8 +61,8 @@ std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
 // The level of a weekday's puzzle as "Dieses Puzzle:" names it (Monday first).
 QString WeekdayLevel(const QDate& date)
 {
-    // Sunday's is the hardest level there is.
-    const QString sunday = QString::fromUtf8(LevelTable.back().Name);
+    // Sunday's is the week table's last.
+    const QString sunday = QString::fromUtf8(LevelInfo(DailyWeek[6]).Name);
     const QString names[] = {"Leicht", "Mittel", "Mittel", "Schwer", "Schwer", "Sehr schwer", sunday};
     return names[date.dayOfWeek() - 1];
 }
@@ -231,7 +232,7 @@ private slots:
         const QString item = Item()->text();
         QVERIFY(Window().StartDaily({2026, 12, 17}));
         const QString help = HelpText();
-        const QString sunday = LevelName(LevelTable.back().Id);
+        const QString sunday = LevelName(DailyWeek[6]);
         opened.Close();
         QVERIFY(InstallLanguage(QStringLiteral("de")));
         QCOMPARE(item, QStringLiteral("Puzzle of the day"));

@@ -618,17 +618,18 @@ private slots:
         const QString none;
         QTest::newRow("en, an unknown level")
             << QStringList{"--language", "en", "--generate", "1", "--level", "impossible"} << 2 << none
-            << "quorvane: unknown level “impossible” (the levels are random, easy, medium, hard and very-hard)\n";
+            << "quorvane: unknown level “impossible” (the levels are random, easy, medium, hard, very-hard and extreme)\n";
         QTest::newRow("de, an unknown level")
             << QStringList{"--language", "de", "--generate", "1", "--level", "impossible"} << 2 << none
-            << "quorvane: unbekannte Schwierigkeit „impossible“ (es gibt zufall, leicht, mittel, schwer und "
-               "sehr-schwer)\n";
+            << "quorvane: unbekannte Schwierigkeit „impossible“ (es gibt zufall, leicht, mittel, schwer, "
+               "sehr-schwer und extrem)\n";
         QTest::newRow("en, a folder that does not exist")
             << QStringList{"--language", "en", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
-            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”\n";
+            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”: No such file or directory\n";
         QTest::newRow("de, a folder that does not exist")
             << QStringList{"--language", "de", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
-            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben\n";
+            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben: Die Datei oder das "
+               "Verzeichnis konnte nicht gefunden werden\n";
         QTest::newRow("en, a German key") << QStringList{"--language", "en", "--generate", "1", "--level", "sehr-schwer"}
                                           << 0 << "6x5:" << none;
     }
@@ -652,11 +653,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lines");
         QTest::newRow("en") << "en"
-                            << "  --level LEVEL    their difficulty: random, easy, medium, hard or very-hard\n"
-                               "                   (default random)\n";
+                            << "  --level LEVEL    their difficulty: random, easy, medium, hard, very-hard or\n"
+                               "                   extreme (default random)\n";
         QTest::newRow("de") << "de"
-                            << "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer oder\n"
-                               "                   sehr-schwer (sonst zufall)\n";
+                            << "  --level STUFE    ihre Schwierigkeit: zufall, leicht, mittel, schwer,\n"
+                               "                   sehr-schwer oder extrem (sonst zufall)\n";
     }
     void helpLevels()
     {
