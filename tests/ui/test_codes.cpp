@@ -270,6 +270,11 @@ private slots:
     }
     void print()
     {
+#ifdef Q_OS_WIN
+        // Windows' print dialog is the system's own, not a Qt widget this
+        // test can answer.
+        QSKIP("the system's print dialog cannot be answered from the test");
+#endif
         QFETCH(QString, name);
         QFETCH(bool, written);
         QTemporaryDir folder;

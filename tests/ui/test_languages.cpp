@@ -625,11 +625,10 @@ private slots:
                "sehr-schwer und extrem)\n";
         QTest::newRow("en, a folder that does not exist")
             << QStringList{"--language", "en", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
-            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”: No such file or directory\n";
+            << "quorvane: cannot write the file “/nonexistent/folder/sheet.pdf”: ";
         QTest::newRow("de, a folder that does not exist")
             << QStringList{"--language", "de", "--generate", "1", "--pdf", "/nonexistent/folder/sheet.pdf"} << 2 << none
-            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben: Die Datei oder das "
-               "Verzeichnis konnte nicht gefunden werden\n";
+            << "quorvane: die Datei „/nonexistent/folder/sheet.pdf“ lässt sich nicht schreiben: ";
         QTest::newRow("en, a German key") << QStringList{"--language", "en", "--generate", "1", "--level", "sehr-schwer"}
                                           << 0 << "6x5:" << none;
     }
@@ -644,7 +643,15 @@ private slots:
         QVERIFY(quorvane.waitForFinished(60000));
         QCOMPARE(quorvane.exitCode(), exitCode);
         QVERIFY(QString::fromUtf8(quorvane.readAllStandardOutput()).startsWith(out));
-        QCOMPARE(QString::fromUtf8(quorvane.readAllStandardError()), err);
+        const QString said = QString::fromUtf8(quorvane.readAllStandardError());
+        // A row ending in ": " is followed by the system's own reason, in the
+        // system's words: one line, something said.
+        if (err.endsWith(QStringLiteral(": "))) {
+            QVERIFY2(said.startsWith(err) && said.endsWith('\n') && said.count('\n') == 1, qPrintable(said));
+            QVERIFY2(said.size() > err.size() + 1, qPrintable(said));
+        } else {
+            QCOMPARE(said, err);
+        }
     }
 
     // --help lists the levels by the names of its language, wrapped under 80 columns.

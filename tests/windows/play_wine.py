@@ -426,7 +426,9 @@ class WinePlay(e2e.Play):
             return (boxes[0] if len(boxes) == 1 else None), "other windows %s" % boxes
         return self.s.wait_for(what, probe)
 
-    def check_box(self, box, name):
+    def check_box(self, box, name, beside=None):
+        """Beside a board, the box covers none of its cells and lies on the
+        screen whole; else it is centred."""
         windows, _, area = self.s.probe()
         main = next(w for w in windows if w.hwnd == self.main)
         if main.enabled:
@@ -434,7 +436,15 @@ class WinePlay(e2e.Play):
         bw, bh = box.outer_size
         if not (100 <= bw < 900 and 40 <= bh < 250):
             raise Failure("the box is %d x %d, not a small message box" % (bw, bh))
-        if abs(2 * box.outer[0] + bw - (area[0] + area[2])) > 2 or abs(2 * box.outer[1] + bh - (area[1] + area[3])) > 2:
+        x, y = box.outer[0], box.outer[1]
+        if beside is not None:
+            bx, by = beside.screen_of(0, 0)
+            if x < bx + beside.width and bx < x + bw and y < by + beside.height and by < y + bh:
+                raise Failure("the box at (%d, %d), %d x %d, covers the board at (%d, %d), %d x %d"
+                              % (x, y, bw, bh, bx, by, beside.width, beside.height))
+            if x < area[0] or y < area[1] or x + bw > area[2] or y + bh > area[3]:
+                raise Failure("the box at (%d, %d), %d x %d, is not on the screen whole" % (x, y, bw, bh))
+        elif abs(2 * x + bw - (area[0] + area[2])) > 2 or abs(2 * y + bh - (area[1] + area[3])) > 2:
             raise Failure("the box %s is not centred on the screen" % (box.outer,))
         img = self.s.screenshot(name)
         x, y, w, h = box.client
@@ -532,7 +542,7 @@ class WinePlay(e2e.Play):
         if twin:
             self.drag(board, *twin)
             box = self.wait_box("a box refuses the domino %s-%s that lies on the board already" % twin)
-            refusal = self.check_box(box, "03-refused.png")
+            refusal = self.check_box(box, "03-refused.png", beside=board)
             self.close_box(box)
             self.expect_screen("the refused domino changes nothing", board, [domino], 14, 1)
         else:

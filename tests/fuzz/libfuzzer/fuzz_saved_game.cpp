@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::int32_t> before = game.Puzzle().Numbers;
     const TLoadedGame loaded = LoadSavedGame(bytes, game);
     if (!loaded.Resumed) {
-        if (game.Puzzle().Numbers != before || game.Placed != 0 || game.UndoSteps() != 0)
+        if (game.Puzzle().Numbers != before || game.Placed() != 0 || game.UndoSteps() != 0)
             Found("a file that was not taken changed the game");
         return 0;
     }
     if (loaded.Unusable || !loaded.Record)
         Found("a game was resumed from a file called unusable");
-    if (game.Placed != static_cast<std::int32_t>(game.Position().Laid.size()))
+    if (game.Placed() != static_cast<std::int32_t>(game.Position().Laid.size()))
         Found("the count of dominoes is not what lies on the board");
     if (game.Record() != *loaded.Record)
         Found("the resumed game's record is not the file's");
