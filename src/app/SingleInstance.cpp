@@ -1,8 +1,11 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <utility>
@@ -71,6 +74,18 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
 {
     QDir().mkpath(folder_);
     if (lock_.tryLock(0)) {
+        Listen();
+        return TClaim::Owner;
+    }
+    // A lock under this very process's number is a killed game's: numbers
+    // come again (Wine gives a restarted prefix's processes the same ones),
+    // and this process is not that game.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock_.error() == QLockFile::LockFailedError && lock_.getLockInfo(&pid, &host, &application)
+        && pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName()
+        && lock_.removeStaleLockFile() && lock_.tryLock(0)) {
         Listen();
         return TClaim::Owner;
     }

@@ -44,8 +44,8 @@ SOLUTION_BUTTON = (16, 128, 113, 25)
 CREATE_BUTTON = (16, 96, 113, 25)
 # A 5 x 4 puzzle by its code; the driver finds its covering itself.
 RECORD_CODE = "5x4:33434122241424321113"
-# "Statistik" in "Menü": four items and a separator lie before it.
-STATISTICS_ITEM = 5
+# "Statistik" in "Menü": four items, a separator and "Puzzle des Tages" lie before it.
+STATISTICS_ITEM = 6
 RECORD_LINE = re.compile(r"^when=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ size=(\S+) level=(\S+) ms=(\d+) "
                          r"solved=([01]) hint=([01]) undo=(\d+)$")
 
@@ -754,6 +754,9 @@ def main():
         # next start deals the first size again.
         session.forget_records()
         WinePlay(session).record()
+        # One game per data folder: the English start below would hand over
+        # to a game still running and end.
+        session.stop_wine()
         session.forget_saved_games()
         # The same installed game on an English desktop, and its help on both.
         for lang, usage in (("de_DE.UTF-8", "Aufruf: quorvane"), ("en_US.UTF-8", "Usage: quorvane")):
