@@ -265,7 +265,9 @@ class Inside:
         return {self.pyatspi.stateToString(s) for s in acc.getState().getStates()}
 
     def children(self, acc):
-        return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+        # A child that goes while it is listed (a box closing) is no child.
+        found = (acc.getChildAtIndex(i) for i in range(acc.childCount))
+        return [child for child in found if child is not None]
 
     def walk(self, acc, into_views=False):
         """acc and everything below it; the cells of the board and the entries of the lists only with into_views."""
