@@ -121,21 +121,44 @@ bool TPuzzleMaker::eventFilter(QObject* watched, QEvent* event)
 
 bool TPuzzleMaker::GoesOn(std::uint64_t order)
 {
+    if (!stop_ && !paused_ && order_ == order)
+        return true;
     std::unique_lock lock(mutex_);
-    // Wait here for, and not in the middle of, a step of the generator.
     wake_.wait(lock, [&] { return stop_ || order_ != order || !paused_; });
     return !stop_ && order_ == order;
 }
 
+// The worker's random source. The generator draws at every step of its
+// search, so a draw is where the worker stands still while paused, and where
+// it gives up the puzzle in hand on a change of mind or at the end: within a
+// step, not after a whole deal, which for "Extrem" can take seconds. This
+// reaches into the generator's loops without sharing anything with it.
+class TPuzzleMaker::TDrawing final : public Random {
+public:
+    struct TDropped {};
+    TDrawing(TPuzzleMaker& maker, std::uint32_t seed) : maker_(maker), inner_(seed) {}
+    void Start(std::uint64_t order) { order_ = order; }
+    int Next(int n) override
+    {
+        if (!maker_.GoesOn(order_))
+            throw TDropped{};
+        return inner_.Next(n);
+    }
+
+private:
+    TPuzzleMaker& maker_;
+    ClockRandom inner_;
+    std::uint64_t order_ = 0;
+};
+
 void TPuzzleMaker::Work()
 {
     YieldToTheGame();
-    ClockRandom random(seed_);
+    TDrawing random(*this, seed_);
     TPuzzle puzzle(random);
     puzzle.BackColor = BoardBackground;
-    // One deal at a time, each with its repairs, so that a change of mind, a
-    // pause or the end of the game waits for no more than one; a new tiling
-    // after as many deals as the generator lays one after.
+    // One deal at a time, each with its repairs; a new tiling after as many
+    // deals as the generator lays one after.
     TDealBudget step;
     step.MaxDeals = 1;
     const int dealsPerTiling = TDealBudget{}.DealsPerTiling;
@@ -150,15 +173,21 @@ void TPuzzleMaker::Work()
             kind = wanted_;
             order = order_;
         }
+        random.Start(order);
         bool found = false;
-        for (int deals = 0; !found && GoesOn(order); ++deals) {
-            if (deals % dealsPerTiling == 0) {
-                puzzle.Cols = kind.Rows + 1;
-                puzzle.Rows = kind.Rows;
-                puzzle.InitBoard();
-                [[maybe_unused]] const bool tiled = puzzle.PlaceDominoes(1, 0, 1);
+        try {
+            for (int deals = 0; !found && GoesOn(order); ++deals) {
+                if (deals % dealsPerTiling == 0) {
+                    puzzle.Cols = kind.Rows + 1;
+                    puzzle.Rows = kind.Rows;
+                    puzzle.InitBoard();
+                    [[maybe_unused]] const bool tiled = puzzle.PlaceDominoes(1, 0, 1);
+                }
+                found = DealNumbersAtLevel(puzzle, kind.Level, step).Found;
             }
-            found = DealNumbersAtLevel(puzzle, kind.Level, step).Found;
+        } catch (const TDrawing::TDropped&) {
+            // The half-made puzzle goes; the next one starts on a new tiling.
+            continue;
         }
         if (!found)
             continue;

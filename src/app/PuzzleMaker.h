@@ -10,6 +10,7 @@
 // "Zufall" deals are instant and never made ahead.
 
 #include <QObject>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -73,18 +74,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TDrawing;
     void Work();
-    // True while the worker is to go on with the kind it works on (order).
+    // True while the worker is to go on with the kind it works on (order);
+    // waits here while paused.
     bool GoesOn(std::uint64_t order);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     // What is wanted, numbered so a change of mind drops the work in hand.
     TKind wanted_;
-    std::uint64_t order_ = 0;
+    // Written under the lock; read without it by the worker at every draw.
+    std::atomic<std::uint64_t> order_ = 0;
     std::optional<TMade> ready_;
-    bool paused_ = false;
-    bool stop_ = false;
+    std::atomic<bool> paused_ = false;
+    std::atomic<bool> stop_ = false;
     std::uint32_t seed_;
     std::unique_ptr<QThread> worker_;
 };

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "CountingRandom.h"
@@ -155,18 +156,38 @@ private slots:
         TSession session(random);
         session.StartFirst({});
         session.MakeAhead(8);
+        // Heard on the worker's thread as it tells: each with whether the
+        // change had been made when it was told.
+        std::mutex heard;
+        std::vector<std::pair<TKind, bool>> told;
+        bool changed = false;
+        QObject::connect(
+            session.Maker(), &TPuzzleMaker::Made, session.Maker(),
+            [&](int r, int l) {
+                const std::lock_guard lock(heard);
+                told.push_back({{r, static_cast<TLevel>(l)}, changed});
+            },
+            Qt::DirectConnection);
         session.Maker()->Want({rows, level});
         QVERIFY(session.Choose({newRows, newLevel}));
+        {
+            const std::lock_guard lock(heard);
+            changed = true;
+        }
         const TKind now{newRows, newLevel};
-        MadeKinds made(*session.Maker());
-        QTRY_VERIFY_WITH_TIMEOUT(!made.kinds.empty(), MadeWithin);
-        for (const TKind& kind : made.kinds)
-            QVERIFY(kind == now);
-        const std::optional<TPuzzleMaker::TMade> ahead = session.Maker()->Peek();
-        QVERIFY(ahead && ahead->Kind == now);
+        QTRY_VERIFY_WITH_TIMEOUT(session.Maker()->Peek() && session.Maker()->Peek()->Kind == now, MadeWithin);
+        {
+            const std::lock_guard lock(heard);
+            for (const auto& [kind, after] : told)
+                QVERIFY(!after || kind == now);
+        }
         QVERIFY(!session.Maker()->Take({rows, level}));
         // The ready one of the new choice stays for it.
         QVERIFY(session.Maker()->Peek());
+        // Nothing is told to the gone recorder while the session goes: the
+        // worker tells under its lock, which Peek waits for.
+        QObject::disconnect(session.Maker(), &TPuzzleMaker::Made, session.Maker(), nullptr);
+        session.Maker()->Peek();
     }
 
     // Minimised, the window's worker makes nothing; shown again, it goes on.
