@@ -46,8 +46,11 @@ void ShowRating(QLabel& label, const TRating& rating)
 
 TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget)
 {
+    TDealBudget within = budget;
+    if (level == TLevel::Extrem)
+        within.MaxMilliseconds = 0;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const TDealResult result = DealNumbersAtLevel(game, level, budget);
+    const TDealResult result = DealNumbersAtLevel(game, level, within);
     QGuiApplication::restoreOverrideCursor();
     return result;
 }
