@@ -215,9 +215,16 @@ private slots:
                     QVERIFY2(lines.front().startsWith(QStringLiteral("1. Angenommen, Stein ")), qPrintable(said));
                     QVERIFY2(lines.back().endsWith(QStringLiteral("hier nicht.")), qPrintable(said));
                     QVERIFY2(said.contains(QStringLiteral("Läge dann noch Stein")), qPrintable(said));
-                    for (const TNumberedCell& cell : Hint().Numbered())
-                        for (const QString& number : cell.Numbers.split(QStringLiteral(", ")))
-                            QVERIFY(number.toInt() >= 1 && number.toInt() <= lines.size());
+                    // Every number on the board is the first sentence that names its cell.
+                    for (const TNumberedCell& cell : Hint().Numbered()) {
+                        const int number = cell.Numbers.toInt();
+                        QVERIFY(number >= 1 && number <= lines.size());
+                        const QString named = QStringLiteral("Zeile %1, Spalte %2").arg(cell.Cell.Row).arg(cell.Cell.Col);
+                        QVERIFY2(lines[number - 1].contains(QStringLiteral("Zeile %1").arg(cell.Cell.Row)) ||
+                                     lines[number - 1].contains(QStringLiteral("Spalte %1").arg(cell.Cell.Col)) ||
+                                     lines[number - 1].contains(QStringLiteral("kein Platz")),
+                                 qPrintable(named + QStringLiteral(" in ") + lines[number - 1]));
+                    }
                     const QImage canvas = window->boardView->Canvas().Image().copy();
                     const QImage shown = window->boardView->grab().toImage();
                     QVERIFY(canvas == window->boardView->Canvas().Image());

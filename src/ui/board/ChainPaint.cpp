@@ -18,10 +18,11 @@ std::vector<TNumberedCell> NumberedCells(const std::vector<TLink>& chain)
             auto found = std::find_if(cells.begin(), cells.end(), [cell](const auto& entry) { return entry.first == cell; });
             if (found == cells.end())
                 found = cells.insert(cells.end(), {cell, {}});
+            // The first link that names a cell numbers it: a long chain
+            // names some cells many times, and one number reads at a glance.
             QStringList& numbers = found->second;
-            const QString text = QString::number(number);
-            if (!numbers.contains(text))
-                numbers << text;
+            if (numbers.isEmpty())
+                numbers << QString::number(number);
         }
     }
     std::sort(cells.begin(), cells.end(),

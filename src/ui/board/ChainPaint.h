@@ -1,7 +1,8 @@
 #pragma once
 // The numbers of a hint's chain over the board picture: each cell the chain
-// names carries the numbers of the links that name it, as the sentences are
-// numbered, in a small black badge with white digits in its top left corner.
+// names carries the number of the first link that names it, as the
+// sentences are numbered, in a small black badge with white digits in its
+// top left corner.
 
 #include <QRect>
 #include <QString>
@@ -14,7 +15,7 @@ class QPainter;
 
 struct TNumberedCell {
     TCellAt Cell;
-    QString Numbers;  // "3", or "2, 7" for a cell two links name
+    QString Numbers;  // "3": the first link that names the cell
     friend bool operator==(const TNumberedCell&, const TNumberedCell&) = default;
 };
 
