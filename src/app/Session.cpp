@@ -1,17 +1,36 @@
 #include "app/Session.h"
 
+#include "app/PuzzleMaker.h"
 #include "model/Generate.h"
 #include "model/LevelsAtSize.h"
 
 TSession::TSession(Random& random) : game_(random)
 {
-    // Every new game, whatever started it, is what the next deal follows.
+    // Every new game, whatever started it, is what the next deal follows,
+    // and what the worker makes ahead.
     game_.Listen(
         [this](const TGameChange& change) {
-            if (change.Kind == TChange::Dealt)
-                chosen_ = Current();
+            if (change.Kind != TChange::Dealt)
+                return;
+            chosen_ = Current();
+            if (maker_)
+                maker_->Want({chosen_.Rows, chosen_.Level});
         },
         false, TGame::TPhase::First);
+    // A puzzle made ahead is dealt as it was made.
+    game_.SetDealer([this](TPuzzle& puzzle, TLevel level) {
+        if (maker_ && maker_->DealInto(puzzle, level))
+            return TDealResult{true, 1, 1};
+        return dealer_ ? dealer_(puzzle, level) : DealNumbersAtLevel(puzzle, level);
+    });
+}
+
+TSession::~TSession() = default;
+
+void TSession::MakeAhead(std::uint32_t seed)
+{
+    maker_ = std::make_unique<TPuzzleMaker>(seed);
+    maker_->Want({chosen_.Rows, chosen_.Level});
 }
 
 TSession::TChoice TSession::Current() const
@@ -37,6 +56,9 @@ bool TSession::Choose(const TChoice& choice)
 {
     // A level not made at the size chosen gives way to the hardest one that is.
     chosen_ = {choice.Rows, LevelMadeAt(choice.Level, choice.Rows)};
+    // The work in hand for another choice is thrown away now, not after this deal.
+    if (maker_)
+        maker_->Want({chosen_.Rows, chosen_.Level});
     return NewGame();
 }
 

@@ -14,12 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "model/Code.h"
 #include "model/Game.h"
 #include "model/Random.h"
+
+class TPuzzleMaker;
 
 class TSession {
 public:
@@ -34,6 +37,7 @@ public:
 
     // random: where deals and colours draw from; it must outlive the session.
     explicit TSession(Random& random);
+    ~TSession();
 
     TGame& Game() { return game_; }
     const TGame& Game() const { return game_; }
@@ -60,7 +64,20 @@ public:
     // The code of the puzzle on the board.
     std::string PuzzleCode() const;
 
+    // How a level's deal is made when none was made ahead (the window's,
+    // with its busy cursor); DealNumbersAtLevel until one is given.
+    void SetDealer(TGame::Dealer dealer) { dealer_ = std::move(dealer); }
+    // From now on the next puzzle of the chosen size and level is made ahead
+    // on a worker thread (seed: its random source), and a new deal at them
+    // is that puzzle when it is ready.
+    void MakeAhead(std::uint32_t seed);
+    // The worker, once MakeAhead was called.
+    TPuzzleMaker* Maker() { return maker_.get(); }
+
 private:
     TGame game_;
     TChoice chosen_;
+    TGame::Dealer dealer_;
+    // Last, so it stops before the game goes.
+    std::unique_ptr<TPuzzleMaker> maker_;
 };

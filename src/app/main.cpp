@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "app/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "app/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
+#include "app/PuzzleMaker.h"
 #include "app/SingleInstance.h"
 #include "data/DailyArchive.h"
 #include "model/Code.h"
@@ -124,6 +126,10 @@ int main(int argc, char* argv[])
     else if (answer.puzzle)
         window.StartFromCode(*answer.puzzle);
     window.show();
+    // The next puzzle is made ahead while the player plays, and not while
+    // the window is minimised.
+    window.Session().MakeAhead(QRandomGenerator::system()->generate());
+    window.Session().Maker()->Watch(window);
     ServeLaterStarts(instance, window);
     application.exec();
     return 0;
