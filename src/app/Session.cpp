@@ -2,6 +2,7 @@
 
 #include "app/PuzzleMaker.h"
 #include "model/Generate.h"
+#include "model/LevelsAtSize.h"
 
 TSession::TSession(Random& random) : game_(random)
 {
@@ -53,7 +54,8 @@ bool TSession::NewGame()
 
 bool TSession::Choose(const TChoice& choice)
 {
-    chosen_ = choice;
+    // A level not made at the size chosen gives way to the hardest one that is.
+    chosen_ = {choice.Rows, LevelMadeAt(choice.Level, choice.Rows)};
     // The work in hand for another choice is thrown away now, not after this deal.
     if (maker_)
         maker_->Want({chosen_.Rows, chosen_.Level});
@@ -68,8 +70,9 @@ bool TSession::StartFromCode(const TCodeCheck& code, std::optional<TDate> daily)
     // The solver's covering is the hidden tiling.
     puzzle.Tiling = code.Covering;
     puzzle.Rating = RateNumbers(code.Cols, code.Rows, code.Numbers);
-    // The level chosen stays: the next "Neues Puzzle" deals at it.
-    puzzle.Level = chosen_.Level;
+    // The level chosen stays: the next "Neues Puzzle" deals at it, unless
+    // it is not made at the code's size.
+    puzzle.Level = LevelMadeAt(chosen_.Level, code.Rows);
     puzzle.Daily = daily;
     return game_.StartPuzzle(puzzle).Changed();
 }

@@ -91,9 +91,9 @@ private slots:
         QTest::newRow("HintBtn") << "HintBtn" << "controlPanel" << QRect(136, 128, 113, 25) << "Tipp";
         QTest::newRow("levelGroup") << "levelGroup" << "controlPanel" << QRect(16, 161, 233, 81) << "Schwierigkeit";
         QTest::newRow("ratingCaption") << "ratingCaption" << "controlPanel" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
-        // The clock, in the cell of "Schwierigkeit" right of "Mittel"; it
+        // The clock, between the caption "Spielfeldgröße" and "Menü"; it
         // stands at 0:00 while the window has never been active.
-        QTest::newRow("ClockLabel") << "ClockLabel" << "controlPanel" << QRect(136, 217, 107, 18) << "0:00";
+        QTest::newRow("ClockLabel") << "ClockLabel" << "controlPanel" << QRect(108, 11, 64, 22) << "0:00";
         QTest::newRow("availableList") << "availableList" << "controlPanel" << QRect(16, 320, 100, 260) << "";
         QTest::newRow("usedList") << "usedList" << "controlPanel" << QRect(136, 320, 100, 265) << "";
         QTest::newRow("MenuBtn") << "MenuBtn" << "controlPanel" << QRect(177, 11, 72, 22) << "&Menü";

@@ -18,9 +18,8 @@ class QLabel;
 // A level's name as the player reads it.
 QString LevelName(TLevel level);
 
-// The items of "Schwierigkeit": the levels of the table, in its order, up to
-// "Sehr schwer": the window deals "Extrem" once a puzzle of it is made ahead.
-inline constexpr int LevelItemCount = static_cast<int>(LevelTable.size()) - 1;
+// The items of "Schwierigkeit": the levels of the table, in its order.
+inline constexpr int LevelItemCount = static_cast<int>(LevelTable.size());
 QStringList LevelItems();
 
 // The level an item of the group asks for; None for "Zufall".

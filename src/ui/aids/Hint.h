@@ -15,6 +15,7 @@
 #include "model/Cells.h"
 #include "model/Hint.h"
 #include "ui/board/BoardGeometry.h"
+#include "ui/board/ChainPaint.h"
 
 class QPainter;
 class QPushButton;
@@ -52,6 +53,9 @@ public:
     // The cells the reason shown rests on, and whether a cell is one.
     const std::vector<TCellAt>& Proof() const { return proof_; }
     bool IsProof(TCellAt cell) const;
+    // The cells of the chain showing, with their numbers (none for a hint
+    // with no chain).
+    const std::vector<TNumberedCell>& Numbered() const { return numbered_; }
     // The marks proposed and not set yet, each as its two cells.
     const std::vector<TPlacement>& Proposed() const { return proposed_; }
     // Whether a mark is proposed on the side of cell towards (dc, dr).
@@ -83,6 +87,7 @@ private:
     std::vector<TCellAt> hinted_;
     std::vector<TCellAt> proof_;
     std::vector<TPlacement> proposed_;
+    std::vector<TNumberedCell> numbered_;
 };
 
 // The window's hint, null while the window is being built (tests).

@@ -9,8 +9,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include "model/Code.h"
+#include "model/Generate.h"
+#include "model/LevelsAtSize.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "platform/Dialogs.h"
@@ -37,6 +40,21 @@ TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDi
     level_->addItems(LevelItems());
     level_->setCurrentIndex(levelIndex);
     form->addRow(tr("S&chwierigkeit:"), level_);
+    // A level not made at the size is greyed, as in the window; chosen, it
+    // gives way to the hardest one that is.
+    const auto offer = [this] {
+        const int rows = size_->currentIndex() + MinRows;
+        if (auto* items = qobject_cast<QStandardItemModel*>(level_->model()))
+            for (int i = 0; i < level_->count(); ++i)
+                if (QStandardItem* item = items->item(i))
+                    item->setEnabled(IsMadeAtSize(LevelOfItem(i), rows));
+        const TLevel made = LevelMadeAt(LevelOfItem(level_->currentIndex()), rows);
+        for (int i = 0; i < level_->count(); ++i)
+            if (LevelOfItem(i) == made)
+                level_->setCurrentIndex(i);
+    };
+    offer();
+    connect(size_, &QComboBox::currentIndexChanged, this, offer);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("Weiter…"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);

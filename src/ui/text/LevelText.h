@@ -7,4 +7,6 @@
 namespace LevelText {
 QString SeveralSolutions();
 QString OneSolution();
+// The tooltip of a level's item at a size where no puzzle of it is made.
+QString NotMadeAtSize(int cols, int rows);
 } // namespace LevelText

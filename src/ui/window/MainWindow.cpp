@@ -18,6 +18,7 @@
 #include "ui/access/SpokenActions.h"
 #include "ui/aids/EdgeMarksView.h"
 #include "ui/aids/GameClock.h"
+#include "ui/aids/LevelOffer.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/Results.h"
 #include "ui/aids/StatisticsDialog.h"
@@ -107,13 +108,16 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
                            return std::pair{chosen.Rows - 4, LevelItem(chosen.Level)};
                        }},
                       *menu, *announcer, this);
-    // The clock in the cell the group "Schwierigkeit" leaves free, right of
-    // "Mittel", its text at the right: clear of the group's frame and caption
-    // in every style (Windows draws the frame's top line through the caption
-    // row). The results hear of a solve before the congratulation, which
-    // tells them it was shown.
-    Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
+    // The clock in the caption row of "Spielfeldgröße", between the caption
+    // and "Menü", its text at the right ("Schwierigkeit" has no cell left for
+    // it, and above or below the board the room changes with its size). It
+    // fills its box with the panel's colour, so a style that draws the
+    // group's top line through the caption row draws none through the time.
+    // The results hear of a solve before the congratulation, which tells
+    // them it was shown.
+    Clock = new TGameClock(*this, *controlPanel, QRect(108, 11, 64, 22),
                            [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
+    Clock->Label()->setAutoFillBackground(true);
     Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
     // works anywhere in the window, as the menu's other keys do.
@@ -153,6 +157,7 @@ void TMainWindow::ShowNewGame()
     sizeGroup->SetItemIndex(position.Rows - 4);
     levelGroup->SetItemIndex(LevelItem(session_.Game().Level()));
     syncing_ = false;
+    OfferLevelsAt(*levelGroup, position.Rows);
     ShowRating(*ratingLabel, session_.Game().Rating());
 }
 
