@@ -72,3 +72,13 @@ QString HelpText()
              LevelName(TLevel::SehrSchwer)) +
            QStringLiteral("\n\n") + DailyTexts::Help();
 }
+
+QString HelpTitle()
+{
+    return QCoreApplication::translate("Help", "Hilfe – Quorvane", "the help window's title");
+}
+
+QString HelpName()
+{
+    return QCoreApplication::translate("Help", "Hilfe", "what a screen reader calls the help's text");
+}

@@ -12,4 +12,9 @@ QString OneSolution()
 {
     return QCoreApplication::translate("Level", "eine Lösung", "what a puzzle is whose one covering no level finds");
 }
+
+QString Name(const char* tableName)
+{
+    return QCoreApplication::translate("Level", tableName);
+}
 } // namespace LevelText

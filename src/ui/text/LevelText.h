@@ -7,4 +7,6 @@
 namespace LevelText {
 QString SeveralSolutions();
 QString OneSolution();
+// A level's name from the table, in the language installed.
+QString Name(const char* tableName);
 } // namespace LevelText

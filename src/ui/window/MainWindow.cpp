@@ -61,12 +61,21 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 } // namespace
 
 TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
+    : TMainWindow(nullptr, random, parent, std::move(start))
+{
+}
+
+TMainWindow::TMainWindow(TSession& session, QWidget* parent) : TMainWindow(&session, nullptr, parent, {}) {}
+
+TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Starter start)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           // Windows would give the fixed-size window a sizing frame and a
                           // greyed maximise button; other systems ignore this.
                           Qt::MSWindowsFixedSizeDialogHint),
-      session_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
+      ownSession_(session ? nullptr
+                          : std::make_unique<TSession>(random ? *random : static_cast<Random&>(Randomizer))),
+      session_(session ? *session : *ownSession_), start_(std::move(start))
 {
     // The handlers reach the window through TheMainWindow, from the very first one on.
     TheMainWindow = this;
@@ -111,9 +120,8 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     // in every style (Windows draws the frame's top line through the caption
     // row). The results hear of a solve before the congratulation, which
     // tells them it was shown.
-    Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
-                           [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
-    Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
+    Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18), session_.Clock(), session_.Game(), this);
+    Results = new TResults(session_, *this, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
     // works anywhere in the window, as the menu's other keys do.
     auto* daily = new QAction(DailyTexts::MenuItem(), this);
