@@ -970,8 +970,8 @@ With a screen reader, every action is followed by a sentence saying what it did.
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Die Datei %1 lässt sich nicht schreiben.</source>
-            <translation>Cannot write the file “%1”.</translation>
+            <source>Die Datei %1 lässt sich nicht schreiben: %2</source>
+            <translation>Cannot write the file “%1”: %2</translation>
         </message>
         <message>
             <source>Quorvane-Puzzles</source>

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/PuzzleMaker.h"
 #include "data/DailyArchive.h"
 #include "model/DailyStatistics.h"
 #include "model/Generate.h"
@@ -57,14 +58,24 @@ TSession::~TSession() = default;
 
 void TSession::Follow()
 {
-    // Every new game, whatever started it, is what the next deal follows.
     game_.Listen(
         [this](const TGameChange& change) {
-            if (change.Kind == TChange::Dealt)
+            // Every new game, whatever started it, is what the next deal
+            // follows, and what the worker makes ahead.
+            if (change.Kind == TChange::Dealt) {
                 chosen_ = Current();
+                if (maker_)
+                    maker_->Want({chosen_.Rows, chosen_.Level});
+            }
             Changed(change);
         },
         false, TGame::TPhase::First);
+    // A puzzle made ahead is dealt as it was made.
+    game_.SetDealer([this](TPuzzle& puzzle, TLevel level) {
+        if (maker_ && maker_->DealInto(puzzle, level))
+            return TDealResult{true, 1, 1};
+        return dealer_ ? dealer_(puzzle, level) : DealNumbersAtLevel(puzzle, level);
+    });
     // The help used, as the game keeps it, until the next game starts: what
     // the line of a game left for another says.
     game_.WhenRecorded([this] { keeper_.Used(game_.Facts().HintUsed, game_.Facts().Undos); });
@@ -121,6 +132,12 @@ void TSession::WriteResult(const TResult& result)
         QTimer::singleShot(0, &context_, [text = SavingTexts::ResultWaits(QDir::toNativeSeparators(record_.Path()),
                                                                           record_.Failure())] { ShowMessage(text); });
     }
+}
+
+void TSession::MakeAhead(std::uint32_t seed)
+{
+    maker_ = std::make_unique<TPuzzleMaker>(seed);
+    maker_->Want({chosen_.Rows, chosen_.Level});
 }
 
 TSingleInstance::TClaim TSession::Hold(const QString& dataFolder, const QByteArray& request)
@@ -192,6 +209,9 @@ bool TSession::NewGame()
 bool TSession::Choose(const TChoice& choice)
 {
     chosen_ = choice;
+    // The work in hand for another choice is thrown away now, not after this deal.
+    if (maker_)
+        maker_->Want({chosen_.Rows, chosen_.Level});
     return NewGame();
 }
 

@@ -41,6 +41,8 @@ class TGameStore;
 // level's deal that found no puzzle of its level in time is "Zufall"'s.
 TLevel ResultLevel(const TGame& game);
 
+class TPuzzleMaker;
+
 class TSession {
 public:
     struct TChoice {
@@ -119,6 +121,16 @@ public:
     // The code of the puzzle on the board.
     std::string PuzzleCode() const;
 
+    // How a level's deal is made when none was made ahead (the window's,
+    // with its busy cursor); DealNumbersAtLevel until one is given.
+    void SetDealer(TGame::Dealer dealer) { dealer_ = std::move(dealer); }
+    // From now on the next puzzle of the chosen size and level is made ahead
+    // on a worker thread (seed: its random source), and a new deal at them
+    // is that puzzle when it is ready.
+    void MakeAhead(std::uint32_t seed);
+    // The worker, once MakeAhead was called.
+    TPuzzleMaker* Maker() { return maker_.get(); }
+
 private:
     // The session hears every new game first; the clock and the record follow it.
     void Follow();
@@ -137,9 +149,12 @@ private:
     std::vector<ResultListener> resultListeners_;
     bool toldWaiting_ = false; // that a result could not be recorded
     TChoice chosen_;
-    // The first to go: what waits is written while the game is still there.
+    TGame::Dealer dealer_;
+    // Goes before the game: what waits is written while the game is still there.
     std::unique_ptr<TGameStore> store_;
     bool newGame_ = false;
     // Where the messages between steps are planned from.
     QObject context_;
+    // Last, so it stops before the game goes.
+    std::unique_ptr<TPuzzleMaker> maker_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "app/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "store/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
+#include "app/PuzzleMaker.h"
 #include "app/SingleInstance.h"
 #include "model/Code.h"
 #include "ui/text/SavingTexts.h"
@@ -96,6 +98,10 @@ int main(int argc, char* argv[])
     else if (answer.puzzle)
         session.StartFromCode(*answer.puzzle);
     window.show();
+    // The next puzzle is made ahead while the player plays, and not while
+    // the window is minimised.
+    session.MakeAhead(QRandomGenerator::system()->generate());
+    session.Maker()->Watch(window);
     // A later start's request, done in this window as the player would do it here.
     session.ServeLaterStarts({[&window] { window.PlayTodaysPuzzle(); }, [&window] { window.NewPuzzle(); },
                               [&window] {

@@ -36,7 +36,7 @@ QString RatingText(const TRating& rating);
 void ShowRating(QLabel& label, const TRating& rating);
 
 // How long the window lets the generator look for a puzzle of the level
-// before it keeps the last deal as it is.
+// before it keeps the last deal as it is; not for "Extrem" (DealWithBusyCursor).
 inline constexpr TDealBudget WindowDealBudget = [] {
     TDealBudget budget;
     budget.MaxMilliseconds = 2000;
@@ -44,6 +44,6 @@ inline constexpr TDealBudget WindowDealBudget = [] {
 }();
 
 // Deals the tiled Board at the level (not None) as DealNumbersAtLevel does,
-// with the busy cursor shown meanwhile. No input is handled while it deals:
+// with the busy cursor shown meanwhile; "Extrem" with no time limit. No input is handled while it deals:
 // what the player does meanwhile waits in the queue.
 TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget);

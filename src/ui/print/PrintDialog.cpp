@@ -15,8 +15,10 @@
 #include "model/Random.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
+#include "store/PuzzleSheet.h"
 #include "ui/print/SheetPainter.h"
 #include "ui/text/PrintTexts.h"
+#include "ui/text/SavingTexts.h"
 
 TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDialog(parent)
 {
@@ -69,12 +71,18 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
     std::vector<TDealtPuzzle> puzzles;
     for (int i = 0; i < dialog.Count()->value(); ++i)
         puzzles.push_back(DealPuzzle(rows, level, random));
-    const bool printed = PaintPuzzleSheet(printer, puzzles);
+    // A PDF file is written as the command line writes it, checked, through
+    // a temporary file, so a failure has the system's reason and leaves the
+    // file that was there; on the printer's page.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QString failure;
+    const bool printed = file.isEmpty() ? PaintPuzzleSheet(printer, puzzles)
+                                        : WritePuzzleSheet(file, puzzles, &failure, printer.pageLayout());
     QGuiApplication::restoreOverrideCursor();
     if (printed)
         return;
-    if (!printer.outputFileName().isEmpty())
-        ShowMessage(PrintTexts::CannotWrite(printer.outputFileName()));
+    if (!file.isEmpty())
+        ShowMessage(SavingTexts::SheetNotWritten(file, failure));
     else
         ShowMessage(PrintTexts::CannotPrint());
 }

@@ -46,8 +46,3 @@ QString PrintTexts::Size(int cols, int rows)
 {
     return QCoreApplication::translate("TPrintDialog", "%1 x %2").arg(cols).arg(rows);
 }
-
-QString PrintTexts::CannotWrite(const QString& file)
-{
-    return QCoreApplication::translate("TPrintDialog", "Die Datei %1 lässt sich nicht schreiben.").arg(file);
-}

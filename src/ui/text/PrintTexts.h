@@ -1,6 +1,6 @@
 #pragma once
 // "Puzzles drucken": the dialog's title, fields and buttons, the printed
-// document's name, and what it says when the sheet cannot be printed.
+// document's name, and what it says when the printer cannot print it.
 
 #include <QString>
 
@@ -13,6 +13,5 @@ QString LevelCaption();
 QString Next();
 QString Cancel();
 QString DocumentName();
-QString CannotWrite(const QString& file);
 QString CannotPrint();
 } // namespace PrintTexts

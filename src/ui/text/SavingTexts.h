@@ -19,6 +19,8 @@ QString ResultWaits(const QString& path, const QString& reason);
 // output that could not be written.
 QString CannotWriteFile(const QString& path, const QString& reason);
 QString CannotWriteOutput(const QString& reason);
+// The box of "Puzzles drucken…" when the sheet's file could not be written.
+QString SheetNotWritten(const QString& path, const QString& reason);
 // The line of a second start whose running game did not answer.
 QString NoAnswer(const QString& folder);
 } // namespace SavingTexts

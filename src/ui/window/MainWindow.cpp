@@ -89,8 +89,9 @@ TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Sta
         },
         false, TGame::TPhase::First);
     new TDominoListsView(session_.Game(), *availableList, *usedList, this);
-    // A puzzle at a level is looked for with the busy cursor, within the budget.
-    session_.Game().SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
+    // A puzzle at a level that was not made ahead is looked for with the
+    // busy cursor, within the budget.
+    session_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
     // The game is saved before anyone hears of a change; the parts hear of it
     // in their phase, within it in the order they are made here. Each that
