@@ -2266,7 +2266,7 @@ struct Checker::Impl {
                 return Reset(s);
             });
         }));
-        QPushButton* hintButton = w.findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        QPushButton* hintButton = w.findChild<QPushButton*>(QStringLiteral("hintButton"));
         connections.push_back(QObject::connect(hintButton, &QPushButton::clicked, hintButton, [this] {
             AfterCommand("hint", [&](const State& s, const State& after) { return HintJudged(s, after); });
         }));

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-        auto* hint = window->findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        auto* hint = window->findChild<QPushButton*>(QStringLiteral("hintButton"));
         QVERIFY(hint);
         const auto oneStopAt = [&](int item) {
             hint->setFocus(Qt::OtherFocusReason);

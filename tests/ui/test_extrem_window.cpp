@@ -189,7 +189,7 @@ private slots:
                     return true;
             return false;
         };
-        auto* button = window->findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("hintButton"));
         QVERIFY(button);
         const std::size_t dominoes = probe->Dominoes().size();
         int chains = 0;

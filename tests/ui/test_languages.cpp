@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("solutionButton") << "solutionButton" << "Solution";
         QTest::newRow("sizeGroup") << "sizeGroup" << "Board size";
         QTest::newRow("resetButton") << "resetButton" << "Reset";
-        QTest::newRow("HintBtn") << "HintBtn" << "Hint";
+        QTest::newRow("hintButton") << "hintButton" << "Hint";
         QTest::newRow("levelGroup") << "levelGroup" << "Difficulty";
         QTest::newRow("ratingCaption") << "ratingCaption" << "This puzzle:";
         QTest::newRow("ratingLabel") << "ratingLabel" << "several solutions";

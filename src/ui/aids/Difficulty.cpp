@@ -10,14 +10,14 @@
 
 QString LevelName(TLevel level)
 {
-    return QCoreApplication::translate("Level", LevelInfo(level).Name);
+    return LevelText::Name(LevelInfo(level).Name);
 }
 
 QStringList LevelItems()
 {
     QStringList names;
     for (int i = 0; i < LevelItemCount; ++i)
-        names << QCoreApplication::translate("Level", LevelTable[static_cast<std::size_t>(i)].Name);
+        names << LevelText::Name(LevelTable[static_cast<std::size_t>(i)].Name);
     return names;
 }
 

@@ -51,7 +51,7 @@ TBoardHint::TBoardHint(TGame& game, TImage& picture, const TBoardGeometry& geome
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
     button_ = new QPushButton(WindowText::Hint(), place.Panel);
-    button_->setObjectName(QStringLiteral("HintBtn"));
+    button_->setObjectName(QStringLiteral("hintButton"));
     button_->setGeometry(place.Geometry);
     QWidget::setTabOrder(place.TabAfter, button_);
     QWidget::setTabOrder(button_, place.TabBefore);

@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the aids wing: each aid is a part the window makes, a
+// listener of the game or a caller of its steps; the clock's time and the
+// record of results are the session's, shown and said here.
+//
 // The hint in the window: the button "Tipp" and the key H on the board ask
 // for one step of reasoning about the board as it lies (model/Hint.h). Over
 // the picture it outlines the cells the answer is about, frames the cells its

@@ -76,3 +76,13 @@ QString HelpText()
              LevelName(TLevel::SehrSchwer), LevelName(TLevel::Extrem)) +
            QStringLiteral("\n\n") + DailyTexts::Help();
 }
+
+QString HelpTitle()
+{
+    return QCoreApplication::translate("Help", "Hilfe – Quorvane", "the help window's title");
+}
+
+QString HelpName()
+{
+    return QCoreApplication::translate("Help", "Hilfe", "what a screen reader calls the help's text");
+}

@@ -49,3 +49,9 @@ QString NoAnswer(const QString& folder)
         .arg(folder);
 }
 } // namespace SavingTexts
+
+QString SavingTexts::MovedAside(const QString& path)
+{
+    return QCoreApplication::translate("TGameStore", "Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
+        .arg(path);
+}

@@ -11,6 +11,8 @@ QString CannotSave(const QString& path, const QString& reason);
 // An unreadable saved game that could not be renamed: it stays, and this
 // game is not written over it.
 QString NotMovedAside(const QString& path);
+// The saved game could not be read, and lies under path now.
+QString MovedAside(const QString& path);
 // A result that could not be added to the record; it waits in memory.
 QString ResultWaits(const QString& path, const QString& reason);
 // The command line's one line (after "quorvane: ") for a file or standard

@@ -62,12 +62,21 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 } // namespace
 
 TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
+    : TMainWindow(nullptr, random, parent, std::move(start))
+{
+}
+
+TMainWindow::TMainWindow(TSession& session, QWidget* parent) : TMainWindow(&session, nullptr, parent, {}) {}
+
+TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Starter start)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           // Windows would give the fixed-size window a sizing frame and a
                           // greyed maximise button; other systems ignore this.
                           Qt::MSWindowsFixedSizeDialogHint),
-      session_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
+      ownSession_(session ? nullptr
+                          : std::make_unique<TSession>(random ? *random : static_cast<Random&>(Randomizer))),
+      session_(session ? *session : *ownSession_), start_(std::move(start))
 {
     // The handlers reach the window through TheMainWindow, from the very first one on.
     TheMainWindow = this;
@@ -115,10 +124,9 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
     // group's top line through the caption row draws none through the time.
     // The results hear of a solve before the congratulation, which tells
     // them it was shown.
-    Clock = new TGameClock(*this, *controlPanel, QRect(108, 11, 64, 22),
-                           [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
+    Clock = new TGameClock(*this, *controlPanel, QRect(108, 11, 64, 22), session_.Clock(), session_.Game(), this);
     Clock->Label()->setAutoFillBackground(true);
-    Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
+    Results = new TResults(session_, *this, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
     // works anywhere in the window, as the menu's other keys do.
     auto* daily = new QAction(DailyTexts::MenuItem(), this);

@@ -1,4 +1,4 @@
-#include "ui/print/PuzzleSheet.h"
+#include "store/PuzzleSheet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "platform/RegularFile.h"
+#include "store/RegularFile.h"
 #include "ui/print/SheetPainter.h"
 
 namespace {
