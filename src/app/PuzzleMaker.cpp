@@ -31,7 +31,17 @@ void YieldToTheGame()
 
 TPuzzleMaker::TPuzzleMaker(std::uint32_t seed, QObject* parent) : QObject(parent), seed_(seed)
 {
-    worker_.reset(QThread::create([this] { Work(); }));
+    // A thread of its own class: QThread::create's std::async would tie the
+    // binary to the dynamic loader for its thread-local state.
+    class TWorker final : public QThread {
+    public:
+        explicit TWorker(TPuzzleMaker& maker) : maker_(maker) {}
+
+    private:
+        void run() override { maker_.Work(); }
+        TPuzzleMaker& maker_;
+    };
+    worker_ = std::make_unique<TWorker>(*this);
     worker_->setObjectName(QStringLiteral("PuzzleMaker"));
     worker_->start(QThread::LowestPriority);
 }
