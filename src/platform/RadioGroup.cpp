@@ -20,7 +20,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
         const QRadioButton* selected = Button(id);
         for (QRadioButton* button : buttons_)
             button->setFocusPolicy(button == selected ? Qt::StrongFocus : Qt::ClickFocus);
-        if (OnClick)
+        if (OnClick && !quiet_)
             OnClick();
     });
     Arrange();
@@ -31,6 +31,13 @@ void TRadioGroup::SetItemIndex(int index)
     if (index < 0 || index >= ItemCount() || index == itemIndex_)
         return;
     buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void TRadioGroup::ShowItemIndex(int index)
+{
+    quiet_ = true;
+    SetItemIndex(index);
+    quiet_ = false;
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,8 @@ public:
     int ItemIndex() const { return itemIndex_; }
     // Selecting the selected item again changes nothing and raises no click.
     void SetItemIndex(int index);
+    // The same without a click: the group shows a choice made elsewhere.
+    void ShowItemIndex(int index);
     QRadioButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     int ItemCount() const { return static_cast<int>(buttons_.size()); }
 
@@ -32,4 +34,5 @@ private:
     std::vector<QRadioButton*> buttons_;
     int columns_;
     int itemIndex_ = -1;
+    bool quiet_ = false;
 };

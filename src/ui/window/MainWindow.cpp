@@ -163,7 +163,9 @@ void TMainWindow::ShowNewGame()
     boardView->SetHeight(Geometry.Shrunk().Y);
     syncing_ = true;
     sizeGroup->SetItemIndex(position.Rows - 4);
-    levelGroup->SetItemIndex(LevelItem(session_.Game().Level()));
+    // A size where the level chosen is not made changes the level too: shown,
+    // not clicked.
+    levelGroup->ShowItemIndex(LevelItem(session_.Game().Level()));
     syncing_ = false;
     OfferLevelsAt(*levelGroup, position.Rows);
     ShowRating(*ratingLabel, session_.Game().Rating());
