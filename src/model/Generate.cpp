@@ -305,7 +305,7 @@ int TopSteps(const TPuzzle& puzzle, TLevel level)
 }
 
 // How many rivals a "Sehr schwer" deal that one assumption finishes gets.
-constexpr int SehrSchwerRivals = 3;
+constexpr int SehrSchwerRivals = 2;
 
 // The playing cells as InitBoard leaves them, for a new tiling.
 void Untile(TPuzzle& puzzle)
