@@ -17,7 +17,7 @@
 #include <string>
 
 #include "MainWindowProbe.h"
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // Medians over many runs, beside their targets.
 //
 // A save costs the game's thread a snapshot of the record (its steps shared,
-// not copied) and its hand-over to the writer's thread (app/GameWriter.h);
+// not copied) and its hand-over to the writer's thread (store/GameWriter.h);
 // that is the figure against the target. Beside it, for information: the
 // snapshot alone, a whole copy of the record, the record as JSON text, and
 // the writer's whole work, text and QSaveFile's write and commit (with its
@@ -23,7 +23,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/GameWriter.h"
+#include "store/GameWriter.h"
 #include "model/Game.h"
 #include "model/SavedGame.h"
 

@@ -255,6 +255,7 @@ Schwierigkeit: "%1" verteilt die Zahlen wie immer; das Puzzle kann mehrere Lösu
 %3: Bedecken alle Stellen, die einem Stein bleiben, dieselbe Zelle, kommt kein anderer Stein auf diese Zelle. Passt auf eine Zelle nur noch ein und derselbe Stein, liegt er auf ihr und nirgends sonst.
 %4: Ein Stein, der eine abgeschlossene Gruppe aus einer ungeraden Zahl freier Zellen übrig ließe, liegt dort nicht. Können zwei oder drei nicht benachbarte Zellen zusammen nur so viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.
 %5: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.
+%6: dieselbe Annahme eine Stufe tiefer: Lässt ein Stein an einer Stelle, mit allen Regeln von "%5" weitergedacht, auch ihren Annahmen, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht. Der Tipp zeigt dann die ganze Kette, Schritt für Schritt, mit den Nummern der Schritte auf dem Spielfeld.
 "Dieses Puzzle:" nennt die Stufe des Puzzles auf dem Spielfeld, bei "%1" auch "mehrere Lösungen".
 
 Tipp: ein Schritt des Nachdenkens über das Spielfeld, wie es liegt, mit deinen Trennstrichen: ein falscher Trennstrich, eine Sackgasse und welcher Stein wieder weg muss, ein Stein, der nur noch an einen Platz passt, oder Plätze, die eine Regel ausschließt, als vorgeschlagene Trennstriche (gestrichelt). Der Satz nennt die Regel; die Zellen, auf denen sie beruht, sind fein gepunktet umrahmt, der Stein oder Trennstrich, um den es geht, gestrichelt. Am Spiel ändert ein Tipp nichts.
@@ -282,7 +283,7 @@ Strg+Q: Beenden
 Alt+M: das Menü mit diesen und weiteren Befehlen
 
 Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.</source>
-            <comment>F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random</comment>
+            <comment>F1's help: the rules and the keys; %1 to %6 are the levels' names, %1 the deal at random</comment>
             <translation>Dominoes lie hidden under the numbers: one for every pair of numbers from 1 up to the number of rows. Place all the dominoes on the board so that each one covers two neighbouring cells that show its two numbers.
 
 Mouse: drag from a free cell to a free neighbour to place a domino; click a domino, or its entry in the list of used dominoes, to remove it. Right-click near the edge between two free cells to set a divider there (no domino covers both cells), or to remove it.
@@ -292,6 +293,7 @@ Difficulty: “%1” deals the numbers as the game always has; the puzzle may ha
 %3: if every place left for a domino covers the same cell, no other domino goes on that cell. If only one domino can still cover a cell, it goes on that cell and nowhere else.
 %4: a domino that would cut off an odd number of free cells cannot go there. If two or three cells, no two of them neighbours, can only be covered by as many dominoes as there are cells, those dominoes go on them and nowhere else.
 %5: one assumption: if placing a domino somewhere and then applying the easier rules leaves a cell or a domino with no place, that domino cannot go there.
+%6: the same assumption one level deeper: if placing a domino somewhere and then applying every rule of "%5", its assumptions included, leaves a cell or a domino with no place, that domino cannot go there. The hint then shows the whole chain, step by step, with the steps' numbers on the board.
 “This puzzle:” shows the level of the puzzle on the board; for “%1” it may also say “several solutions”.
 
 Hint: one step of reasoning about the board as it is now, counting your dividers: a wrong divider; a dead end, and which domino to remove; a domino that fits in only one place; or places a rule rules out, shown as proposed dividers (dashed). The sentence names the rule. The cells it rests on get a fine dotted frame, and the domino or divider it is about gets a dashed one. A hint changes nothing on the board.
@@ -323,6 +325,48 @@ With a screen reader, every action is followed by a sentence saying what it did.
     </context>
     <context>
         <name>Hint</name>
+        <message>
+            <source>in Zeile %1, Spalte %2 und %3</source>
+            <comment>where a domino lies across</comment>
+            <translation>in row %1, columns %2 and %3</translation>
+        </message>
+        <message>
+            <source>in Spalte %1, Zeile %2 und %3</source>
+            <comment>where a domino stands</comment>
+            <translation>in column %1, rows %2 and %3</translation>
+        </message>
+        <message>
+            <source>Dann bliebe für Stein %1 kein Platz.</source>
+            <translation>Then domino %1 would have no place left.</translation>
+        </message>
+        <message>
+            <source>Dann bliebe für die %1 in Zeile %2, Spalte %3 kein Partner.</source>
+            <translation>Then the %1 in row %2, column %3 would have no partner left.</translation>
+        </message>
+        <message>
+            <source>Angenommen, Stein %1 läge %2:</source>
+            <translation>Suppose domino %1 went %2:</translation>
+        </message>
+        <message>
+            <source>Läge dann noch Stein %1 %2:</source>
+            <translation>If domino %1 then went %2 as well:</translation>
+        </message>
+        <message>
+            <source>Stein %1 müsste %2 liegen.</source>
+            <translation>Domino %1 would have to go %2.</translation>
+        </message>
+        <message>
+            <source>Stein %1 könnte nicht mehr %2 liegen.</source>
+            <translation>Domino %1 could no longer go %2.</translation>
+        </message>
+        <message>
+            <source>Also liegt Stein %1 dort nicht.</source>
+            <translation>So domino %1 does not go there.</translation>
+        </message>
+        <message>
+            <source>Also liegt Stein %1 hier nicht.</source>
+            <translation>So domino %1 does not go here.</translation>
+        </message>
         <message>
             <source>Der Trennstrich zwischen der %1 und der %2 in Zeile %3 stimmt nicht: Ohne einen Stein hier lassen sich die freien Felder nicht mehr bedecken.</source>
             <translation>The divider between the %1 and the %2 in row %3 is wrong: the free cells cannot be covered unless a domino lies here.</translation>
@@ -496,6 +540,11 @@ With a screen reader, every action is followed by a sentence saying what it did.
             <source>eine Lösung</source>
             <comment>what a puzzle is whose one covering no level finds</comment>
             <translation>one solution</translation>
+        </message>
+        <message>
+            <source>Bei %1 x %2 kann das Spiel noch keine Puzzles dieser Stufe erzeugen.</source>
+            <comment>tooltip of a level's greyed item</comment>
+            <translation>Puzzles of this level cannot be made at %1 x %2 yet.</translation>
         </message>
         <message>
             <source>Zufall</source>
@@ -970,8 +1019,8 @@ With a screen reader, every action is followed by a sentence saying what it did.
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Die Datei %1 lässt sich nicht schreiben.</source>
-            <translation>Cannot write the file “%1”.</translation>
+            <source>Die Datei %1 lässt sich nicht schreiben: %2</source>
+            <translation>Cannot write the file “%1”: %2</translation>
         </message>
         <message>
             <source>Quorvane-Puzzles</source>

@@ -30,7 +30,11 @@ def run(args, timeout=60, **kwargs):
 def needed_packages(binary):
     """The Debian packages that ship the libraries the binary links directly."""
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", run(["readelf", "-d", str(binary)]))
-    resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", run(["ldd", str(binary)]), re.M))
+    listed = run(["ldd", str(binary)])
+    resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", listed, re.M))
+    # The dynamic loader is listed by its path alone; a binary that takes
+    # thread-local storage through it (std::call_once does) needs it by name.
+    resolved.update({os.path.basename(path): path for path in re.findall(r"^\s*(/\S+) \(0x", listed, re.M)})
     packages = set()
     for name in needed:
         if not check(name in resolved, f"{name} does not resolve on this machine"):

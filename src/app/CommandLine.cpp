@@ -51,15 +51,13 @@ std::optional<int> CountOf(const QString& text)
 // The dates there are, for a refusal.
 QString ArchiveDates()
 {
-    return QCoreApplication::translate("CommandLine", "es gibt die Tage %1 bis %2")
-        .arg(QString::fromStdString(WriteDate(DailyArchive().First())),
-             QString::fromStdString(WriteDate(DailyArchive().Last())));
+    return CommandLineText::ArchiveDates(QString::fromStdString(WriteDate(DailyArchive().First())),
+                                         QString::fromStdString(WriteDate(DailyArchive().Last())));
 }
 
 CommandLineAnswer NoDailyToday(const TDate& today)
 {
-    return Refusal(QCoreApplication::translate("CommandLine", "für heute, %1, gibt es kein Puzzle des Tages (%2)")
-                       .arg(QString::fromStdString(WriteDate(today)), ArchiveDates()));
+    return Refusal(CommandLineText::NoDailyToday(QString::fromStdString(WriteDate(today)), ArchiveDates()));
 }
 
 }  // namespace
@@ -103,11 +101,9 @@ bool LanguageOption::Known() const
 std::optional<CommandLineAnswer> RefuseLanguage(const LanguageOption& option)
 {
     if (option.missingValue)
-        return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)")
-                           .arg(QStringLiteral("--language")));
+        return Refusal(CommandLineText::NeedsValue(QStringLiteral("--language")));
     if (option.given && !option.Known())
-        return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Sprache: %1 (bekannt: %2)")
-                           .arg(option.value, GameLanguages().join(QStringLiteral(", "))));
+        return Refusal(CommandLineText::UnknownLanguage(option.value, GameLanguages().join(QStringLiteral(", "))));
     return {};
 }
 
@@ -164,7 +160,7 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         for (const auto& [name, value] : valued) {
             if (argument == name) {
                 if (i + 1 >= arguments.size())
-                    return Refusal(QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)").arg(name));
+                    return Refusal(CommandLineText::NeedsValue(name));
                 *value = arguments[++i];
                 known = true;
             } else if (argument.startsWith(name + QLatin1Char('='))) {
@@ -174,8 +170,7 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
         }
         // The first argument the game does not know is named as it was typed.
         if (!known)
-            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Option: %1 (Hilfe: quorvane --help)")
-                               .arg(argument));
+            return Refusal(CommandLineText::UnknownOption(argument));
     }
     // Both at once: the help, which says more.
     if (help)
@@ -192,18 +187,16 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
                                                              {QStringLiteral("--puzzle"), puzzle.has_value()},
                                                              {QStringLiteral("--generate"), generate.has_value()}})
             if (given)
-                return Refusal(QCoreApplication::translate("CommandLine", "%1 und %2 gehen nicht zusammen").arg(name, other));
+                return Refusal(CommandLineText::NotTogether(name, other));
         for (const auto& [other, value] : valued)
             if (*value)
-                return Refusal(QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(other));
+                return Refusal(CommandLineText::OnlyWithGenerate(other));
         const TDate today = Today();
         std::optional<TDate> date = daily && !daily->isEmpty() ? ReadDate(daily->toStdString()) : today;
         const std::optional<std::string> code = date ? DailyArchive().CodeOf(*date) : std::nullopt;
         if (!code) {
             if (daily && !daily->isEmpty())
-                return Refusal(QCoreApplication::translate("CommandLine", "--daily will ein Datum als JJJJ-MM-TT, "
-                                                                          "nicht „%1“ (%2)")
-                                   .arg(*daily, ArchiveDates()));
+                return Refusal(CommandLineText::DailyWantsDate(*daily, ArchiveDates()));
             return NoDailyToday(today);
         }
         const TCodeCheck check = ReadCode(*code);
@@ -223,13 +216,13 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     }
 
     if (puzzle && generate)
-        return Refusal(QCoreApplication::translate("CommandLine", "--puzzle und --generate gehen nicht zusammen"));
+        return Refusal(CommandLineText::PuzzleWithGenerate());
     if (newGame && generate)
-        return Refusal(QCoreApplication::translate("CommandLine", "--new-game und --generate gehen nicht zusammen"));
+        return Refusal(CommandLineText::NewGameWithGenerate());
     if (!generate) {
         for (const auto& [name, value] : valued)
             if (*value && name != QLatin1String("--puzzle"))
-                return Refusal(QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(name));
+                return Refusal(CommandLineText::OnlyWithGenerate(name));
         if (!puzzle) {
             CommandLineAnswer start;
             start.newGame = newGame;
@@ -246,12 +239,12 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
     GenerateRequest request;
     const std::optional<int> count = CountOf(*generate);
     if (!count)
-        return Refusal(QCoreApplication::translate("CommandLine", "--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(*generate));
+        return Refusal(CommandLineText::GenerateWantsCount(*generate));
     request.Count = *count;
     if (size) {
         const std::optional<std::int32_t> rows = RowsOfSize(*size);
         if (!rows)
-            return Refusal(QCoreApplication::translate("CommandLine", "unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)").arg(*size));
+            return Refusal(CommandLineText::UnknownSize(*size));
         request.Rows = *rows;
     }
     if (level) {
@@ -260,14 +253,11 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments)
             return Refusal(CommandLineText::UnknownLevel(*level));
         request.Level = read->Id;
         if (!IsMadeAtSize(request.Level, request.Rows))
-            return Refusal(QCoreApplication::translate("CommandLine", "%1 gibt es nicht in der Größe %2x%3")
-                               .arg(*level)
-                               .arg(request.Rows + 1)
-                               .arg(request.Rows));
+            return Refusal(CommandLineText::NotAtSize(*level, request.Rows + 1, request.Rows));
     }
     if (pdf) {
         if (pdf->isEmpty())
-            return Refusal(QCoreApplication::translate("CommandLine", "--pdf braucht einen Dateinamen"));
+            return Refusal(CommandLineText::PdfNeedsName());
         request.Pdf = *pdf;
     }
     CommandLineAnswer answer;

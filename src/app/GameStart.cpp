@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "platform/Dialogs.h"
 #include "ui/text/WindowText.h"
 

@@ -10,7 +10,7 @@
 #include "app/Console.h"
 #include "model/Code.h"
 #include "model/Random.h"
-#include "ui/print/PuzzleSheet.h"
+#include "store/PuzzleSheet.h"
 #include "ui/text/SavingTexts.h"
 
 namespace {

@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "app/Console.h"
 #include "app/GenerateCodes.h"
+#include "app/PuzzleMaker.h"
 #include "app/SingleInstance.h"
-#include "data/DailyArchive.h"
 #include "model/Code.h"
 #include "ui/text/SavingTexts.h"
 #include "ui/text/Language.h"
@@ -42,33 +43,6 @@ QByteArray HandOverRequest(const CommandLineAnswer& answer)
     return answer.newGame ? TSingleInstance::NewGameRequest() : TSingleInstance::ShowRequest();
 }
 
-// The hand-over's side in the running game: a later start's request, done
-// in this window as the player would do it here.
-void ServeLaterStarts(TSingleInstance& instance, TMainWindow& window)
-{
-    instance.Serve([&window](const QByteArray& request) {
-        if (request.startsWith("daily ")) {
-            // As "Puzzle des Tages": today's unfinished one stays as it lies.
-            if (const std::optional<TDate> date = ReadDate(request.mid(6).toStdString())) {
-                if (*date == Today())
-                    window.PlayTodaysPuzzle();
-                else
-                    window.StartDaily(*date);
-            }
-        } else if (request.startsWith("puzzle ")) {
-            // As Ctrl+V with the code: the game on the board is left for it.
-            const TCodeCheck code = ReadCode(request.mid(7).toStdString());
-            if (code.Accepted())
-                window.StartFromCode(code);
-        } else if (request == TSingleInstance::NewGameRequest()) {
-            window.NewPuzzle();
-        }
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
-}
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstallChosenLanguage)
@@ -105,26 +79,37 @@ int main(int argc, char* argv[])
     NameApplication();
     // One game per data folder, claimed before anything of it is read or
     // written: a second start hands its request over and ends.
-    TSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    switch (instance.Claim(HandOverRequest(answer))) {
+    TSession session;
+    switch (session.Hold(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), HandOverRequest(answer))) {
     case TSingleInstance::TClaim::HandedOver:
         return 0;
     case TSingleInstance::TClaim::NoAnswer:
-        WriteAnswer({}, Refusal(SavingTexts::NoAnswer(QDir::toNativeSeparators(instance.Folder()))).err);
+        WriteAnswer({}, Refusal(SavingTexts::NoAnswer(QDir::toNativeSeparators(session.HeldFolder()))).err);
         return 1;
     case TSingleInstance::TClaim::Owner:
         break;
     }
     // The saved game is read and checked, and the first game started, before
     // the window is shown; a code's puzzle starts in its place, and is saved.
-    TGameStore store;
-    TMainWindow window(nullptr, nullptr, ResumeSavedGame(store, answer.newGame || answer.puzzle.has_value()));
+    session.KeepGame(TGameStore::DefaultPath(), answer.newGame || answer.puzzle.has_value());
+    TMainWindow window(session);
     if (answer.daily)
-        window.StartDaily(*answer.daily);
+        session.StartDaily(*answer.daily);
     else if (answer.puzzle)
-        window.StartFromCode(*answer.puzzle);
+        session.StartFromCode(*answer.puzzle);
     window.show();
-    ServeLaterStarts(instance, window);
+    // The next puzzle is made ahead while the player plays, and not while
+    // the window is minimised.
+    session.MakeAhead(QRandomGenerator::system()->generate());
+    session.Maker()->Watch(window);
+    // A later start's request, done in this window as the player would do it here.
+    session.ServeLaterStarts({[&window] { window.PlayTodaysPuzzle(); }, [&window] { window.NewPuzzle(); },
+                              [&window] {
+                                  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+                                  window.show();
+                                  window.raise();
+                                  window.activateWindow();
+                              }});
     application.exec();
     return 0;
 }

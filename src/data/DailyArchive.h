@@ -1,4 +1,7 @@
 #pragma once
+// Who owns what here: the data the game ships, read-only; the session starts
+// a day's puzzle from it and the command line answers --daily from it.
+//
 // The archive of the puzzles of the day as the game ships it, in its
 // resources (data/daily-archive.txt), and the local calendar's today.
 // Qt Core only.

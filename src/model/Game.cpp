@@ -90,6 +90,8 @@ TGameChange TGame::Tell(TGameChange change, bool compare)
     }
     change.Complete = Complete();
     Forget(change);
+    if (change.Kind != TChange::Dealt)
+        CountUntold();
     for (const auto& save : saving_)
         save();
     for (const TListener& listener : listeners_)
@@ -108,8 +110,16 @@ TGameChange TGame::Refuse(TGameChange change)
     return change;
 }
 
+void TGame::CountUntold()
+{
+    if (untold_)
+        if (const std::int64_t run = untold_(); run > 0)
+            facts_.ElapsedMs += run;
+}
+
 void TGame::Recorded()
 {
+    CountUntold();
     for (const auto& save : saving_)
         save();
     for (const auto& recorded : recorded_)

@@ -1,4 +1,11 @@
 #pragma once
+// Who owns what in the model wing: the game (this file) holds its puzzle
+// privately and hands out only positions, changes and its record; the rules,
+// the search, the hint (kind, rule, cells: no words), the generator, the
+// codes and the record's lines beside it are plain functions over data. No
+// Qt, no pixels, no files: the session (src/app) owns the game, the store
+// (src/store) keeps it, the window (src/ui) shows it.
+//
 // The whole game as data, and the game's steps: a new game for a size and a
 // level, a given puzzle, lay, take off, toggle a "no domino here" mark, set
 // several at once, reset, show the solution, undo and redo. Each step returns,
@@ -188,6 +195,10 @@ public:
     void UseHint();
     // Play time passed (a clock's tick).
     void AddPlayTime(std::int64_t milliseconds);
+    // Asked for the play time run since it last told, before every save of a
+    // step of this game (not of a new game's start, whose time is its own):
+    // the step is saved with the time up to it.
+    void CountPlayTime(std::function<std::int64_t()> untold) { untold_ = std::move(untold); }
 
     // The game as the file keeps it, and back: a record that does not fit its
     // puzzle or does not replay leaves the game as it was and gives false.
@@ -236,6 +247,8 @@ private:
     // Tells the listeners of refusals of a change that changed nothing.
     TGameChange Refuse(TGameChange change);
     void Recorded();
+    // Adds the play time run since the clock last told it.
+    void CountUntold();
     TPosition Build() const;
     void Forget(const TGameChange& change);
 
@@ -282,6 +295,7 @@ private:
         TPhase Phase = TPhase::Parts;
     };
     std::vector<TListener> listeners_;
+    std::function<std::int64_t()> untold_;
     std::vector<std::function<void()>> saving_;
     std::vector<std::function<void()>> recorded_;
     Dealer dealer_;

@@ -111,9 +111,36 @@ THint LayHint(const TStep& step)
     return hint;
 }
 
-THint MarksHint(const TStep& step)
+// How many placements the deepest assumption rules out are weighed for the
+// shortest chain to tell.
+constexpr int ChainTries = 8;
+
+// The deepest assumption told by its shortest chain: the step becomes the
+// one that chain explains.
+TStep ShortestDeepStep(const TCandidates& state, TStep step, std::vector<TLink>& chain)
+{
+    chain = ShortChain(state, step.Assumed, ChainTries);
+    if (chain.empty() || chain.front().Placement == step.Assumed)
+        return step;
+    const TLink& wall = chain.back();
+    step.Assumed = chain.front().Placement;
+    step.Removed = {step.Assumed};
+    step.EmptyIsPair = wall.IsPair;
+    step.EmptyCell = wall.IsPair ? TCellAt{} : wall.Cell;
+    step.EmptyPair = wall.IsPair ? wall.Pair : TDomino{};
+    step.Proof = {step.Assumed.Anchor, step.Assumed.Partner};
+    for (const TCellAt cell : wall.Cells)
+        if (std::find(step.Proof.begin(), step.Proof.end(), cell) == step.Proof.end())
+            step.Proof.push_back(cell);
+    std::sort(step.Proof.begin(), step.Proof.end(),
+              [](TCellAt x, TCellAt y) { return x.Row < y.Row || (x.Row == y.Row && x.Col < y.Col); });
+    return step;
+}
+
+THint MarksHint(const TCandidates& state, const TStep& found)
 {
     THint hint;
+    const TStep step = found.Rule == TRule::DeepAssumption ? ShortestDeepStep(state, found, hint.Chain) : found;
     hint.Kind = THintKind::Marks;
     hint.Rule = step.Rule;
     hint.Step = step;
@@ -194,7 +221,7 @@ THint FindHint(const TPosition& position, const THintContext& context)
     if (step.Rule == TRule::CellSingle || step.Rule == TRule::PairSingle)
         return LayHint(step);
     if (step.Rule != TRule::None)
-        return MarksHint(step);
+        return MarksHint(state, step);
     if (completions.Several())
         return SeveralHint(completions, context);
     return TryOutHint(state);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Cells.h"
+#include "model/HintChain.h"
 #include "model/Position.h"
 #include "model/Rules.h"
 #include "model/Solver.h"
@@ -64,6 +65,9 @@ struct THint {
     // Marks: the edges to mark, each as the two cells beside it (anchor
     // first), row by row.
     std::vector<TPlacement> ProposedMarks;
+    // Marks by the deepest assumption: the chain that explains it, the
+    // links in order (HintChain.h).
+    std::vector<TLink> Chain;
 };
 
 struct THintContext {

@@ -1,4 +1,9 @@
 #pragma once
+// Who owns what in the platform wing: small stand-ins over Qt for the
+// services the window is written against (canvas, picture, list box, radio
+// group, message box, pointer, window frame, colours); each owned by the
+// window or the part that makes it, none with game logic or files.
+//
 // A drawing surface that keeps its pen, brush, font and pen position between
 // calls, as the game's drawing code expects of it.
 

@@ -18,7 +18,6 @@ import json
 import os
 import pwd
 import re
-import select
 import shutil
 import signal
 import stat
@@ -26,6 +25,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import play_e2e as e2e  # noqa: E402  (the end-to-end driver: its private Xvfb)
 
 SHOWS = 8        # a window shows within this many seconds
 TEST_USER = "quorvane-faults"
@@ -51,47 +53,15 @@ def wait_for(what, probe, seconds=SHOWS):
 
 
 class Display:
-    def __init__(self):
-        self.xvfb = None
-        first = 100 + os.getpid() % 800
-        for n in list(range(first, 900)) + list(range(100, first)):
-            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-                continue
-            name = self.try_xvfb(n)
-            if name:
-                self.name = ":" + name
-                return
-        raise Failure("no free X display")
+    """A private Xvfb, found and started as the end-to-end driver starts its own."""
 
-    def try_xvfb(self, n):
-        read_end, write_end = os.pipe()
-        try:
-            self.xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-displayfd", str(write_end), "-screen", "0",
-                                          "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                                         pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            write_end = -1
-            text = b""
-            while not text.endswith(b"\n"):
-                ready, _, _ = select.select([read_end], [], [], 10)
-                if not ready:
-                    raise Failure("Xvfb did not start")
-                chunk = os.read(read_end, 64)
-                if not chunk:
-                    self.xvfb.wait(5)
-                    return None
-                text += chunk
-            return text.decode().strip()
-        finally:
-            os.close(read_end)
-            if write_end >= 0:
-                os.close(write_end)
+    def __init__(self, artifacts):
+        self.xvfb = e2e.Session(None, artifacts, e2e.Deadline(24 * 3600))
+        self.xvfb.start_xvfb()
+        self.name = self.xvfb.env["DISPLAY"]
 
     def stop(self):
-        if self.xvfb and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            self.xvfb.wait(10)
+        self.xvfb.stop()
 
 
 class Folder:
@@ -122,7 +92,9 @@ class Suite:
         self.saved_game_for = saved_game_for
         self.root = tempfile.mkdtemp(prefix="quorvane-faults-")
         os.chmod(self.root, 0o755)
-        self.display = Display()
+        artifacts = os.path.join(self.root, "display")
+        os.makedirs(artifacts)
+        self.display = Display(artifacts)
         self.games = []
         self.mounts = []
         self.code = self.codes(2, "6x5")

@@ -357,9 +357,14 @@ void CommandLineTest::sheet()
     QCOMPARE(words.count(QRegularExpression(QStringLiteral("^\f?Puzzle %1$").arg(count + 1),
                                             QRegularExpression::MultilineOption)),
              0);
-    // The title line with the size and the deal, and the line of rules.
-    QVERIFY2(words.contains(QStringLiteral("Quorvane – %1, Zufall").arg(QString(size).replace(QLatin1Char('x'), QStringLiteral(" x ")))),
-             qPrintable(words.left(300)));
+    // The title line with the size and the deal, and the line of rules. A
+    // random deal's sheet says "Zufall", or the level when every puzzle on it
+    // happens to have one covering of that one level (a single 5 x 4 often does).
+    const QRegularExpression title(
+        QStringLiteral("^\f?Quorvane – %1, (Zufall|Leicht|Mittel|Schwer|Sehr schwer|Extrem)$")
+            .arg(QString(size).replace(QLatin1Char('x'), QStringLiteral(" x "))),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(title.match(words).hasMatch(), qPrintable(words.left(300)));
     QVERIFY(words.contains(QStringLiteral("Jedes Zahlenpaar kommt genau einmal vor.")));
     // The heading of each page of solutions, on a line of its own.
     const QRegularExpression heading(QStringLiteral("^\f?Lösungen$"), QRegularExpression::MultilineOption);

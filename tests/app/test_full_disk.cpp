@@ -13,11 +13,11 @@
 
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
-#include "app/GameStore.h"
-#include "app/GameWriter.h"
+#include "store/GameStore.h"
+#include "store/GameWriter.h"
 #include "model/Game.h"
 #include "model/SavedGame.h"
-#include "platform/RecordFile.h"
+#include "store/RecordFile.h"
 
 namespace {
 

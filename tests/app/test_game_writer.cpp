@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "WrittenGames.h"
-#include "app/GameWriter.h"
+#include "store/GameWriter.h"
 #include "model/SavedGame.h"
 
 namespace {

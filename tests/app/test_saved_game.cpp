@@ -18,7 +18,7 @@
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
 #include "WindowFixture.h"
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "model/Code.h"
 #include "model/SavedGame.h"
 

@@ -1,6 +1,7 @@
 // The session: the choices of size and level kept apart from the game on the
 // board, and every start of a game through it: a deal, a code, a starter's
-// game (the saved one), none at all.
+// game (the saved one), none at all; the time on the puzzle saved with every
+// step.
 
 #include <QTest>
 #include <vector>
@@ -99,6 +100,78 @@ private slots:
         QVERIFY(session.Choose({session.Chosen().Rows, TLevel::Leicht}));
         QCOMPARE(session.Current(), (TSession::TChoice{8, TLevel::Leicht}));
         QCOMPARE(session.Game().Position().Cols, 9);
+    }
+
+    // Every step is saved with the time played up to it, however short, so
+    // a kill right after a step loses no time; a new puzzle's start is saved
+    // at its own time, 0:00, not the last puzzle's.
+    void everyStepIsSavedWithItsTime_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("expected");
+        // 3.4 s of play, then the step; a new game is at 0:00.
+        QTest::newRow("lay") << "lay" << 3400;
+        QTest::newRow("take off") << "takeoff" << 3400;
+        QTest::newRow("divider") << "mark" << 3400;
+        QTest::newRow("reset") << "reset" << 3400;
+        QTest::newRow("hint") << "hint" << 3400;
+        QTest::newRow("undo") << "undo" << 3400;
+        QTest::newRow("new puzzle") << "new" << 0;
+    }
+    void everyStepIsSavedWithItsTime()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, expected);
+        CountingRandom random(7);
+        TSession session(random);
+        std::int64_t now = 50'000;
+        session.Clock().SetTimeSource([&now] { return now; });
+        session.StartFirst({});
+        session.Clock().SetActive(true);
+        TGame& game = session.Game();
+        // A first domino, laid at once: the steps below have one to take off.
+        game.Lay({1, 1}, {2, 1});
+        std::vector<std::int64_t> saved;
+        game.WhenSaving([&game, &saved] { saved.push_back(game.Facts().ElapsedMs); });
+        now += 3400;
+        if (step == "lay")
+            game.Lay({1, 2}, {2, 2});
+        else if (step == "takeoff")
+            game.TakeOff({1, 1});
+        else if (step == "mark")
+            game.ToggleMark({1, 3}, {2, 3});
+        else if (step == "reset")
+            game.Reset();
+        else if (step == "hint")
+            game.UseHint();
+        else if (step == "undo")
+            game.Undo();
+        else
+            QVERIFY(session.NewGame());
+        QVERIFY(!saved.empty());
+        QCOMPARE(saved.front(), std::int64_t(expected));
+        // Told once: the next step adds only what ran since.
+        now += 600;
+        saved.clear();
+        game.ToggleMark({1, 4}, {2, 4});
+        QCOMPARE(saved.size(), std::size_t(1));
+        QCOMPARE(saved.front(), std::int64_t(expected + 600));
+    }
+
+    // While the clock stands still (the player away) no time is counted.
+    void timeAwayIsNotCounted()
+    {
+        CountingRandom random(8);
+        TSession session(random);
+        std::int64_t now = 0;
+        session.Clock().SetTimeSource([&now] { return now; });
+        session.StartFirst({});
+        session.Clock().SetActive(true);
+        now += 2000;
+        session.Clock().SetActive(false);
+        now += 60'000;
+        session.Game().Lay({1, 1}, {2, 1});
+        QCOMPARE(session.Game().Facts().ElapsedMs, std::int64_t(2000));
     }
 };
 

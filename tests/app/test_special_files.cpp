@@ -17,10 +17,10 @@
 #endif
 
 #include "MessageRecorder.h"
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "model/Game.h"
 #include "model/Random.h"
-#include "platform/RecordFile.h"
+#include "store/RecordFile.h"
 
 namespace {
 

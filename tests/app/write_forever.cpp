@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "WrittenGames.h"
-#include "app/GameWriter.h"
+#include "store/GameWriter.h"
 
 int main(int argc, char* argv[])
 {

@@ -326,7 +326,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     case Kind::Command: {
         QPushButton* target = event.which == int(CommandName::NewPuzzle) ? w.newPuzzleButton
                               : event.which == int(CommandName::Reset)   ? w.resetButton
-                              : event.which == int(CommandName::Hint)    ? w.findChild<QPushButton*>(QStringLiteral("HintBtn"))
+                              : event.which == int(CommandName::Hint)    ? w.findChild<QPushButton*>(QStringLiteral("hintButton"))
                                                                          : w.solutionButton;
         if (event.via == Via::Space)
             Key(target, Qt::Key_Space);
@@ -401,7 +401,7 @@ void Player::PlayCode(const Event& event)
 void Player::PlayMenu(const Event& event)
 {
     TMainWindow& w = *window_;
-    auto* button = w.findChild<QPushButton*>(QStringLiteral("MenuBtn"));
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("menuButton"));
     const int item = ((event.at.C % MenuItems) + MenuItems) % MenuItems;
     if (item == PasteItem) {
         const auto kind = static_cast<CodeText>(event.which % CodeTextKinds);
@@ -553,7 +553,7 @@ void Player::StatisticsSteps(const Event& event)
         if (how == 0)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else
-            ClickOn(dialog->findChild<QPushButton*>(QStringLiteral("CloseStatisticsBtn")));
+            ClickOn(dialog->findChild<QPushButton*>(QStringLiteral("closeStatisticsButton")));
     };
     steps_.push_back({"the statistics", Up<TStatisticsDialog>, [this, answer, how, close](QWidget* target) {
                           auto* dialog = static_cast<TStatisticsDialog*>(target);

@@ -1901,7 +1901,7 @@ struct Checker::Impl {
     void JudgeOpenRating(const std::string& rule, const State& after, int coverings)
     {
         static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
-                                       QStringLiteral("Sehr schwer")};
+                                       QStringLiteral("Sehr schwer"), QStringLiteral("Extrem")};
         const QString several = QStringLiteral("mehrere Lösungen");
         if ((coverings >= 2) != (after.rating == several))
             Fail(rule, "the label says \"" + Str(after.rating) + "\" of a puzzle with " + std::to_string(coverings) +
@@ -1915,9 +1915,16 @@ struct Checker::Impl {
     void JudgeRating(const State& after)
     {
         static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
-                                       QStringLiteral("Sehr schwer")};
+                                       QStringLiteral("Sehr schwer"), QStringLiteral("Extrem")};
         TMainWindowProbe probe(w);
         const int level = after.levelIndex;
+        // A level the generator does not make at this size is greyed, and never dealt.
+        for (int i = 1; i < w.levelGroup->ItemCount(); ++i)
+            if (w.levelGroup->Button(i)->isEnabled() != IsMadeAtSize(static_cast<TLevel>(i), after.rows))
+                Fail("rating", "the level item " + std::to_string(i) + (w.levelGroup->Button(i)->isEnabled() ? " is" : " is not") +
+                                   " enabled at " + std::to_string(after.rows) + " rows");
+        if (level != 0 && !w.levelGroup->Button(level)->isEnabled())
+            Fail("rating", "a deal at the greyed level " + std::to_string(level));
         ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         const int coverings = Coverings(after);
         if (after.rows > 5) {
@@ -2100,7 +2107,8 @@ struct Checker::Impl {
         static const QStringList sizes{QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
                                        QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")};
         static const QStringList levels{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                        QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")};
+                                        QStringLiteral("Schwer"), QStringLiteral("Sehr schwer"),
+                                        QStringLiteral("Extrem")};
         const QTableWidget& table = *dialog.Table();
         QStringList shown;
         for (int c = 0; c < table.columnCount(); ++c)
@@ -2258,7 +2266,7 @@ struct Checker::Impl {
                 return Reset(s);
             });
         }));
-        QPushButton* hintButton = w.findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        QPushButton* hintButton = w.findChild<QPushButton*>(QStringLiteral("hintButton"));
         connections.push_back(QObject::connect(hintButton, &QPushButton::clicked, hintButton, [this] {
             AfterCommand("hint", [&](const State& s, const State& after) { return HintJudged(s, after); });
         }));

@@ -74,7 +74,24 @@ struct RunOutcome {
     long long inputs = 0;
     long long dismissed = 0;
     std::map<std::string, long long> counts;
+    // Where the time went: each kind of input with the checks around it, and
+    // the checks alone.
+    std::map<std::string, double> seconds;
+    std::map<std::string, long long> played;
 };
+
+// The kind of an event as its line names it; a menu's with its item.
+std::string KindOf(const Event& event)
+{
+    std::string line = Format(event);
+    line.resize(line.find(' '));
+    // The menu's items in the player's order (SoakPlayer.cpp).
+    static const char* const items[] = {"copy", "enter a code", "paste", "print", "statistics", "help", "quit"};
+    constexpr int count = int(std::size(items));
+    if (event.kind == Kind::Menu)
+        line += std::string(" ") + items[((event.at.C % count) + count) % count];
+    return line;
+}
 
 // An input the game never returns from (a loop waiting for a user who does
 // not come) is a failure too; the supervisor shrinks it like any other.
@@ -91,8 +108,14 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
     RunOutcome outcome;
     Player player(seed);
     auto checker = std::make_unique<Checker>(player.Window(), player.Messages());
-    const std::function<void()> before = [&] { checker->BeforeInput(); };
-    const std::function<void()> after = [&] { checker->AfterInput(); };
+    double checking = 0;
+    const auto timed = [&checking](const auto& check) {
+        const auto from = Clock::now();
+        check();
+        checking += Seconds(from);
+    };
+    const std::function<void()> before = [&] { timed([&] { checker->BeforeInput(); }); };
+    const std::function<void()> after = [&] { timed([&] { checker->AfterInput(); }); };
     for (long i = 0; i < long(events.size()) && !checker->Failure(); ++i) {
         if (starting)
             starting(i);
@@ -104,7 +127,10 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
             break;
         }
         alarm(hangSeconds);
+        const auto from = Clock::now();
         player.Play(events[std::size_t(i)], before, after);
+        outcome.seconds[KindOf(event)] += Seconds(from);
+        ++outcome.played[KindOf(event)];
         if (!checker->Failure() && !player.Trouble().empty()) {
             outcome.finding = Finding{"menu and dialogs", player.Trouble()};
             break;
@@ -124,6 +150,7 @@ RunOutcome PlayRun(std::uint32_t seed, const EventList& events, unsigned hangSec
         outcome.finding = checker->Failure();
     outcome.inputs = player.Inputs();
     outcome.dismissed = player.Dismissed();
+    outcome.seconds["(the checks, within the above)"] += checking;
     for (const auto& [name, n] : checker->Counts())
         outcome.counts[name] += n;
     return outcome;
@@ -178,6 +205,8 @@ int Worker(int argc, char** argv, long long events, std::uint32_t seed, int perR
     long long inputs = 0;
     int runs = 0;
     std::map<std::string, long long> counts;
+    std::map<std::string, double> spent;
+    std::map<std::string, long long> kinds;
     long long nextReport = events / 10;
     for (std::uint32_t runSeed = seed; played < events; ++runSeed, ++runs) {
         const int count = int(std::min<long long>(perRun, events - played));
@@ -192,6 +221,10 @@ int Worker(int argc, char** argv, long long events, std::uint32_t seed, int perR
         counts["context menus and dialogs closed"] += outcome.dismissed;
         for (const auto& [name, n] : outcome.counts)
             counts[name] += n;
+        for (const auto& [name, t] : outcome.seconds)
+            spent[name] += t;
+        for (const auto& [name, n] : outcome.played)
+            kinds[name] += n;
         if (played >= nextReport && played < events) {
             std::printf("soak: %lld of %lld events, %.0f events/s\n", played, events, double(played) / Seconds(start));
             std::fflush(stdout);
@@ -204,6 +237,8 @@ int Worker(int argc, char** argv, long long events, std::uint32_t seed, int perR
                 runs, seed, seed + std::uint32_t(runs) - 1, inputs, seconds, double(played) / seconds);
     for (const auto& [name, n] : counts)
         std::printf("soak:   %-44s %lld\n", name.c_str(), n);
+    for (const auto& [name, t] : spent)
+        std::printf("soak: time in %-40s %8.1f s, %6lld events\n", name.c_str(), t, kinds[name]);
     std::fflush(stdout);
     return 0;
 }

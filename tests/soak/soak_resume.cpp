@@ -53,7 +53,7 @@
 #include "SoakResume.h"
 #include "SoakStepLog.h"
 #include "app/GameStart.h"
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 #include "ui/window/MainWindow.h"
 
 extern char** environ;

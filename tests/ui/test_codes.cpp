@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <memory>
 
 #include "CodeFixtures.h"
@@ -260,13 +262,17 @@ private slots:
 
     // "Puzzles drucken…": the count, size and level, then the file; the
     // sheet has two pages for three small puzzles. A file that cannot be
-    // written is said so.
+    // written is said so, with the system's reason.
     void print_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("written");
-        QTest::newRow("a file") << "sheet.pdf" << true;
-        QTest::newRow("a folder that is not there") << "missing/sheet.pdf" << false;
+        QTest::addColumn<int>("error"); // the system's error, said in its words
+        QTest::newRow("a file") << "sheet.pdf" << true << 0;
+        QTest::newRow("a folder that is not there") << "missing/sheet.pdf" << false << ENOENT;
+#ifndef Q_OS_WIN
+        QTest::newRow("a full device") << "/dev/full" << false << ENOSPC;
+#endif
     }
     void print()
     {
@@ -277,8 +283,9 @@ private slots:
 #endif
         QFETCH(QString, name);
         QFETCH(bool, written);
+        QFETCH(int, error);
         QTemporaryDir folder;
-        const QString file = folder.filePath(name);
+        const QString file = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
         QStringList shown; // size and level the dialog opened with
         QTimer answer;
         answer.setInterval(10);
@@ -301,16 +308,20 @@ private slots:
         Item("Print")->trigger();
         answer.stop();
         QCOMPARE(shown, (QStringList{"6 x 5", "Zufall"}));
-        QCOMPARE(QFile::exists(file), written);
         if (!written) {
-            // The file as the printer was given it.
+            // The file as the printer was given it, and why it failed.
+            QVERIFY(QDir::isAbsolutePath(name) || !QFile::exists(file));
             QCOMPARE(opened.messages->Texts.size(), 1);
-            QVERIFY2(QRegularExpression(QStringLiteral("^Die Datei \\S+[/\\\\]missing[/\\\\]sheet\\.pdf lässt sich nicht schreiben\\.$"))
-                         .match(opened.messages->Texts.front())
-                         .hasMatch(),
-                     qPrintable(opened.messages->Texts.front()));
+            const QString message = opened.messages->Texts.front();
+            // As Qt words it, in the game's language.
+            const QString reason = qt_error_string(error);
+            QVERIFY2(message.startsWith(QStringLiteral("Die Datei ")) &&
+                         message.endsWith(QStringLiteral(" lässt sich nicht schreiben: ") + reason),
+                     qPrintable(message));
+            QVERIFY2(message.contains(file), qPrintable(message));
             return;
         }
+        QVERIFY(QFile::exists(file));
         QVERIFY(opened.messages->Texts.isEmpty());
         QFile sheet(file);
         QVERIFY(sheet.open(QIODevice::ReadOnly));

@@ -130,7 +130,7 @@ QList<TextSpot> WindowTexts(TMainWindow& window)
     for (QLabel* label : {window.availableCaption, window.usedCaption, window.ratingCaption, window.ratingLabel})
         spots << TextSpot{label->objectName(), In(label, &window, label->contentsRect())};
     // The clock, by the width its text takes at the right of its row.
-    if (auto* clock = window.findChild<QLabel*>(QStringLiteral("ClockLabel"))) {
+    if (auto* clock = window.findChild<QLabel*>(QStringLiteral("clockLabel"))) {
         const QSize text = clock->fontMetrics().size(0, clock->text());
         const QRect rect = QStyle::alignedRect(clock->layoutDirection(), clock->alignment(), text, clock->contentsRect());
         spots << TextSpot{clock->objectName(), In(clock, &window, rect)};

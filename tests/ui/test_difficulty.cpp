@@ -17,7 +17,7 @@
 #include "WindowFixture.h"
 
 namespace {
-const QStringList LevelNames{"Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer"};
+const QStringList LevelNames{"Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer", "Extrem"};
 
 // Coverings of the shown numbers, counted to two.
 int CoveringsUpToTwo(TMainWindowProbe& probe)
@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(group->geometry(), QRect(16, 161, 233, 81));
         QCOMPARE(group->title(), QStringLiteral("Schwierigkeit"));
         QCOMPARE(group->font().pixelSize(), window->sizeGroup->font().pixelSize());
-        QCOMPARE(group->ItemCount(), 5);
-        for (int i = 0; i < 5; ++i) {
+        QCOMPARE(group->ItemCount(), 6);
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(Level(i)->text(), LevelNames[i]);
             // Every item's text fits beside its button, "Sehr schwer" too.
             QVERIFY2(Level(i)->sizeHint().width() <= Level(i)->width(),
@@ -132,7 +132,7 @@ private slots:
         }
         QCOMPARE(group->ItemIndex(), 0);
         QVERIFY(Level(0)->isChecked());
-        // Two columns, filled one after the other: three items, then two.
+        // Two columns, filled one after the other: three items, then three.
         for (int i : {1, 2})
             QCOMPARE(Level(i)->x(), Level(0)->x());
         QVERIFY(Level(0)->y() < Level(1)->y() && Level(1)->y() < Level(2)->y());
@@ -140,6 +140,8 @@ private slots:
         QCOMPARE(Level(4)->x(), Level(3)->x());
         QCOMPARE(Level(3)->y(), Level(0)->y());
         QCOMPARE(Level(4)->y(), Level(1)->y());
+        QCOMPARE(Level(5)->x(), Level(3)->x());
+        QCOMPARE(Level(5)->y(), Level(2)->y());
 
         QLabel* caption = window->ratingCaption;
         QCOMPARE(caption->parentWidget(), window->controlPanel);
@@ -184,7 +186,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-        auto* hint = window->findChild<QPushButton*>(QStringLiteral("HintBtn"));
+        auto* hint = window->findChild<QPushButton*>(QStringLiteral("hintButton"));
         QVERIFY(hint);
         const auto oneStopAt = [&](int item) {
             hint->setFocus(Qt::OtherFocusReason);

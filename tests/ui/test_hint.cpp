@@ -48,7 +48,7 @@ class HintTest : public QObject {
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
-    QPushButton* Button() { return window->findChild<QPushButton*>(QStringLiteral("HintBtn")); }
+    QPushButton* Button() { return window->findChild<QPushButton*>(QStringLiteral("hintButton")); }
     const TBoardHint& Hint() { return *HintOf(*window); }
     void PressKey(Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->boardView, Qt::Key_H, modifiers); }
     int UndoSteps() { return static_cast<int>(probe->Game().UndoSteps()); }

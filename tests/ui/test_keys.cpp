@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->boardView));
         QVERIFY(Keys().CursorShown());
         QTest::keyClick(window->boardView, Qt::Key_Tab);
-        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("menuButton"));
         QCOMPARE(QApplication::focusWidget(), menu);
         QTest::keyClick(menu, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->newPuzzleButton));

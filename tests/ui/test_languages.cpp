@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("solutionButton") << "solutionButton" << "Solution";
         QTest::newRow("sizeGroup") << "sizeGroup" << "Board size";
         QTest::newRow("resetButton") << "resetButton" << "Reset";
-        QTest::newRow("HintBtn") << "HintBtn" << "Hint";
+        QTest::newRow("hintButton") << "hintButton" << "Hint";
         QTest::newRow("levelGroup") << "levelGroup" << "Difficulty";
         QTest::newRow("ratingCaption") << "ratingCaption" << "This puzzle:";
         QTest::newRow("ratingLabel") << "ratingLabel" << "several solutions";
@@ -751,9 +751,9 @@ private slots:
             if (!text.isEmpty())
                 fits(control, text);
         }
-        // Five buttons, two groups and their eleven items, four labels (the
+        // Five buttons, two groups and their twelve items, four labels (the
         // clock among them), the ratings.
-        QCOMPARE(checked, 5 + 2 + 11 + 4 + ratings.size());
+        QCOMPARE(checked, 5 + 2 + 12 + 4 + ratings.size());
     }
 };
 

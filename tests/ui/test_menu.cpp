@@ -22,7 +22,7 @@ class MenuTest : public QObject {
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
 
-    QPushButton* Button() const { return window->findChild<QPushButton*>(QStringLiteral("MenuBtn")); }
+    QPushButton* Button() const { return window->findChild<QPushButton*>(QStringLiteral("menuButton")); }
     QMenu* Menu() const { return window->findChild<QMenu*>(QStringLiteral("GameMenu")); }
     QAction* Item(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -75,7 +75,7 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("board") << "boardView";
-        QTest::newRow("the menu's button") << "MenuBtn";
+        QTest::newRow("the menu's button") << "menuButton";
         QTest::newRow("button") << "newPuzzleButton";
         QTest::newRow("used list") << "usedList";
     }

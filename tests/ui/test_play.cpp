@@ -90,7 +90,7 @@ private slots:
         QVERIFY(p.Marks()->Any());
         QVERIFY(p.Keys().CursorShown());
         QVERIFY(p.Game().ToggleMark({9, 9}, {10, 9}).Changed());
-        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("HintBtn")), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("hintButton")), Qt::LeftButton);
         QVERIFY(!HintOf(w)->Hinted().empty());
         const TCellAt anchor{1, 1};
         const TCellAt partner = PartnerOfAnchor(anchor, p.Solution()[1][1].Dir);

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
-#include "platform/RecordFile.h"
+#include "store/RecordFile.h"
 #include "ui/access/Announcer.h"
 #include "ui/aids/GameClock.h"
 #include "ui/aids/Results.h"
@@ -118,12 +118,12 @@ class ResultsTest : public QObject {
     std::int64_t now = 0;
     QStringList heard;
 
-    QLabel* ClockLabel() { return window->findChild<QLabel*>(QStringLiteral("ClockLabel")); }
+    QLabel* clockLabel() { return window->findChild<QLabel*>(QStringLiteral("clockLabel")); }
     // The label as the next second's tick leaves it.
     QString ClockShows()
     {
         window->findChild<TGameClock*>()->Show();
-        return ClockLabel()->text();
+        return clockLabel()->text();
     }
 
     bool Open(std::uint32_t seed)
@@ -176,7 +176,7 @@ private slots:
 
     void clockRunsOnlyWhileTheGameIsActive()
     {
-        QLabel* label = ClockLabel();
+        QLabel* label = clockLabel();
         QVERIFY(label);
         QCOMPARE(label->accessibleName(), QStringLiteral("Zeit"));
         QCOMPARE(ClockShows(), QStringLiteral("0:00"));
@@ -332,10 +332,10 @@ private slots:
         QTRY_VERIFY(again.isActiveWindow());
         auto* clock = again.findChild<TGameClock*>();
         clock->Show();
-        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("ClockLabel"))->text(), QStringLiteral("1:05"));
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("clockLabel"))->text(), QStringLiteral("1:05"));
         now += 2000;
         clock->Show();
-        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("ClockLabel"))->text(), QStringLiteral("1:07"));
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("clockLabel"))->text(), QStringLiteral("1:07"));
         // Left for another: its line with the time of both starts and the hint.
         again.newPuzzleButton->click();
         QCOMPARE(RecordLines(), QStringList{QStringLiteral("size=5x4 level=zufall ms=67000 solved=0 hint=1 undo=0")});
@@ -404,7 +404,7 @@ private slots:
         // The "Tipp" button is the hint too.
         SolveByKeys(0);
         NewPuzzle(0);
-        window->findChild<QPushButton*>(QStringLiteral("HintBtn"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("hintButton"))->click();
         SolveByKeys(61'000);
         QCOMPARE(RecordLines().mid(1), (QStringList{QStringLiteral("size=5x4 level=zufall ms=0 solved=1 hint=0 undo=0"),
                                                     QStringLiteral("size=5x4 level=zufall ms=61000 solved=1 hint=1 undo=0")}));
@@ -417,7 +417,7 @@ private slots:
         NewPuzzle(0);
         SolveByKeys(100'000);
         NewPuzzle(0);
-        window->findChild<QPushButton*>(QStringLiteral("HintBtn"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("hintButton"))->click();
         SolveByKeys(300'000);
         NewPuzzle(5);
         // The puzzle on the board counts once started.
@@ -449,7 +449,7 @@ private slots:
     {
         SolveByKeys(75'000);
         QTest::keyClick(window->boardView, Qt::Key_Tab);
-        QWidget* button = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QWidget* button = window->findChild<QWidget*>(QStringLiteral("menuButton"));
         QCOMPARE(QApplication::focusWidget(), button);
         QList<QStringList> table;
         bool focused = false;

@@ -317,7 +317,7 @@ private slots:
     void hintIsTheBoxAlone()
     {
         heard.clear();
-        window->findChild<QPushButton*>(QStringLiteral("HintBtn"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("hintButton"))->click();
         Key(*window, Qt::Key_H);
         QCoreApplication::processEvents();
         QCOMPARE(messages->Texts.size(), 2);

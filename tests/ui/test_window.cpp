@@ -88,15 +88,15 @@ private slots:
         QTest::newRow("solutionButton") << "solutionButton" << "controlPanel" << QRect(16, 128, 113, 25) << "Lösung";
         QTest::newRow("sizeGroup") << "sizeGroup" << "controlPanel" << QRect(16, 16, 233, 65) << "Spielfeldgröße";
         QTest::newRow("resetButton") << "resetButton" << "controlPanel" << QRect(136, 96, 113, 25) << "Zurücksetzen";
-        QTest::newRow("HintBtn") << "HintBtn" << "controlPanel" << QRect(136, 128, 113, 25) << "Tipp";
+        QTest::newRow("hintButton") << "hintButton" << "controlPanel" << QRect(136, 128, 113, 25) << "Tipp";
         QTest::newRow("levelGroup") << "levelGroup" << "controlPanel" << QRect(16, 161, 233, 81) << "Schwierigkeit";
         QTest::newRow("ratingCaption") << "ratingCaption" << "controlPanel" << QRect(16, 248, 113, 17) << "Dieses Puzzle:";
-        // The clock, in the cell of "Schwierigkeit" right of "Mittel"; it
+        // The clock, between the caption "Spielfeldgröße" and "Menü"; it
         // stands at 0:00 while the window has never been active.
-        QTest::newRow("ClockLabel") << "ClockLabel" << "controlPanel" << QRect(136, 217, 107, 18) << "0:00";
+        QTest::newRow("clockLabel") << "clockLabel" << "controlPanel" << QRect(108, 11, 64, 22) << "0:00";
         QTest::newRow("availableList") << "availableList" << "controlPanel" << QRect(16, 320, 100, 260) << "";
         QTest::newRow("usedList") << "usedList" << "controlPanel" << QRect(136, 320, 100, 265) << "";
-        QTest::newRow("MenuBtn") << "MenuBtn" << "controlPanel" << QRect(177, 11, 72, 22) << "&Menü";
+        QTest::newRow("menuButton") << "menuButton" << "controlPanel" << QRect(177, 11, 72, 22) << "&Menü";
     }
     void layout()
     {
@@ -151,13 +151,13 @@ private slots:
         QCOMPARE(nextTab(window->newPuzzleButton), static_cast<QWidget*>(window->solutionButton));
         QCOMPARE(nextTab(window->solutionButton), static_cast<QWidget*>(window->sizeGroup->Button(1)));
         QCOMPARE(nextTab(window->sizeGroup->Button(1)), static_cast<QWidget*>(window->resetButton));
-        QWidget* hint = window->findChild<QWidget*>(QStringLiteral("HintBtn"));
+        QWidget* hint = window->findChild<QWidget*>(QStringLiteral("hintButton"));
         QCOMPARE(nextTab(window->resetButton), hint);
         QCOMPARE(nextTab(hint), static_cast<QWidget*>(window->levelGroup->Button(0)));
         QCOMPARE(nextTab(window->levelGroup->Button(0)), static_cast<QWidget*>(window->availableList));
         QCOMPARE(nextTab(window->availableList), static_cast<QWidget*>(window->usedList));
         QCOMPARE(nextTab(window->usedList), static_cast<QWidget*>(window->boardView));
-        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("MenuBtn"));
+        QWidget* menu = window->findChild<QWidget*>(QStringLiteral("menuButton"));
         QCOMPARE(nextTab(window->boardView), menu);
         QCOMPARE(nextTab(menu), static_cast<QWidget*>(window->newPuzzleButton));
     }

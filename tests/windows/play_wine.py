@@ -323,6 +323,17 @@ class WineSession(e2e.Session):
         lines = done.stdout.decode("utf-8", "replace").splitlines()
         return lines[0] if lines else ""
 
+    def second_start(self, *arguments):
+        """The installed game started again beside the running one, on the same %APPDATA%: what it ended with."""
+        env = dict(self.env)
+        env.pop("WINEPATH", None)
+        exe = os.path.join(self.drive_c, "Quorvane", "quorvane.exe")
+        try:
+            return subprocess.run(["wine", exe] + list(arguments), env=env, stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=self.deadline.bound(3 * STEP_SECONDS))
+        except subprocess.TimeoutExpired:
+            raise Failure("a second start with %s did not end beside the running game" % " ".join(arguments))
+
     def stop_wine(self):
         """Ends the game, its desktop and every other program of the prefix."""
         subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
@@ -508,6 +519,18 @@ class WinePlay(e2e.Play):
         s.screenshot("01b-pasted.png")
         self.no_box()
         print("wine: Ctrl+C, 'Neues Puzzle' and Ctrl+V gave the first puzzle back through the clipboard")
+
+        # One game per data folder: a second start with --new-game hands the
+        # request over to this game through its named pipe and ends; this
+        # window deals a new puzzle. Ctrl+V brings the first one back.
+        done = s.second_start("--new-game")
+        if done.returncode != 0:
+            raise Failure("the second start ended with %d: %s" % (done.returncode, done.stderr.decode(errors="replace")))
+        s.wait_for("the running game deals the new puzzle the second start asked for", other)
+        s.xdotool("key", "ctrl+v")
+        s.wait_for("Ctrl+V plays the copied code again", back)
+        self.no_box()
+        print("wine: a second start with --new-game handed over to the running game and ended (exit 0)")
         s.move_to(5, 5)
 
         # A press on a free cell moves the pointer from the frame's corner.

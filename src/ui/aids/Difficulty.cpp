@@ -10,14 +10,14 @@
 
 QString LevelName(TLevel level)
 {
-    return QCoreApplication::translate("Level", LevelInfo(level).Name);
+    return LevelText::Name(LevelInfo(level).Name);
 }
 
 QStringList LevelItems()
 {
     QStringList names;
     for (int i = 0; i < LevelItemCount; ++i)
-        names << QCoreApplication::translate("Level", LevelTable[static_cast<std::size_t>(i)].Name);
+        names << LevelText::Name(LevelTable[static_cast<std::size_t>(i)].Name);
     return names;
 }
 
@@ -46,8 +46,13 @@ void ShowRating(QLabel& label, const TRating& rating)
 
 TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget)
 {
+    // The time limit is for the levels that take milliseconds: "Extrem"
+    // takes seconds, and is made to the end rather than dealt as "Zufall".
+    TDealBudget within = budget;
+    if (level == TLevel::Extrem)
+        within.MaxMilliseconds = 0;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const TDealResult result = DealNumbersAtLevel(game, level, budget);
+    const TDealResult result = DealNumbersAtLevel(game, level, within);
     QGuiApplication::restoreOverrideCursor();
     return result;
 }

@@ -18,9 +18,8 @@ class QLabel;
 // A level's name as the player reads it.
 QString LevelName(TLevel level);
 
-// The items of "Schwierigkeit": the levels of the table, in its order, up to
-// "Sehr schwer": the window deals "Extrem" once a puzzle of it is made ahead.
-inline constexpr int LevelItemCount = static_cast<int>(LevelTable.size()) - 1;
+// The items of "Schwierigkeit": the levels of the table, in its order.
+inline constexpr int LevelItemCount = static_cast<int>(LevelTable.size());
 QStringList LevelItems();
 
 // The level an item of the group asks for; None for "Zufall".
@@ -36,7 +35,7 @@ QString RatingText(const TRating& rating);
 void ShowRating(QLabel& label, const TRating& rating);
 
 // How long the window lets the generator look for a puzzle of the level
-// before it keeps the last deal as it is.
+// before it keeps the last deal as it is; not for "Extrem" (DealWithBusyCursor).
 inline constexpr TDealBudget WindowDealBudget = [] {
     TDealBudget budget;
     budget.MaxMilliseconds = 2000;
@@ -44,6 +43,6 @@ inline constexpr TDealBudget WindowDealBudget = [] {
 }();
 
 // Deals the tiled Board at the level (not None) as DealNumbersAtLevel does,
-// with the busy cursor shown meanwhile. No input is handled while it deals:
+// with the busy cursor shown meanwhile; "Extrem" with no time limit. No input is handled while it deals:
 // what the player does meanwhile waits in the queue.
 TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget);

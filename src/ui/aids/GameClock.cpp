@@ -1,34 +1,27 @@
 #include "ui/aids/GameClock.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
 #include <algorithm>
 #include <QWidget>
 
+#include "app/PlayClock.h"
+#include "model/Game.h"
 #include "ui/text/RecordTexts.h"
 
 namespace {
+// While the clock runs, the game is told its time this often.
 constexpr std::int64_t ReportEvery = 10'000;
-
-std::int64_t SteadyNow()
-{
-    static QElapsedTimer since = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return since.elapsed();
-}
 } // namespace
 
-TGameClock::TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, Reporter report, QObject* parent)
-    : QObject(parent), window_(window), now_(SteadyNow), clock_([this] { return now_(); }), report_(std::move(report))
+TGameClock::TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, TPlayClock& account, TGame& game,
+                       QObject* parent)
+    : QObject(parent), window_(window), account_(account)
 {
     label_ = new QLabel(&panel);
-    label_->setObjectName(QStringLiteral("ClockLabel"));
+    label_->setObjectName(QStringLiteral("clockLabel"));
     label_->setGeometry(geometry);
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label_->setAccessibleName(RecordTexts::ClockName());
@@ -41,53 +34,27 @@ TGameClock::TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, R
     // with the game; another program's window does not.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TGameClock::Follow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TGameClock::Follow);
+    // The session starts and stops the account in the first phase.
+    game.Listen([this](const TGameChange&) { Show(); });
     Follow();
+}
+
+const TClock& TGameClock::Clock() const
+{
+    return account_.Clock();
 }
 
 void TGameClock::SetTimeSource(TTimeSource now)
 {
-    const std::int64_t elapsed = clock_.Elapsed();
-    const bool stopped = clock_.Stopped();
-    now_ = std::move(now);
-    clock_.Start(elapsed);
-    if (stopped)
-        clock_.Stop();
-    reported_ = std::min(reported_, elapsed);
-    Show();
-}
-
-void TGameClock::Start(std::int64_t elapsed)
-{
-    clock_.Start(elapsed);
-    reported_ = clock_.Elapsed();
-    Show();
-}
-
-void TGameClock::Stop()
-{
-    clock_.Stop();
-    Report();
+    account_.SetTimeSource(std::move(now));
     Show();
 }
 
 void TGameClock::Follow()
 {
     const bool active = QApplication::activeWindow() != nullptr && !window_.isMinimized() && window_.isVisible();
-    clock_.SetActive(active);
-    if (!active)
-        Report();
+    account_.SetActive(active);
     Show();
-}
-
-void TGameClock::Report()
-{
-    const std::int64_t elapsed = clock_.Elapsed();
-    if (elapsed <= reported_)
-        return;
-    const std::int64_t run = elapsed - reported_;
-    reported_ = elapsed;
-    if (report_)
-        report_(run);
 }
 
 bool TGameClock::eventFilter(QObject* watched, QEvent* event)
@@ -109,16 +76,16 @@ bool TGameClock::eventFilter(QObject* watched, QEvent* event)
 
 void TGameClock::Show()
 {
-    const std::int64_t elapsed = clock_.Elapsed();
+    const std::int64_t elapsed = account_.Elapsed();
     const QString text = QString::fromStdString(ClockText(elapsed));
     if (label_->text() != text) {
         label_->setText(text);
         label_->setAccessibleDescription(text);
     }
-    if (clock_.Running() && elapsed - reported_ >= ReportEvery)
-        Report();
+    if (account_.Running() && account_.Untold() >= ReportEvery)
+        account_.Report();
     // The next whole second, while the clock runs.
-    if (clock_.Running())
+    if (account_.Running())
         tick_.start(static_cast<int>(1000 - elapsed % 1000));
     else
         tick_.stop();

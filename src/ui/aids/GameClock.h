@@ -3,7 +3,9 @@
 // hour on), shown each second. It runs while the game's window or one of its
 // own boxes is active and the window is not minimised, and stands still
 // otherwise; the screen reader finds it as "Zeit" with the time as its
-// description, and is not told each second.
+// description, and is not told each second. The time itself is the
+// session's (app/PlayClock.h): this shows it and says whether the player is
+// with the game.
 
 #include <QObject>
 #include <QRect>
@@ -15,26 +17,19 @@
 
 class QLabel;
 class QWidget;
+class TGame;
+class TPlayClock;
 
 class TGameClock final : public QObject {
     Q_OBJECT
 public:
-    // Hands the time run since it last told on to the game, which keeps it.
-    using Reporter = std::function<void(std::int64_t milliseconds)>;
-
     // The label goes into panel at geometry; window is the one the clock
-    // watches for being active and minimised. The time run is reported when
-    // the clock stands still and every ten seconds while it runs, so a
-    // crash loses ten seconds at most and the game file is not written
-    // every second.
-    TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, Reporter report, QObject* parent);
+    // watches for being active and minimised. The time is the account's; it
+    // is shown anew with every change of the game.
+    TGameClock(QWidget& window, QWidget& panel, const QRect& geometry, TPlayClock& account, TGame& game,
+               QObject* parent);
 
-    // A new puzzle at 0:00, or a resumed one at its saved time.
-    void Start(std::int64_t elapsed = 0);
-    // Solved, or its solution shown.
-    void Stop();
-
-    const TClock& Clock() const { return clock_; }
+    const TClock& Clock() const;
     QLabel* Label() const { return label_; }
     // Another time source from now on, the time so far kept (tests).
     void SetTimeSource(TTimeSource now);
@@ -47,14 +42,9 @@ protected:
 private:
     // Whether the player is with the game: checked on every change of it.
     void Follow();
-    // Tells the game of the time run since the last report.
-    void Report();
 
     QWidget& window_;
-    TTimeSource now_;
-    TClock clock_;
-    Reporter report_;
-    std::int64_t reported_ = 0; // the clock's time as the game knows it
+    TPlayClock& account_;
     QLabel* label_ = nullptr;
     QTimer tick_;
 };

@@ -51,7 +51,7 @@ TBoardHint::TBoardHint(TGame& game, TImage& picture, const TBoardGeometry& geome
 {
     // Beside "Lösung" and under "Zurücksetzen", built as they are.
     button_ = new QPushButton(WindowText::Hint(), place.Panel);
-    button_->setObjectName(QStringLiteral("HintBtn"));
+    button_->setObjectName(QStringLiteral("hintButton"));
     button_->setGeometry(place.Geometry);
     QWidget::setTabOrder(place.TabAfter, button_);
     QWidget::setTabOrder(button_, place.TabBefore);
@@ -93,11 +93,13 @@ THint TBoardHint::Ask() const
 
 void TBoardHint::Present(const THint& hint)
 {
-    if (hint.Outlined == hinted_ && hint.Proof == proof_ && hint.ProposedMarks == proposed_)
+    const std::vector<TNumberedCell> numbered = NumberedCells(hint.Chain);
+    if (hint.Outlined == hinted_ && hint.Proof == proof_ && hint.ProposedMarks == proposed_ && numbered == numbered_)
         return;
     hinted_ = hint.Outlined;
     proof_ = hint.Proof;
     proposed_ = hint.ProposedMarks;
+    numbered_ = numbered;
     picture_->update();
     emit Changed();
 }
@@ -157,11 +159,12 @@ void TBoardHint::SetProposedMarks()
 
 void TBoardHint::Clear()
 {
-    if (hinted_.empty() && proof_.empty() && proposed_.empty())
+    if (hinted_.empty() && proof_.empty() && proposed_.empty() && numbered_.empty())
         return;
     hinted_.clear();
     proof_.clear();
     proposed_.clear();
+    numbered_.clear();
     picture_->update();
     emit Changed();
 }
@@ -210,6 +213,9 @@ void TBoardHint::PaintOverlay(QPainter& painter) const
         PaintProofFrame(painter, CellRect(cell, size));
     for (const TPlacement& mark : proposed_)
         PaintProposedMark(painter, CellRect(mark.Anchor, size), CellRect(mark.Partner, size));
+    for (const TNumberedCell& numbered : numbered_)
+        if (position.IsPlayingCell(numbered.Cell))
+            PaintChainNumber(painter, CellRect(numbered.Cell, size), numbered.Numbers);
     if (hinted_.empty())
         return;
     QRect cells;

@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the aids wing: each aid is a part the window makes, a
+// listener of the game or a caller of its steps; the clock's time and the
+// record of results are the session's, shown and said here.
+//
 // The hint in the window: the button "Tipp" and the key H on the board ask
 // for one step of reasoning about the board as it lies (model/Hint.h). Over
 // the picture it outlines the cells the answer is about, frames the cells its
@@ -15,6 +19,7 @@
 #include "model/Cells.h"
 #include "model/Hint.h"
 #include "ui/board/BoardGeometry.h"
+#include "ui/board/ChainPaint.h"
 
 class QPainter;
 class QPushButton;
@@ -52,6 +57,9 @@ public:
     // The cells the reason shown rests on, and whether a cell is one.
     const std::vector<TCellAt>& Proof() const { return proof_; }
     bool IsProof(TCellAt cell) const;
+    // The cells of the chain showing, with their numbers (none for a hint
+    // with no chain).
+    const std::vector<TNumberedCell>& Numbered() const { return numbered_; }
     // The marks proposed and not set yet, each as its two cells.
     const std::vector<TPlacement>& Proposed() const { return proposed_; }
     // Whether a mark is proposed on the side of cell towards (dc, dr).
@@ -83,6 +91,7 @@ private:
     std::vector<TCellAt> hinted_;
     std::vector<TCellAt> proof_;
     std::vector<TPlacement> proposed_;
+    std::vector<TNumberedCell> numbered_;
 };
 
 // The window's hint, null while the window is being built (tests).

@@ -56,10 +56,10 @@ TStatisticsDialog::TStatisticsDialog(TResults& results, QWidget* parent) : QDial
     note_->setTextFormat(Qt::PlainText);
 
     clear_ = new QPushButton(RecordTexts::ClearButton(), this);
-    clear_->setObjectName(QStringLiteral("ClearStatisticsBtn"));
+    clear_->setObjectName(QStringLiteral("clearStatisticsButton"));
     clear_->setAutoDefault(false);
     close_ = new QPushButton(RecordTexts::CloseButton(), this);
-    close_->setObjectName(QStringLiteral("CloseStatisticsBtn"));
+    close_->setObjectName(QStringLiteral("closeStatisticsButton"));
     close_->setDefault(true);
     connect(clear_, &QPushButton::clicked, this, &TStatisticsDialog::ClearRecord);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the board wing: the window keeps one geometry, which
+// every part that maps pixels to cells reads; the overlays' painters here
+// draw over the picture, never into its canvas.
+//
 // Where the board's cells lie in the picture: the view's side of the board.
 // A cell is the largest square of whole pixels of which Cols x Rows fit the
 // picture's laid-out size, and the picture shrinks to a whole number of

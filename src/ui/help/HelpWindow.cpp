@@ -64,11 +64,11 @@ QString HelpHtml(const QString& text)
 THelpWindow::THelpWindow(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::translate("Help", "Hilfe – Quorvane", "the help window's title"));
+    setWindowTitle(HelpTitle());
     setModal(false);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("HelpText"));
-    text_->setAccessibleName(QCoreApplication::translate("Help", "Hilfe", "what a screen reader calls the help's text"));
+    text_->setAccessibleName(HelpName());
     text_->setOpenLinks(false);
     // A caret to move through the text: a screen reader reads it line by
     // line and word by word with the arrows, and Ctrl+End scrolls to the end.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/text/MenuTexts.h"
 #include "platform/Dialogs.h"
 #include "ui/text/CodeTexts.h"
 
@@ -13,9 +14,9 @@ TCodeDialog::TCodeDialog(QWidget* parent, std::function<void(const QString&)> sa
     : QDialog(parent), say_(std::move(say))
 {
     setObjectName(QStringLiteral("CodeDialog"));
-    setWindowTitle(tr("Puzzle-Code eingeben"));
+    setWindowTitle(MenuTexts::CodeDialogTitle());
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(tr("&Puzzle-Code, etwa 6x5: und 30 Ziffern:"), this);
+    auto* caption = new QLabel(MenuTexts::CodeCaption(), this);
     layout->addWidget(caption);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("CodeEdit"));
@@ -27,9 +28,9 @@ TCodeDialog::TCodeDialog(QWidget* parent, std::function<void(const QString&)> sa
     fault_->setWordWrap(true);
     layout->addWidget(fault_);
     auto* buttons = new QDialogButtonBox(this);
-    play_ = buttons->addButton(tr("Spielen"), QDialogButtonBox::AcceptRole);
+    play_ = buttons->addButton(MenuTexts::Play(), QDialogButtonBox::AcceptRole);
     play_->setDefault(true);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(MenuTexts::CodeCancel(), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TCodeDialog::Play);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/text/MenuTexts.h"
 #include "platform/Dialogs.h"
 #include "ui/help/HelpWindow.h"
 
@@ -32,26 +33,26 @@ QAction* Command(QWidget& window, QMenu& menu, const QString& text, const QKeySe
 
 TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) : QObject(parent)
 {
-    button_ = new QPushButton(tr("&Menü"), place.Panel);
-    button_->setObjectName(QStringLiteral("MenuBtn"));
+    button_ = new QPushButton(MenuTexts::MenuButton(), place.Panel);
+    button_->setObjectName(QStringLiteral("menuButton"));
     button_->setGeometry(place.Geometry);
     QWidget::setTabOrder(place.TabAfter, button_);
     QWidget::setTabOrder(button_, place.TabBefore);
 
     menu_ = new QMenu(button_);
     menu_->setObjectName(QStringLiteral("GameMenu"));
-    menu_->setTitle(tr("Menü"));
-    copyCode_ = Command(window, *menu_, tr("Puzzle-Code kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), "CopyCode");
-    enterCode_ = Command(window, *menu_, tr("Puzzle-Code eingeben…"), {}, "EnterCode");
+    menu_->setTitle(MenuTexts::MenuTitle());
+    copyCode_ = Command(window, *menu_, MenuTexts::CopyCode(), QKeySequence(Qt::CTRL | Qt::Key_C), "CopyCode");
+    enterCode_ = Command(window, *menu_, MenuTexts::EnterCode(), {}, "EnterCode");
     pasteCode_ =
-        Command(window, *menu_, tr("Puzzle aus der Zwischenablage"), QKeySequence(Qt::CTRL | Qt::Key_V), "PasteCode");
-    print_ = Command(window, *menu_, tr("Puzzles drucken…"), {}, "Print");
+        Command(window, *menu_, MenuTexts::PasteCode(), QKeySequence(Qt::CTRL | Qt::Key_V), "PasteCode");
+    print_ = Command(window, *menu_, MenuTexts::Print(), {}, "Print");
     menu_->addSeparator();
 
     // F1 is the board keys' window-wide shortcut already; a second one on the
     // item would make the key ambiguous wherever both answer (on this button),
     // so the item only shows the key, after a tab, where menus show their keys.
-    help_ = new QAction(tr("Hilfe\tF1"), menu_);
+    help_ = new QAction(MenuTexts::Help(), menu_);
     help_->setObjectName(QStringLiteral("Help"));
     menu_->addAction(help_);
     connect(help_, &QAction::triggered, this, [&window] { ShowHelp(&window); });
@@ -63,7 +64,7 @@ TGameMenu::TGameMenu(QWidget& window, const TMenuPlace& place, QObject* parent) 
     connect(menu_, &QMenu::aboutToShow, help_, [this] { help_->setEnabled(true); });
     connect(menu_, &QMenu::aboutToHide, help_, [this] { help_->setEnabled(false); }, Qt::QueuedConnection);
 
-    quit_ = Command(window, *menu_, tr("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), "Quit");
+    quit_ = Command(window, *menu_, MenuTexts::Quit(), QKeySequence(Qt::CTRL | Qt::Key_Q), "Quit");
     connect(quit_, &QAction::triggered, &window, &QWidget::close);
 
     button_->setMenu(menu_);

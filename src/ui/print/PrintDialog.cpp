@@ -9,35 +9,56 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include "model/Code.h"
+#include "model/Generate.h"
+#include "model/LevelsAtSize.h"
 #include "model/Puzzle.h"
 #include "model/Random.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
+#include "store/PuzzleSheet.h"
 #include "ui/print/SheetPainter.h"
+#include "ui/text/PrintTexts.h"
+#include "ui/text/SavingTexts.h"
 
 TPrintDialog::TPrintDialog(QWidget* parent, int sizeIndex, int levelIndex) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintDialog"));
-    setWindowTitle(tr("Puzzles drucken"));
+    setWindowTitle(PrintTexts::Title());
     auto* form = new QFormLayout(this);
     count_ = new QSpinBox(this);
     count_->setRange(1, 100);
     count_->setValue(4);
-    form->addRow(tr("&Anzahl:"), count_);
+    form->addRow(PrintTexts::Count(), count_);
     size_ = new QComboBox(this);
     for (int rows = MinRows; rows <= MaxRows; ++rows)
-        size_->addItem(tr("%1 x %2").arg(rows + 1).arg(rows));
+        size_->addItem(PrintTexts::Size(rows + 1, rows));
     size_->setCurrentIndex(sizeIndex);
-    form->addRow(tr("&Spielfeldgröße:"), size_);
+    form->addRow(PrintTexts::SizeCaption(), size_);
     level_ = new QComboBox(this);
     level_->addItems(LevelItems());
     level_->setCurrentIndex(levelIndex);
-    form->addRow(tr("S&chwierigkeit:"), level_);
+    form->addRow(PrintTexts::LevelCaption(), level_);
+    // A level not made at the size is greyed, as in the window; chosen, it
+    // gives way to the hardest one that is.
+    const auto offer = [this] {
+        const int rows = size_->currentIndex() + MinRows;
+        if (auto* items = qobject_cast<QStandardItemModel*>(level_->model()))
+            for (int i = 0; i < level_->count(); ++i)
+                if (QStandardItem* item = items->item(i))
+                    item->setEnabled(IsMadeAtSize(LevelOfItem(i), rows));
+        const TLevel made = LevelMadeAt(LevelOfItem(level_->currentIndex()), rows);
+        for (int i = 0; i < level_->count(); ++i)
+            if (LevelOfItem(i) == made)
+                level_->setCurrentIndex(i);
+    };
+    offer();
+    connect(size_, &QComboBox::currentIndexChanged, this, offer);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("Weiter…"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(PrintTexts::Next(), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(PrintTexts::Cancel(), QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,10 +72,10 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
     // The system's printers, and printing to a PDF file, in Qt's own dialog;
     // the sheet is laid out for the page the printer has.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(TPrintDialog::tr("Quorvane-Puzzles"));
+    printer.setDocName(PrintTexts::DocumentName());
     printer.setCreator(QStringLiteral("Quorvane"));
     QPrintDialog choice(&printer, &window);
-    choice.setWindowTitle(TPrintDialog::tr("Puzzles drucken"));
+    choice.setWindowTitle(PrintTexts::Title());
     choice.setOption(QAbstractPrintDialog::PrintPageRange, false);
     choice.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     choice.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -68,12 +89,18 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
     std::vector<TDealtPuzzle> puzzles;
     for (int i = 0; i < dialog.Count()->value(); ++i)
         puzzles.push_back(DealPuzzle(rows, level, random));
-    const bool printed = PaintPuzzleSheet(printer, puzzles);
+    // A PDF file is written as the command line writes it, checked, through
+    // a temporary file, so a failure has the system's reason and leaves the
+    // file that was there; on the printer's page.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QString failure;
+    const bool printed = file.isEmpty() ? PaintPuzzleSheet(printer, puzzles)
+                                        : WritePuzzleSheet(file, puzzles, &failure, printer.pageLayout());
     QGuiApplication::restoreOverrideCursor();
     if (printed)
         return;
-    if (!printer.outputFileName().isEmpty())
-        ShowMessage(TPrintDialog::tr("Die Datei %1 lässt sich nicht schreiben.").arg(printer.outputFileName()));
+    if (!file.isEmpty())
+        ShowMessage(SavingTexts::SheetNotWritten(file, failure));
     else
-        ShowMessage(TPrintDialog::tr("Die Puzzles lassen sich nicht drucken."));
+        ShowMessage(PrintTexts::CannotPrint());
 }

@@ -86,3 +86,76 @@ QString UnknownLevel(const QString& given)
         .arg(given, LevelKeys(QCoreApplication::translate("CommandLine", "%1 und %2", "the last two of a list")));
 }
 } // namespace CommandLineText
+
+QString CommandLineText::ArchiveDates(const QString& first, const QString& last)
+{
+    return QCoreApplication::translate("CommandLine", "es gibt die Tage %1 bis %2").arg(first, last);
+}
+
+QString CommandLineText::NoDailyToday(const QString& today, const QString& dates)
+{
+    return QCoreApplication::translate("CommandLine", "für heute, %1, gibt es kein Puzzle des Tages (%2)").arg(today, dates);
+}
+
+QString CommandLineText::DailyWantsDate(const QString& given, const QString& dates)
+{
+    return QCoreApplication::translate("CommandLine", "--daily will ein Datum als JJJJ-MM-TT, "
+                                                      "nicht „%1“ (%2)")
+        .arg(given, dates);
+}
+
+QString CommandLineText::NeedsValue(const QString& option)
+{
+    return QCoreApplication::translate("CommandLine", "%1 braucht einen Wert (Hilfe: quorvane --help)").arg(option);
+}
+
+QString CommandLineText::UnknownOption(const QString& given)
+{
+    return QCoreApplication::translate("CommandLine", "unbekannte Option: %1 (Hilfe: quorvane --help)").arg(given);
+}
+
+QString CommandLineText::UnknownLanguage(const QString& given, const QString& known)
+{
+    return QCoreApplication::translate("CommandLine", "unbekannte Sprache: %1 (bekannt: %2)").arg(given, known);
+}
+
+QString CommandLineText::NotTogether(const QString& option, const QString& other)
+{
+    return QCoreApplication::translate("CommandLine", "%1 und %2 gehen nicht zusammen").arg(option, other);
+}
+
+QString CommandLineText::OnlyWithGenerate(const QString& option)
+{
+    return QCoreApplication::translate("CommandLine", "%1 gilt nur mit --generate").arg(option);
+}
+
+QString CommandLineText::PuzzleWithGenerate()
+{
+    return QCoreApplication::translate("CommandLine", "--puzzle und --generate gehen nicht zusammen");
+}
+
+QString CommandLineText::NewGameWithGenerate()
+{
+    return QCoreApplication::translate("CommandLine", "--new-game und --generate gehen nicht zusammen");
+}
+
+QString CommandLineText::GenerateWantsCount(const QString& given)
+{
+    return QCoreApplication::translate("CommandLine", "--generate will eine Anzahl von 1 bis 1000, nicht „%1“").arg(given);
+}
+
+QString CommandLineText::UnknownSize(const QString& given)
+{
+    return QCoreApplication::translate("CommandLine", "unbekannte Größe „%1“ (es gibt 5x4, 6x5, 7x6, 8x7, 9x8 und 10x9)")
+        .arg(given);
+}
+
+QString CommandLineText::NotAtSize(const QString& level, int cols, int rows)
+{
+    return QCoreApplication::translate("CommandLine", "%1 gibt es nicht in der Größe %2x%3").arg(level).arg(cols).arg(rows);
+}
+
+QString CommandLineText::PdfNeedsName()
+{
+    return QCoreApplication::translate("CommandLine", "--pdf braucht einen Dateinamen");
+}

@@ -32,6 +32,10 @@ QString HelpText()
         "viele verschiedene Steine aufnehmen, wie es Zellen sind, gehören diese Steine ihnen.\n"
         "%5: eine Annahme: Lässt ein Stein an einer Stelle, mit den Regeln darunter "
         "weitergedacht, eine Zelle oder einen Stein ohne Platz, liegt er dort nicht.\n"
+        "%6: dieselbe Annahme eine Stufe tiefer: Lässt ein Stein an einer Stelle, mit allen Regeln von "
+        "\"%5\" weitergedacht, auch ihren Annahmen, eine Zelle oder einen Stein ohne Platz, liegt er dort "
+        "nicht. Der Tipp zeigt dann die ganze Kette, Schritt für Schritt, mit den Nummern der Schritte auf "
+        "dem Spielfeld.\n"
         "\"Dieses Puzzle:\" nennt die Stufe des Puzzles auf dem Spielfeld, bei \"%1\" auch "
         "\"mehrere Lösungen\".\n"
         "\n"
@@ -67,8 +71,18 @@ QString HelpText()
         "\n"
         "Mit einem Bildschirmleser wird nach jeder Aktion gesagt, was sie bewirkt hat. Orca liest beim "
         "Wechsel der Zeile die ganze Zeile vor; Orca+F11 schaltet auf die einzelne Zelle um.",
-        "F1's help: the rules and the keys; %1 to %5 are the levels' names, %1 the deal at random")
+        "F1's help: the rules and the keys; %1 to %6 are the levels' names, %1 the deal at random")
         .arg(LevelName(TLevel::None), LevelName(TLevel::Leicht), LevelName(TLevel::Mittel), LevelName(TLevel::Schwer),
-             LevelName(TLevel::SehrSchwer)) +
+             LevelName(TLevel::SehrSchwer), LevelName(TLevel::Extrem)) +
            QStringLiteral("\n\n") + DailyTexts::Help();
+}
+
+QString HelpTitle()
+{
+    return QCoreApplication::translate("Help", "Hilfe – Quorvane", "the help window's title");
+}
+
+QString HelpName()
+{
+    return QCoreApplication::translate("Help", "Hilfe", "what a screen reader calls the help's text");
 }

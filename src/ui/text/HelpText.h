@@ -4,3 +4,6 @@
 #include <QString>
 
 QString HelpText();
+// The help window's title, and what a screen reader calls its text.
+QString HelpTitle();
+QString HelpName();

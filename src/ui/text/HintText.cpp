@@ -1,6 +1,7 @@
 #include "ui/text/HintText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/text/SpokenText.h"
@@ -152,6 +153,76 @@ QString Set(const TPosition& position, const TStep& step)
     return sentence;
 }
 
+// Where a domino lies, by its row and columns or its column and rows.
+QString Place(TPlacement placement)
+{
+    if (placement.Anchor.Row == placement.Partner.Row)
+        return QCoreApplication::translate("Hint", "in Zeile %1, Spalte %2 und %3", "where a domino lies across")
+            .arg(placement.Anchor.Row)
+            .arg(placement.Anchor.Col)
+            .arg(placement.Partner.Col);
+    return QCoreApplication::translate("Hint", "in Spalte %1, Zeile %2 und %3", "where a domino stands")
+        .arg(placement.Anchor.Col)
+        .arg(placement.Anchor.Row)
+        .arg(placement.Partner.Row);
+}
+
+QString Wall(const TPosition& position, const TLink& link)
+{
+    if (link.IsPair)
+        return QCoreApplication::translate("Hint", "Dann bliebe für Stein %1 kein Platz.").arg(Label(link.Pair));
+    return WithCell(QCoreApplication::translate("Hint", "Dann bliebe für die %1 in Zeile %2, Spalte %3 kein Partner."),
+                    position, link.Cell);
+}
+
+// One sentence per link of the chain, numbered as the cells over the board
+// are; the inner assumption's links indented under it.
+QString Chain(const TPosition& position, const std::vector<TLink>& chain)
+{
+    QStringList lines;
+    int number = 0;
+    for (const TLink& link : chain) {
+        QString sentence;
+        switch (link.Kind) {
+        case TLinkKind::Assume:
+            sentence = QCoreApplication::translate("Hint", "Angenommen, Stein %1 läge %2:")
+                           .arg(Label(position, link.Placement), Place(link.Placement));
+            break;
+        case TLinkKind::InnerAssume:
+            sentence = QCoreApplication::translate("Hint", "Läge dann noch Stein %1 %2:")
+                           .arg(Label(position, link.Placement), Place(link.Placement));
+            break;
+        case TLinkKind::Lay:
+            sentence = QCoreApplication::translate("Hint", "Stein %1 müsste %2 liegen.")
+                           .arg(Label(position, link.Placement), Place(link.Placement));
+            break;
+        case TLinkKind::RuleOut: {
+            QStringList gone;
+            for (const TPlacement& placement : link.Placements)
+                gone << QCoreApplication::translate("Hint", "Stein %1 könnte nicht mehr %2 liegen.")
+                            .arg(Label(position, placement), Place(placement));
+            sentence = gone.join(QLatin1Char(' '));
+            break;
+        }
+        case TLinkKind::LeftEmpty:
+            sentence = Wall(position, link);
+            break;
+        case TLinkKind::InnerGone:
+            // The conclusion closes the wall's line: it has no cells of its own.
+            if (!lines.isEmpty())
+                lines.back() += QLatin1Char(' ') + QCoreApplication::translate("Hint", "Also liegt Stein %1 dort nicht.")
+                                                       .arg(Label(position, link.Placement));
+            continue;
+        }
+        const QString indent = link.Inner ? QStringLiteral("    ") : QString();
+        lines << indent + QStringLiteral("%1. %2").arg(++number).arg(sentence);
+    }
+    if (!chain.empty())
+        lines.back() += QLatin1Char(' ') + QCoreApplication::translate("Hint", "Also liegt Stein %1 hier nicht.")
+                                               .arg(Label(position, chain.front().Placement));
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The assumption one level deeper: what its trial runs into.
 QString DeepAssumption(const TPosition& position, const TStep& step)
 {
@@ -211,6 +282,8 @@ QString Marks(const TPosition& position, const THint& hint)
             .arg(step.EmptyCell.Row)
             .arg(step.EmptyCell.Col);
     case TRule::DeepAssumption:
+        if (!hint.Chain.empty())
+            return Chain(position, hint.Chain);
         return DeepAssumption(position, step);
     default:
         return {};

@@ -1,4 +1,7 @@
 #pragma once
+// Who owns what in the text wing: every sentence the player reads or hears,
+// and every translate call, is in this folder, one file per part.
+//
 // The language the game speaks: German, its source language, or English.
 // The desktop's choice (QLocale::system().uiLanguages()) or --language picks
 // it; German wherever the game has no translation, the C locale included.

@@ -12,4 +12,17 @@ QString OneSolution()
 {
     return QCoreApplication::translate("Level", "eine Lösung", "what a puzzle is whose one covering no level finds");
 }
+
+QString NotMadeAtSize(int cols, int rows)
+{
+    return QCoreApplication::translate("Level", "Bei %1 x %2 kann das Spiel noch keine Puzzles dieser Stufe erzeugen.",
+                                       "tooltip of a level's greyed item")
+        .arg(cols)
+        .arg(rows);
+}
+
+QString Name(const char* tableName)
+{
+    return QCoreApplication::translate("Level", tableName);
+}
 } // namespace LevelText

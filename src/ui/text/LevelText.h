@@ -7,4 +7,8 @@
 namespace LevelText {
 QString SeveralSolutions();
 QString OneSolution();
+// The tooltip of a level's item at a size where no puzzle of it is made.
+QString NotMadeAtSize(int cols, int rows);
+// A level's name from the table, in the language installed.
+QString Name(const char* tableName);
 } // namespace LevelText

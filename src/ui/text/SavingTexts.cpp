@@ -32,6 +32,11 @@ QString CannotWriteFile(const QString& path, const QString& reason)
     return QCoreApplication::translate("CommandLine", "die Datei „%1“ lässt sich nicht schreiben: %2").arg(path, reason);
 }
 
+QString SheetNotWritten(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("TPrintDialog", "Die Datei %1 lässt sich nicht schreiben: %2").arg(path, reason);
+}
+
 QString CannotWriteOutput(const QString& reason)
 {
     return QCoreApplication::translate("CommandLine", "die Standardausgabe lässt sich nicht schreiben: %1").arg(reason);
@@ -44,3 +49,9 @@ QString NoAnswer(const QString& folder)
         .arg(folder);
 }
 } // namespace SavingTexts
+
+QString SavingTexts::MovedAside(const QString& path)
+{
+    return QCoreApplication::translate("TGameStore", "Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
+        .arg(path);
+}

@@ -2,7 +2,6 @@
 // its date kept in the game.
 
 #include "data/DailyArchive.h"
-#include "model/Code.h"
 #include "platform/Dialogs.h"
 #include "ui/access/SpokenActions.h"
 #include "ui/text/DailyTexts.h"
@@ -10,11 +9,7 @@
 
 bool TMainWindow::StartDaily(const TDate& date)
 {
-    const std::optional<std::string> code = DailyArchive().CodeOf(date);
-    const TCodeCheck check = code ? ReadCode(*code) : TCodeCheck{};
-    if (!code || !check.Accepted())
-        return false;
-    return session_.StartFromCode(check, date);
+    return session_.StartDaily(date);
 }
 
 void TMainWindow::PlayTodaysPuzzle()

@@ -18,6 +18,7 @@
 #include "ui/access/SpokenActions.h"
 #include "ui/aids/EdgeMarksView.h"
 #include "ui/aids/GameClock.h"
+#include "ui/aids/LevelOffer.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/Results.h"
 #include "ui/aids/StatisticsDialog.h"
@@ -61,12 +62,21 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role = QPa
 } // namespace
 
 TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
+    : TMainWindow(nullptr, random, parent, std::move(start))
+{
+}
+
+TMainWindow::TMainWindow(TSession& session, QWidget* parent) : TMainWindow(&session, nullptr, parent, {}) {}
+
+TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Starter start)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           // Windows would give the fixed-size window a sizing frame and a
                           // greyed maximise button; other systems ignore this.
                           Qt::MSWindowsFixedSizeDialogHint),
-      session_(random ? *random : static_cast<Random&>(Randomizer)), start_(std::move(start))
+      ownSession_(session ? nullptr
+                          : std::make_unique<TSession>(random ? *random : static_cast<Random&>(Randomizer))),
+      session_(session ? *session : *ownSession_), start_(std::move(start))
 {
     // The handlers reach the window through TheMainWindow, from the very first one on.
     TheMainWindow = this;
@@ -80,8 +90,9 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
         },
         false, TGame::TPhase::First);
     new TDominoListsView(session_.Game(), *availableList, *usedList, this);
-    // A puzzle at a level is looked for with the busy cursor, within the budget.
-    session_.Game().SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
+    // A puzzle at a level that was not made ahead is looked for with the
+    // busy cursor, within the budget.
+    session_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
 
     // The game is saved before anyone hears of a change; the parts hear of it
     // in their phase, within it in the order they are made here. Each that
@@ -106,14 +117,16 @@ TMainWindow::TMainWindow(Random* random, QWidget* parent, Starter start)
                            return std::pair{chosen.Rows - 4, LevelItem(chosen.Level)};
                        }},
                       *menu, *announcer, this);
-    // The clock in the cell the group "Schwierigkeit" leaves free, right of
-    // "Mittel", its text at the right: clear of the group's frame and caption
-    // in every style (Windows draws the frame's top line through the caption
-    // row). The results hear of a solve before the congratulation, which
-    // tells them it was shown.
-    Clock = new TGameClock(*this, *controlPanel, QRect(136, 217, 107, 18),
-                           [this](std::int64_t milliseconds) { session_.Game().AddPlayTime(milliseconds); }, this);
-    Results = new TResults(session_.Game(), *this, *Clock, *announcer, this);
+    // The clock in the caption row of "Spielfeldgröße", between the caption
+    // and "Menü", its text at the right ("Schwierigkeit" has no cell left for
+    // it, and above or below the board the room changes with its size). It
+    // fills its box with the panel's colour, so a style that draws the
+    // group's top line through the caption row draws none through the time.
+    // The results hear of a solve before the congratulation, which tells
+    // them it was shown.
+    Clock = new TGameClock(*this, *controlPanel, QRect(108, 11, 64, 22), session_.Clock(), session_.Game(), this);
+    Clock->Label()->setAutoFillBackground(true);
+    Results = new TResults(session_, *this, *announcer, this);
     // "Puzzle des Tages" before "Statistik", where its streak is; its key
     // works anywhere in the window, as the menu's other keys do.
     auto* daily = new QAction(DailyTexts::MenuItem(), this);
@@ -152,6 +165,7 @@ void TMainWindow::ShowNewGame()
     sizeGroup->SetItemIndex(position.Rows - 4);
     levelGroup->SetItemIndex(LevelItem(session_.Game().Level()));
     syncing_ = false;
+    OfferLevelsAt(*levelGroup, position.Rows);
     ShowRating(*ratingLabel, session_.Game().Rating());
 }
 

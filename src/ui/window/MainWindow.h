@@ -1,8 +1,9 @@
 #pragma once
 // Who owns what in the window wing: the main window lays out the controls,
 // draws the board's picture from the game's position and forwards the
-// player's input. It holds the session (src/app/Session.h), which owns the
-// game and the choices of size and level and starts every game; the window
+// player's input. It is a view of the session (src/app/Session.h), which owns
+// the game, the choices of size and level, the store, the record of results,
+// the clock's time and the data folder, and starts every game; the window
 // asks the session for new games and the game for every step. The parts
 // beside it (ui/input, ui/access, ui/aids, ui/lists, ui/menu, ui/print) are
 // each a listener of the game's changes or a caller of the session; every
@@ -27,6 +28,7 @@
 #include "ui/aids/Difficulty.h"
 
 #include <functional>
+#include <memory>
 
 class TGameClock;
 class TResults;
@@ -42,6 +44,9 @@ public:
     // random, when given, replaces the clock-seeded generator for the whole
     // life of the window (tests); it must outlive the window.
     explicit TMainWindow(Random* random = nullptr, QWidget* parent = nullptr, Starter start = {});
+    // The window of a session made before it (the program's: it holds the
+    // data folder and keeps the game); the session must outlive the window.
+    explicit TMainWindow(TSession& session, QWidget* parent = nullptr);
     ~TMainWindow() override;
 
     QWidget* controlPanel = nullptr;
@@ -154,9 +159,13 @@ private:
     // The item of "Schwierigkeit" that asks for level.
     static int LevelItem(TLevel level);
 
+    TMainWindow(TSession* session, Random* random, QWidget* parent, Starter start);
+
     ClockRandom Randomizer;
-    // The game and the choices; the window asks it to start every game.
-    TSession session_;
+    // The game and the choices; the window asks it to start every game. A
+    // window made without one has its own.
+    std::unique_ptr<TSession> ownSession_;
+    TSession& session_;
 
     TPoint BoardArea;
     // Where the cells lie in the picture, laid out from BoardArea for the

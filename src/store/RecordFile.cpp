@@ -1,6 +1,6 @@
-#include "platform/RecordFile.h"
+#include "store/RecordFile.h"
 
-#include "platform/RegularFile.h"
+#include "store/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/print/PuzzleSheet.h"
+#include "store/PuzzleSheet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "platform/RegularFile.h"
+#include "store/RegularFile.h"
 #include "ui/print/SheetPainter.h"
 
 namespace {
@@ -43,7 +43,13 @@ bool CanWriteSheet(const QString& fileName, QString* failure)
     return true;
 }
 
-bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles, QString* failure)
+QPageLayout SheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& puzzles, QString* failure,
+                      const QPageLayout& layout)
 {
     // Written to a temporary file beside the target and renamed over it at
     // the end, so that a kill or a full disk leaves the old file or a whole
@@ -62,7 +68,7 @@ bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& 
     };
     if (!device.open(QIODevice::WriteOnly))
         return failed();
-    if (!DrawPuzzleSheet(device, puzzles) || !device.flush() || device.error() != QFileDevice::NoError)
+    if (!DrawPuzzleSheet(device, puzzles, layout) || !device.flush() || device.error() != QFileDevice::NoError)
         return failed();
     if (inPlace) {
         direct.close();
@@ -77,13 +83,12 @@ bool WritePuzzleSheet(const QString& fileName, const std::vector<TDealtPuzzle>& 
     return true;
 }
 
-bool DrawPuzzleSheet(QIODevice& device, const std::vector<TDealtPuzzle>& puzzles)
+bool DrawPuzzleSheet(QIODevice& device, const std::vector<TDealtPuzzle>& puzzles, const QPageLayout& layout)
 {
     QPdfWriter writer(&device);
     writer.setTitle(QStringLiteral("Quorvane"));
     writer.setCreator(QStringLiteral("Quorvane"));
     writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(layout);
     return PaintPuzzleSheet(writer, puzzles);
 }

@@ -1,4 +1,9 @@
 #pragma once
+// Who owns what in the store wing: the files of the data folder, every write
+// checked and none replacing a good file with a broken one. The session
+// (src/app/Session.h) owns the game's store and the record of results; the
+// command line writes the sheet (PuzzleSheet.h). Nothing in src/ui opens one.
+//
 // Where the game is kept between starts: one file in the application's data
 // folder, written after every step, read and checked at start. A file that
 // cannot be used (not a regular file among them: it is never opened) is
@@ -17,7 +22,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/GameWriter.h"
+#include "store/GameWriter.h"
 
 class TGame;
 

@@ -1,4 +1,4 @@
-#include "platform/RegularFile.h"
+#include "store/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

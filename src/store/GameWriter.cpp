@@ -1,4 +1,4 @@
-#include "app/GameWriter.h"
+#include "store/GameWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/GameStore.h"
+#include "store/GameStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include "model/Game.h"
 #include "model/SavedGame.h"
 #include "platform/Dialogs.h"
-#include "platform/RegularFile.h"
+#include "store/RegularFile.h"
 #include "ui/text/SavingTexts.h"
 
 QString TGameStore::DefaultPath()
@@ -84,8 +84,7 @@ QString TGameStore::MoveAside()
         return path_;
     }
     movedTo_ = aside;
-    ShowMessage(QCoreApplication::translate("TGameStore", "Das gespeicherte Spiel konnte nicht gelesen werden; es liegt jetzt unter %1.")
-                    .arg(QDir::toNativeSeparators(aside)));
+    ShowMessage(SavingTexts::MovedAside(QDir::toNativeSeparators(aside)));
     return aside;
 }
 
