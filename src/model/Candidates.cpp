@@ -11,17 +11,6 @@ std::uint64_t PairBit(int pair) { return std::uint64_t{1} << pair; }
 
 } // namespace
 
-int CountCells(TCellBits bits)
-{
-    return std::popcount(static_cast<std::uint64_t>(bits)) + std::popcount(static_cast<std::uint64_t>(bits >> 64));
-}
-
-int LowestCell(TCellBits bits)
-{
-    const auto low = static_cast<std::uint64_t>(bits);
-    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(bits >> 64));
-}
-
 TDomino PairOfIndex(int index)
 {
     std::int32_t high = 1;
@@ -62,6 +51,14 @@ void TCandidateGrid::Build()
             lastColumn_ |= CellBit(cell);
     }
     pairEdges_.assign(PairSlots, {});
+    for (int cell = 0; cell < MaxGridCells; ++cell)
+        for (const bool across : {true, false}) {
+            const int other = across ? cell + 1 : cell + cols_;
+            const std::int32_t a = cell < n ? Number(cell) : 0;
+            const std::int32_t b = other < n ? Number(other) : 0;
+            (across ? pairAcross_ : pairDown_)[cell] = static_cast<std::int8_t>(
+                a < 1 || a > MaxGridValue || b < 1 || b > MaxGridValue ? -1 : PairIndex(a, b));
+        }
     for (int cell = 0; cell < n; ++cell)
         for (const bool across : {true, false}) {
             if (across ? HasCell(lastColumn_, cell) : cell + cols_ >= n)
@@ -96,30 +93,6 @@ bool TCandidateGrid::Locate(TPlacement placement, int& anchor, bool& across) con
     return true;
 }
 
-int TCandidateGrid::PairAt(int anchor, bool across) const
-{
-    const std::int32_t a = Number(anchor);
-    const std::int32_t b = Number(across ? anchor + 1 : anchor + cols_);
-    if (a < 1 || a > MaxGridValue || b < 1 || b > MaxGridValue)
-        return -1;
-    return PairIndex(a, b);
-}
-
-TEdgeBits TCandidateGrid::Touching(TCellBits cells) const
-{
-    return {(cells | (cells >> 1)) & edges_.Across, (cells | (cells >> cols_)) & edges_.Down};
-}
-
-TCellBits TCandidateGrid::CellsOf(const TEdgeBits& edges) const
-{
-    return edges.Across | (edges.Across << 1) | edges.Down | (edges.Down << cols_);
-}
-
-TCellBits TCandidateGrid::Grow(TCellBits cells) const
-{
-    return (cells | ((cells & ~lastColumn_) << 1) | ((cells & ~firstColumn_) >> 1) | (cells << cols_) | (cells >> cols_)) &
-           all_;
-}
 
 TEdgeBits TCandidateGrid::Adjacent(TCellBits cells) const
 {

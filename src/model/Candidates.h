@@ -9,6 +9,7 @@
 // holds the bit of the left cell of each candidate lying across, a "down"
 // mask the bit of the upper cell of each candidate standing.
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -25,9 +26,16 @@ inline constexpr int MaxGridValue = 10;
 
 inline constexpr TCellBits CellBit(int cell) { return TCellBits{1} << cell; }
 inline bool HasCell(TCellBits bits, int cell) { return ((bits >> cell) & 1U) != 0; }
-int CountCells(TCellBits bits);
+inline int CountCells(TCellBits bits)
+{
+    return std::popcount(static_cast<std::uint64_t>(bits)) + std::popcount(static_cast<std::uint64_t>(bits >> 64));
+}
 // The lowest cell of a non-empty set.
-int LowestCell(TCellBits bits);
+inline int LowestCell(TCellBits bits)
+{
+    const auto low = static_cast<std::uint64_t>(bits);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(bits >> 64));
+}
 
 // A set of placements: across and down masks by anchor.
 struct TEdgeBits {
@@ -84,17 +92,28 @@ public:
     // playing cells, whichever is named first; false for anything else.
     bool Locate(TPlacement placement, int& anchor, bool& across) const;
     // The pair a placement would use, or -1 when a cell shows no valid number.
-    int PairAt(int anchor, bool across) const;
+    int PairAt(int anchor, bool across) const { return (across ? pairAcross_ : pairDown_)[anchor]; }
 
     // Every placement on the board, and those that carry one pair.
     const TEdgeBits& Edges() const { return edges_; }
     const TEdgeBits& PairEdges(int pair) const { return pairEdges_[static_cast<std::size_t>(pair)]; }
     // The placements that cover any cell of cells.
-    TEdgeBits Touching(TCellBits cells) const;
+    TEdgeBits Touching(TCellBits cells) const
+    {
+        return {(cells | (cells >> 1)) & edges_.Across, (cells | (cells >> cols_)) & edges_.Down};
+    }
     // The cells covered by any placement of edges.
-    TCellBits CellsOf(const TEdgeBits& edges) const;
+    TCellBits CellsOf(const TEdgeBits& edges) const
+    {
+        return edges.Across | (edges.Across << 1) | edges.Down | (edges.Down << cols_);
+    }
     // The cells edge-adjacent to any cell of cells (cells included).
-    TCellBits Grow(TCellBits cells) const;
+    TCellBits Grow(TCellBits cells) const
+    {
+        return (cells | ((cells & ~lastColumn_) << 1) | ((cells & ~firstColumn_) >> 1) | (cells << cols_) |
+                (cells >> cols_)) &
+               all_;
+    }
     // The placements on two neighbouring cells of cells, whatever their numbers.
     TEdgeBits Adjacent(TCellBits cells) const;
     // The first group, lowest cell first, with an odd number of cells among
@@ -114,6 +133,9 @@ private:
     TCellBits lastColumn_ = 0;    // cells with no right neighbour
     TEdgeBits edges_;
     std::vector<TEdgeBits> pairEdges_;
+    // PairAt by anchor, read by every rule in its inner loops.
+    std::int8_t pairAcross_[MaxGridCells] = {};
+    std::int8_t pairDown_[MaxGridCells] = {};
 };
 
 // The state the rules work on: which cells and pairs are still undecided,

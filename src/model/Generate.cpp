@@ -199,23 +199,20 @@ bool Repair(TPuzzle& puzzle, TLevel level, TCandidateGrid& grid)
     return true;
 }
 
-// How hard the rules find a deal aimed at the hardest level, from where
-// those of "Schwer" stop: how many candidates one assumption of "Sehr
-// schwer" rules out there (none: that level is stuck from the start), and
-// only when those are few, the deal's level.
+// How hard the rules find a deal aimed at the hardest level. From where
+// "Schwer" stops, the assumption of "Sehr schwer" goes in rounds: each
+// round rules out every candidate one assumption refutes there, then
+// "Schwer" goes on. The round that rules out the fewest is where the level
+// comes closest to getting stuck; none at all there, and it is stuck.
 struct THardness {
     bool Beyond = false;           // one covering, and "Schwer" does not finish it
-    int Removals = 0;
+    int Removals = 0;              // the fewest a round ruled out (above the limit: cut short)
     TCellBits Hard = 0;            // the cells free where "Schwer" stops
     bool Known = false;            // Level is the deal's
     TLevel Level = TLevel::None;
 };
 
-// Removals at most this many are rated in full: the assumptions may get
-// stuck after them.
-constexpr int RatedRemovals = 2;
-
-THardness Measure(const TCandidateGrid& grid, int limit)
+THardness Measure(const TCandidateGrid& grid, const TEdgeBits& tiling, int limit)
 {
     THardness hardness;
     TCandidates state(grid);
@@ -228,17 +225,25 @@ THardness Measure(const TCandidateGrid& grid, int limit)
         return hardness;
     hardness.Beyond = true;
     hardness.Hard = state.FreeCells();
-    hardness.Removals = CountAssumptionRemovals(state, limit);
-    if (hardness.Removals > RatedRemovals)
-        return hardness;
-    hardness.Known = true;
-    for (const TLevel level : {TLevel::SehrSchwer, TLevel::Extrem}) {
-        Reason(state, level);
-        if (state.IsSolved()) {
-            hardness.Level = level;
+    hardness.Removals = std::numeric_limits<int>::max();
+    for (;;) {
+        TEdgeBits removed;
+        const int removals = CountAssumptionRemovals(state, limit, &removed, tiling);
+        hardness.Removals = std::min(hardness.Removals, removals);
+        if (removals == 0)
             break;
+        state.Remove(removed);
+        Reason(state, TLevel::Schwer);
+        if (state.IsSolved()) {
+            hardness.Known = true;
+            hardness.Level = TLevel::SehrSchwer;
+            return hardness;
         }
     }
+    // "Sehr schwer" is stuck; the deeper assumption goes on from there.
+    hardness.Known = true;
+    Reason(state, TLevel::Extrem);
+    hardness.Level = state.IsSolved() ? TLevel::Extrem : TLevel::None;
     return hardness;
 }
 
@@ -247,17 +252,21 @@ constexpr int ClimbStepsPerDomino = 40;
 constexpr int StaleClimbStepsPerDomino = 4;
 
 // From a deal of "Sehr schwer", a climb over pair swaps that keep one
-// covering and need more than "Schwer": a change stays when one assumption
-// rules out no more candidates than before where "Schwer" stops, until the
-// rules of "Sehr schwer" get stuck and those of "Extrem" finish the deal.
+// covering and need more than "Schwer": a change stays when the round of
+// fewest removals rules out no more than before, until the rules of "Sehr
+// schwer" get stuck and those of "Extrem" finish the deal. The tiling's own
+// dominoes are never tried: no rule rules out a placement of a covering.
 // True, and the board holds that deal, when it gets there within its changes.
 bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
 {
     Random& random = puzzle.Rand();
     TDeal deal = ReadDeal(puzzle);
     const int dominoes = static_cast<int>(deal.Anchor.size());
+    TEdgeBits tiling;
+    for (int d = 0; d < dominoes; ++d)
+        (deal.Partner[d] == deal.Anchor[d] + 1 ? tiling.Across : tiling.Down) |= CellBit(deal.Anchor[d]);
     grid.SetNumbers(deal.Numbers);
-    THardness current = Measure(grid, std::numeric_limits<int>::max() - 1);
+    THardness current = Measure(grid, tiling, std::numeric_limits<int>::max() - 1);
     if (!current.Beyond)
         return false;
     for (int step = 0, stale = 0; step < ClimbStepsPerDomino * dominoes && stale < StaleClimbStepsPerDomino * dominoes;
@@ -265,13 +274,13 @@ bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
         TChange back;
         SwapPairs(deal, current.Hard, current.Hard, random, back);
         grid.SetNumbers(deal.Numbers);
-        const THardness next = Measure(grid, current.Removals + 2);
+        // One change in three may lose a little, so the climb gets off a ledge.
+        const int slack = random.Next(3) == 0 ? 2 : 0;
+        const THardness next = Measure(grid, tiling, current.Removals + 2);
         if (next.Known && next.Level == TLevel::Extrem) {
             WriteDeal(puzzle, deal);
             return true;
         }
-        // One change in three may lose a little, so the climb gets off a ledge.
-        const int slack = random.Next(3) == 0 ? 2 : 0;
         if (next.Beyond && next.Removals <= current.Removals + slack && !(next.Known && next.Level == TLevel::None)) {
             if (next.Removals < current.Removals)
                 stale = 0;
@@ -294,6 +303,9 @@ int TopSteps(const TPuzzle& puzzle, TLevel level)
     Reason(state, level, &steps);
     return steps;
 }
+
+// How many rivals a "Sehr schwer" deal that one assumption finishes gets.
+constexpr int SehrSchwerRivals = 2;
 
 // The playing cells as InitBoard leaves them, for a new tiling.
 void Untile(TPuzzle& puzzle)
@@ -333,13 +345,18 @@ TDealResult DealNumbersAtLevel(TPuzzle& puzzle, TLevel level, const TDealBudget&
         const bool top = level == TLevel::Extrem;
         if (top ? Repair(puzzle, LevelBelow(level), grid) && Climb(puzzle, grid) : Repair(puzzle, level, grid)) {
             result.Found = true;
-            // A "Sehr schwer" deal that one assumption finishes gets one
-            // rival on the same tiling; the one that needs more assumptions stays.
+            // A "Sehr schwer" deal that one assumption finishes gets a few
+            // rivals on the same tiling; the first that needs more
+            // assumptions takes its place.
             if (level == TLevel::SehrSchwer && TopSteps(puzzle, level) == 1) {
                 const TDeal first = ReadDeal(puzzle);
-                puzzle.DealNumbers();
-                ++result.Deals;
-                if (!Repair(puzzle, level, grid) || TopSteps(puzzle, level) <= 1)
+                bool harder = false;
+                for (int rival = 0; rival < SehrSchwerRivals && !harder; ++rival) {
+                    puzzle.DealNumbers();
+                    ++result.Deals;
+                    harder = Repair(puzzle, level, grid) && TopSteps(puzzle, level) > 1;
+                }
+                if (!harder)
                     WriteDeal(puzzle, first);
             }
             return result;

@@ -106,11 +106,12 @@ bool PairSingle(const TCandidates& state, TFound& found)
 
 // Every place left for a pair covers the same cell: that cell gets this pair,
 // so no other pair can lie on it.
-bool PairCoversCell(const TCandidates& state, TFound& found)
+bool PairCoversCell(const TCandidates& state, TFound& found, bool all)
 {
     if (!state.PairsMustAllBeLaid())
         return false;
     const TCandidateGrid& grid = state.Grid();
+    bool any = false;
     for (std::uint64_t pairs = state.OpenPairs(); pairs != 0; pairs &= pairs - 1) {
         const int pair = std::countr_zero(pairs);
         const TEdgeBits edges = state.OfPair(pair);
@@ -125,21 +126,26 @@ bool PairCoversCell(const TCandidates& state, TFound& found)
         const TEdgeBits removed = state.OfCell(cell) & ~grid.PairEdges(pair);
         if (!removed.Any())
             continue;
-        found.Rule = TRule::PairCoversCell;
-        found.Removed = removed;
-        found.Cell = cell;
-        found.Pair = pair;
-        found.Proof = grid.CellsOf(edges);
-        return true;
+        if (!any) {
+            found.Rule = TRule::PairCoversCell;
+            found.Cell = cell;
+            found.Pair = pair;
+            found.Proof = grid.CellsOf(edges);
+        }
+        found.Removed |= removed;
+        any = true;
+        if (!all)
+            return true;
     }
-    return false;
+    return any;
 }
 
 // Every candidate of a cell uses the same pair: that pair lies on this cell,
 // so it lies nowhere else.
-bool CellUsesPair(const TCandidates& state, TFound& found)
+bool CellUsesPair(const TCandidates& state, TFound& found, bool all)
 {
     const TCandidateGrid& grid = state.Grid();
+    bool any = false;
     for (TCellBits cells = state.FreeCells(); cells != 0; cells &= cells - 1) {
         const int cell = LowestCell(cells);
         const std::uint64_t pairs = PairsOfCell(state, cell);
@@ -150,25 +156,31 @@ bool CellUsesPair(const TCandidates& state, TFound& found)
         const TEdgeBits removed = state.OfPair(pair) & ~own;
         if (!removed.Any())
             continue;
-        found.Rule = TRule::CellUsesPair;
-        found.Removed = removed;
-        found.Cell = cell;
-        found.Pair = pair;
-        found.Proof = grid.CellsOf(own) & ~CellBit(cell);
-        return true;
+        if (!any) {
+            found.Rule = TRule::CellUsesPair;
+            found.Cell = cell;
+            found.Pair = pair;
+            found.Proof = grid.CellsOf(own) & ~CellBit(cell);
+        }
+        found.Removed |= removed;
+        any = true;
+        if (!all)
+            return true;
     }
-    return false;
+    return any;
 }
 
 // A domino whose lay would close in an odd number of free cells, which no
 // dominoes can fill, cannot lie there. The lay takes its pair with it, so
-// the other places of that pair no longer join cells either.
-bool Parity(const TCandidates& state, TFound& found)
+// the other places of that pair no longer join cells either. With all,
+// every such domino at once (found tells of the first).
+bool Parity(const TCandidates& state, TFound& found, bool all)
 {
     const TCandidateGrid& grid = state.Grid();
     const TEdgeBits& live = state.Live();
-    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
-        const int anchor = LowestCell(all);
+    bool any = false;
+    for (TCellBits anchors = live.Across | live.Down; anchors != 0; anchors &= anchors - 1) {
+        const int anchor = LowestCell(anchors);
         for (const bool across : {true, false}) {
             if (!HasCell(across ? live.Across : live.Down, anchor))
                 continue;
@@ -178,83 +190,160 @@ bool Parity(const TCandidates& state, TFound& found)
             const TEdgeBits left = live & ~gone;
             // Only the groups that lose a candidate change; each is walked once.
             if (const TCellBits group = grid.OddGroup(left, grid.CellsOf(gone) & ~laid)) {
-                found.Rule = TRule::Parity;
-                found.Anchor = anchor;
-                found.Across = across;
-                found.Removed = EdgeOf(anchor, across);
-                found.Cell = LowestCell(group);
-                found.Proof = group;
-                return true;
+                if (!any) {
+                    found.Rule = TRule::Parity;
+                    found.Anchor = anchor;
+                    found.Across = across;
+                    found.Cell = LowestCell(group);
+                    found.Proof = group;
+                }
+                found.Removed |= EdgeOf(anchor, across);
+                any = true;
+                if (!all)
+                    return true;
             }
         }
     }
-    return false;
+    return any;
 }
 
 // Two or three free cells, no two of them neighbours, whose candidates use
 // only as many pairs between them: each needs its own domino, so those pairs
 // lie on these cells and nowhere else.
-bool Set(const TCandidates& state, TFound& found)
+bool Set(const TCandidates& state, TFound& found, bool all)
 {
     const TCandidateGrid& grid = state.Grid();
+    // The cells with one to three pairs, and apart those with one or two:
+    // only those can be in a set of two.
     int cells[MaxGridCells];
     std::uint64_t pairs[MaxGridCells];
     int count = 0;
+    int fewCells[MaxGridCells];
+    std::uint64_t fewPairs[MaxGridCells];
+    int few = 0;
     for (TCellBits free = state.FreeCells(); free != 0; free &= free - 1) {
         const int cell = LowestCell(free);
         const std::uint64_t used = PairsOfCell(state, cell);
-        if (std::popcount(used) >= 1 && std::popcount(used) <= 3) {
+        const int usedCount = std::popcount(used);
+        if (usedCount >= 1 && usedCount <= 3) {
             cells[count] = cell;
             pairs[count] = used;
             ++count;
         }
+        if (usedCount >= 1 && usedCount <= 2) {
+            fewCells[few] = cell;
+            fewPairs[few] = used;
+            ++few;
+        }
     }
+    bool any = false;
     const auto take = [&](TCellBits set, std::uint64_t used) {
         const TEdgeBits removed = EdgesOfPairs(state, used) & ~grid.Touching(set);
         if (!removed.Any())
             return false;
-        found.Rule = TRule::Set;
-        found.Removed = removed;
-        found.Cell = LowestCell(set);
-        found.Pairs = used;
-        found.Proof = set;
-        return true;
+        if (!any) {
+            found.Rule = TRule::Set;
+            found.Cell = LowestCell(set);
+            found.Pairs = used;
+            found.Proof = set;
+        }
+        found.Removed |= removed;
+        any = true;
+        return !all;
     };
-    for (int size = 2; size <= 3; ++size)
-        for (int i = 0; i < count; ++i) {
-            const TCellBits near = grid.Grow(CellBit(cells[i]));
-            for (int j = i + 1; j < count; ++j) {
-                if (HasCell(near, cells[j]))
-                    continue;
-                const std::uint64_t two = pairs[i] | pairs[j];
-                const int twoCount = std::popcount(two);
-                if (size == 2) {
-                    if (twoCount == 2 && take(CellBit(cells[i]) | CellBit(cells[j]), two))
-                        return true;
-                    continue;
-                }
-                if (twoCount > 3)
-                    continue;
-                const TCellBits nearBoth = near | grid.Grow(CellBit(cells[j]));
-                for (int k = j + 1; k < count; ++k) {
-                    if (HasCell(nearBoth, cells[k]))
-                        continue;
-                    const std::uint64_t three = two | pairs[k];
-                    if (std::popcount(three) == 3 &&
-                        take(CellBit(cells[i]) | CellBit(cells[j]) | CellBit(cells[k]), three))
-                        return true;
-                }
+    for (int i = 0; i < few; ++i) {
+        const TCellBits near = grid.Grow(CellBit(fewCells[i]));
+        for (int j = i + 1; j < few; ++j) {
+            const std::uint64_t two = fewPairs[i] | fewPairs[j];
+            if (std::popcount(two) == 2 && !HasCell(near, fewCells[j]) &&
+                take(CellBit(fewCells[i]) | CellBit(fewCells[j]), two))
+                return true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const TCellBits near = grid.Grow(CellBit(cells[i]));
+        for (int j = i + 1; j < count; ++j) {
+            const std::uint64_t two = pairs[i] | pairs[j];
+            if (std::popcount(two) > 3 || HasCell(near, cells[j]))
+                continue;
+            const TCellBits nearBoth = near | grid.Grow(CellBit(cells[j]));
+            for (int k = j + 1; k < count; ++k) {
+                const std::uint64_t three = two | pairs[k];
+                if (std::popcount(three) == 3 && !HasCell(nearBoth, cells[k]) &&
+                    take(CellBit(cells[i]) | CellBit(cells[j]) | CellBit(cells[k]), three))
+                    return true;
             }
         }
-    return false;
+    }
+    return any;
 }
 
-// Lays the candidate on a copy of state and follows the rules up to below
-// to their end; true, with what is left empty in found, when that runs into
-// a cell or a pair with no place, so that the candidate cannot lie there.
-bool RefutedBy(const TCandidates& state, int anchor, bool across, TLevel below, TRule rule, TFound& found)
+// Trials that ran into no wall, kept while they still tell something. A
+// trial ends in a state the rules it followed leave as it is; while every
+// placement still possible there (laid or candidate) is still possible in
+// the state, a trial of any domino it laid ends no sooner than there, as
+// every rule only gets further with fewer candidates: so that domino is
+// not ruled out, and needs no trial of its own.
+class TWitnesses {
+public:
+    // The candidates of state that a kept trial shows not ruled out; drops
+    // the trials that no longer fit state.
+    TEdgeBits Safe(const TCandidates& state)
+    {
+        const TEdgeBits possible = state.Live() | state.DecidedEdges();
+        TEdgeBits safe;
+        int kept = 0;
+        for (int i = 0; i < count_; ++i) {
+            const TWitness& witness = kept_[i];
+            if ((witness.PossibleAcross & ~possible.Across) != 0 || (witness.PossibleDown & ~possible.Down) != 0)
+                continue;
+            safe |= TEdgeBits{witness.LaidAcross, witness.LaidDown};
+            kept_[kept++] = witness;
+        }
+        count_ = kept;
+        return safe & state.Live();
+    }
+    // A trial that ran into no wall, as it ended; the oldest gives way when
+    // there is no room.
+    void Add(const TCandidates& end)
+    {
+        if (count_ == Capacity) {
+            for (int i = 1; i < Capacity; ++i)
+                kept_[i - 1] = kept_[i];
+            --count_;
+        }
+        const TEdgeBits possible = end.Live() | end.DecidedEdges();
+        kept_[count_++] = {possible.Across, possible.Down, end.DecidedEdges().Across, end.DecidedEdges().Down};
+    }
+
+private:
+    // Plain words, so that a fixpoint's empty set costs nothing to make.
+    struct TWitness {
+        TCellBits PossibleAcross;
+        TCellBits PossibleDown;
+        TCellBits LaidAcross;
+        TCellBits LaidDown;
+    };
+    static constexpr int Capacity = 16;
+    TWitness kept_[Capacity];
+    int count_ = 0;
+};
+
+// The kept trials of one fixpoint, one set per depth of assumption: a trial
+// of "Sehr schwer" follows other rules than one of "Extrem".
+struct TTrials {
+    TWitnesses Assumption;
+    TWitnesses DeepAssumption;
+};
+
+// Lays the candidate on trial, a copy of state, and follows the rules up to
+// below to their end; true, with what is left empty in found, when that
+// runs into a cell or a pair with no place, so that the candidate cannot
+// lie there.
+bool RefutedBy(const TCandidates& state, TCandidates& trial, int anchor, bool across, TLevel below, TRule rule,
+               TFound& found)
 {
-    TCandidates trial = state;
+    trial = state;
     trial.Decide(anchor, across);
     if (Reason(trial, below))
         return false;
@@ -271,17 +360,24 @@ bool RefutedBy(const TCandidates& state, int anchor, bool across, TLevel below, 
 }
 
 // Laying this domino and following the easier rules to their end leaves a
-// cell or a pair with no place: so it cannot lie here.
-bool Assumption(const TCandidates& state, TFound& found)
+// cell or a pair with no place: so it cannot lie here. A domino a trial
+// that got through laid on its way is not tried (TWitnesses).
+bool Assumption(const TCandidates& state, TFound& found, TWitnesses& witnesses)
 {
     const TLevel below = LevelBelow(LevelOf(TRule::Assumption));
     const TEdgeBits& live = state.Live();
+    TEdgeBits safe = witnesses.Safe(state);
+    TCandidates trial = state;
     for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
         const int anchor = LowestCell(all);
-        for (const bool across : {true, false})
-            if (HasCell(across ? live.Across : live.Down, anchor) &&
-                RefutedBy(state, anchor, across, below, TRule::Assumption, found))
+        for (const bool across : {true, false}) {
+            if (!HasCell(across ? live.Across : live.Down, anchor) || HasCell(across ? safe.Across : safe.Down, anchor))
+                continue;
+            if (RefutedBy(state, trial, anchor, across, below, TRule::Assumption, found))
                 return true;
+            witnesses.Add(trial);
+            safe |= trial.DecidedEdges();
+        }
     }
     return false;
 }
@@ -292,7 +388,7 @@ bool Assumption(const TCandidates& state, TFound& found)
 // fixpoint and each trial starts from there. The candidates of the cells and
 // pairs with the fewest go first, as those most likely to run into a wall
 // soon; a trial stops at its first contradiction.
-bool DeepAssumption(const TCandidates& state, TFound& found)
+bool DeepAssumption(const TCandidates& state, TFound& found, TWitnesses& witnesses)
 {
     const TCandidateGrid& grid = state.Grid();
     const TLevel below = LevelBelow(LevelOf(TRule::DeepAssumption));
@@ -318,13 +414,22 @@ bool DeepAssumption(const TCandidates& state, TFound& found)
         }
     }
     std::stable_sort(tries, tries + count, [](const TTry& x, const TTry& y) { return x.Fewest < y.Fewest; });
-    for (int i = 0; i < count; ++i)
-        if (RefutedBy(state, tries[i].Anchor, tries[i].Across, below, TRule::DeepAssumption, found))
+    TEdgeBits safe = witnesses.Safe(state);
+    TCandidates trial = state;
+    for (int i = 0; i < count; ++i) {
+        if (HasCell(tries[i].Across ? safe.Across : safe.Down, tries[i].Anchor))
+            continue;
+        if (RefutedBy(state, trial, tries[i].Anchor, tries[i].Across, below, TRule::DeepAssumption, found))
             return true;
+        witnesses.Add(trial);
+        safe |= trial.DecidedEdges();
+    }
     return false;
 }
 
-bool Try(TRule rule, const TCandidates& state, TFound& found)
+// With all, the rules below the assumptions take every removal they find at
+// once (the fixpoint is the same, and it is reached in fewer passes).
+bool Try(TRule rule, const TCandidates& state, TFound& found, TTrials* trials, bool all)
 {
     switch (rule) {
     case TRule::CellSingle:
@@ -332,17 +437,17 @@ bool Try(TRule rule, const TCandidates& state, TFound& found)
     case TRule::PairSingle:
         return PairSingle(state, found);
     case TRule::PairCoversCell:
-        return PairCoversCell(state, found);
+        return PairCoversCell(state, found, all);
     case TRule::CellUsesPair:
-        return CellUsesPair(state, found);
+        return CellUsesPair(state, found, all);
     case TRule::Parity:
-        return Parity(state, found);
+        return Parity(state, found, all);
     case TRule::Set:
-        return Set(state, found);
+        return Set(state, found, all);
     case TRule::Assumption:
-        return Assumption(state, found);
+        return Assumption(state, found, trials->Assumption);
     case TRule::DeepAssumption:
-        return DeepAssumption(state, found);
+        return DeepAssumption(state, found, trials->DeepAssumption);
     case TRule::None:
         break;
     }
@@ -350,10 +455,10 @@ bool Try(TRule rule, const TCandidates& state, TFound& found)
 }
 
 // The first rule of a level that applies.
-bool TryLevel(const TLevelInfo& level, const TCandidates& state, TFound& found)
+bool TryLevel(const TLevelInfo& level, const TCandidates& state, TFound& found, TTrials* trials, bool all = false)
 {
     for (const TRule rule : level.Rules)
-        if (Try(rule, state, found))
+        if (Try(rule, state, found, trials, all))
             return true;
     return false;
 }
@@ -361,16 +466,16 @@ bool TryLevel(const TLevelInfo& level, const TCandidates& state, TFound& found)
 // The singles are the rules of the easiest level.
 bool Singles(const TCandidates& state, TFound& found)
 {
-    return TryLevel(RuledLevels.front(), state, found);
+    return TryLevel(RuledLevels.front(), state, found, nullptr);
 }
 
 // The first higher rule up to highest that applies; singles excluded.
-bool Higher(const TCandidates& state, TLevel highest, TFound& found)
+bool Higher(const TCandidates& state, TLevel highest, TFound& found, TTrials& trials, bool all = false)
 {
     if (highest == TLevel::None || highest == RuledLevels.front().Id)
         return false;
     for (const TLevelInfo& level : RuledLevels.subspan(1)) {
-        if (TryLevel(level, state, found))
+        if (TryLevel(level, state, found, &trials, all))
             return true;
         if (level.Id == highest)
             break;
@@ -398,6 +503,7 @@ std::vector<TCellAt> CellList(const TCandidateGrid& grid, TCellBits cells)
 
 bool Reason(TCandidates& state, TLevel highest, int* topSteps)
 {
+    TTrials trials;
     for (;;) {
         TFound found;
         while (Singles(state, found)) {
@@ -406,7 +512,8 @@ bool Reason(TCandidates& state, TLevel highest, int* topSteps)
         }
         if (state.IsContradictory())
             return false;
-        if (state.IsSolved() || !Higher(state, highest, found))
+        // Counted steps are the top level's one by one.
+        if (state.IsSolved() || !Higher(state, highest, found, trials, topSteps == nullptr))
             return true;
         if (topSteps != nullptr && LevelOf(found.Rule) == highest)
             ++*topSteps;
@@ -414,22 +521,29 @@ bool Reason(TCandidates& state, TLevel highest, int* topSteps)
     }
 }
 
-int CountAssumptionRemovals(const TCandidates& state, int limit, TCellBits* cells)
+int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed, const TEdgeBits& kept)
 {
     const TLevel below = LevelBelow(LevelOf(TRule::Assumption));
     const TEdgeBits& live = state.Live();
     int count = 0;
     TFound found;
+    // A domino a trial that got through laid is not ruled out (TWitnesses).
+    TEdgeBits safe = kept;
+    TCandidates trial = state;
     for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
         const int anchor = LowestCell(all);
-        for (const bool across : {true, false})
-            if (HasCell(across ? live.Across : live.Down, anchor) &&
-                RefutedBy(state, anchor, across, below, TRule::Assumption, found)) {
-                if (cells != nullptr)
-                    *cells |= CellsOfEdge(state.Grid(), anchor, across);
-                if (++count > limit)
-                    return count;
+        for (const bool across : {true, false}) {
+            if (!HasCell(across ? live.Across : live.Down, anchor) || HasCell(across ? safe.Across : safe.Down, anchor))
+                continue;
+            if (!RefutedBy(state, trial, anchor, across, below, TRule::Assumption, found)) {
+                safe |= trial.DecidedEdges();
+                continue;
             }
+            if (removed != nullptr)
+                *removed |= EdgeOf(anchor, across);
+            if (++count > limit)
+                return count;
+        }
     }
     return count;
 }
@@ -440,7 +554,8 @@ TStep FindStep(const TCandidates& state, TLevel highest)
     if (highest == TLevel::None || state.IsSolved() || state.IsContradictory())
         return step;
     TFound found;
-    if (!Singles(state, found) && !Higher(state, highest, found))
+    TTrials trials;
+    if (!Singles(state, found) && !Higher(state, highest, found, trials))
         return step;
     const TCandidateGrid& grid = state.Grid();
     step.Rule = found.Rule;

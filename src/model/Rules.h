@@ -73,8 +73,10 @@ bool Reason(TCandidates& state, TLevel highest, int* topSteps = nullptr);
 // How many candidates the assumption of "Sehr schwer" rules out, each tried
 // on its own from state: the fewer, the closer the state is to where that
 // level gets stuck (for the generator). Stops counting above limit; with
-// cells, adds the cells of the candidates ruled out.
-int CountAssumptionRemovals(const TCandidates& state, int limit, TCellBits* cells = nullptr);
+// removed, adds the candidates ruled out (all of them up to the limit).
+// kept: candidates known to lie in a covering (the generator's tiling), which
+// no rule rules out, so they are not tried.
+int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed = nullptr, const TEdgeBits& kept = {});
 
 // The lowest level whose rules lay every domino of the state (None when
 // none does, also for a contradictory one).

@@ -16,8 +16,9 @@ struct Run {
     QString err;
 };
 
-// locale: the desktop's language settings for the run, each as NAME=VALUE.
-Run RunQuorvane(const QStringList& arguments, const QStringList& locale = {})
+// locale: the desktop's language settings for the run, each as NAME=VALUE;
+// ceiling: how long the run may take before it counts as hung.
+Run RunQuorvane(const QStringList& arguments, const QStringList& locale = {}, int ceiling = 20000)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
@@ -30,7 +31,7 @@ Run RunQuorvane(const QStringList& arguments, const QStringList& locale = {})
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVANE_BINARY), arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(ceiling)) {
         process.kill();
         process.waitForFinished();
         return {QProcess::CrashExit, -1, {}, QStringLiteral("did not end")};
@@ -184,7 +185,17 @@ void CommandLineTest::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    Answered(RunQuorvane(arguments), exitCode, out, err);
+    // An "Extrem" puzzle is a climb over thousands of ratings. The optimised
+    // build makes one in about a second, but the sanitizers' unoptimised
+    // build is some thirty times slower, and CI runs the suites eight at a
+    // time: there its slowest puzzles take minutes. That row alone waits
+    // that long; a hang still ends it.
+    int ceiling = 20000;
+#if defined(__SANITIZE_ADDRESS__)
+    if (QByteArray(QTest::currentDataTag()) == "--generate 1 10x9 extrem")
+        ceiling = 600000;
+#endif
+    Answered(RunQuorvane(arguments, {}, ceiling), exitCode, out, err);
 }
 
 // Without arguments, or with --new-game, it goes for the window as before, and

@@ -19,6 +19,7 @@
 using support::Shape;
 
 Q_DECLARE_METATYPE(TRule)
+Q_DECLARE_METATYPE(TLevel)
 
 namespace {
 
@@ -186,12 +187,14 @@ constexpr TLevel Levels[] = {TLevel::Leicht, TLevel::Mittel, TLevel::Schwer, TLe
 
 // Whole "Extrem" puzzles as codes (columns x rows, the numbers row by row):
 // the 10 x 9 one that first showed the rules of "Sehr schwer" stuck, and
-// three the generator made.
+// five the generator made (the last two by its climb over rounds).
 const char* const ExtremCodes[] = {
     "10x9:993885831664376484528962221793173283549859841197775662379653541158424427928667415765211339",
     "10x9:821289833442393177566765722218979253388544371166752999599445788174116878442531963366156542",
     "10x9:123866337114484885733555917784899465961521622443995272958774165832238677681926912469475331",
     "10x9:983612265371465863924544442367926596799838879173553413755871614772946179811953684221385228",
+    "10x9:432883332258661194691175865174345581497626357248768559921393967788639642584427124712799315",
+    "10x9:224824486416662958715543596251337188377157399822994655513874487421778599233892666317911634",
 };
 
 TPosition PositionOfCode(const QString& code)
@@ -223,6 +226,8 @@ private slots:
     void twoCoveringsNoStep();
     void extremIsSound_data();
     void extremIsSound();
+    void fixpointIsTheStepsEnd_data();
+    void fixpointIsTheStepsEnd();
     void rateOfSmallBoards_data();
     void rateOfSmallBoards();
 };
@@ -498,6 +503,52 @@ void RulesTest::extremIsSound()
     }
     // The deepest rule has been judged, not only the ones below it.
     QVERIFY(deep > 0);
+}
+
+void RulesTest::fixpointIsTheStepsEnd_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<TLevel>("level");
+    for (const char* code : ExtremCodes)
+        for (const TLevel level : {TLevel::Mittel, TLevel::Schwer, TLevel::SehrSchwer})
+            QTest::addRow("%s %d", code, int(level)) << QString::fromLatin1(code) << level;
+    QTest::addRow("%s Extrem", ExtremCodes[4]) << QString::fromLatin1(ExtremCodes[4]) << TLevel::Extrem;
+}
+
+// The fixpoint takes several removals of a rule at once and passes over
+// trials that an earlier one vouches for; the hint goes one step at a time.
+// Both end in the same candidates, on whole puzzles and on the same ones
+// with a few dominoes of the covering laid.
+void RulesTest::fixpointIsTheStepsEnd()
+{
+    QFETCH(QString, code);
+    QFETCH(TLevel, level);
+    const TPosition whole = PositionOfCode(code);
+    const std::vector<TCompletion> coverings = AllCompletions(whole);
+    QCOMPARE(coverings.size(), std::size_t(1));
+    std::mt19937 draw(11);
+    for (int n = 0; n < 3; ++n) {
+        TPosition position = whole;
+        for (const TPlacement& placement : coverings.front())
+            if (n > 0 && draw() % 100 < 15)
+                LayDomino(position, placement);
+        const TCandidateGrid grid(position);
+        TCandidates fixpoint(grid, position, false);
+        QVERIFY(Reason(fixpoint, level));
+        TCandidates stepped(grid, position, false);
+        for (int steps = 0;; ++steps) {
+            QVERIFY(steps <= 400);
+            const TStep step = FindStep(stepped, level);
+            if (step.Rule == TRule::None)
+                break;
+            ApplyStep(stepped, step);
+        }
+        QVERIFY2(fixpoint.Live() == stepped.Live(), qPrintable(Describe(position)));
+        QVERIFY2(fixpoint.DecidedEdges() == stepped.DecidedEdges(), qPrintable(Describe(position)));
+        // The whole puzzle is one that only "Extrem" finishes.
+        if (n == 0)
+            QCOMPARE(fixpoint.IsSolved(), level >= TLevel::Extrem);
+    }
 }
 
 // Two coverings, across and down: no rule of any level decides anything, and
