@@ -21,11 +21,11 @@ inline constexpr std::int32_t DailyCols = 10;
 inline constexpr std::int32_t DailyRows = 9;
 
 // The week's levels, Monday first; scripts/daily-archive has the same list.
-// Sunday stays at "Sehr schwer" until "Extrem" is made fast enough for the
-// archive's Sundays to be made once at that level (--remake sunday).
+// The archive's Sundays were made anew once when Sunday became "Extrem"
+// (--remake sunday), before anyone played from it.
 inline constexpr std::array<TLevel, 7> DailyWeek{
     TLevel::Leicht, TLevel::Mittel, TLevel::Mittel, TLevel::Schwer, TLevel::Schwer, TLevel::SehrSchwer,
-    TLevel::SehrSchwer,
+    TLevel::Extrem,
 };
 
 // The level of a date's puzzle, by its weekday.

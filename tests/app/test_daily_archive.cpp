@@ -135,8 +135,8 @@ void DailyArchiveTest::pinned_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("code");
-    // Monday to Saturday: a date that is there never changes. Sundays take
-    // the hardest level, and are made anew once, when a harder one comes.
+    // A date that is there never changes; the Sundays were made anew once,
+    // at "Extrem", before anyone played from the archive.
     QTest::newRow("2026-12-01, Tuesday") << "2026-12-01"
                                     << "10x9:589785592624637941866548133851429997364434116727318492381488767314656185753917922257356229";
     QTest::newRow("2026-12-14, Monday") << "2026-12-14"
@@ -145,6 +145,8 @@ void DailyArchiveTest::pinned_data()
                                     << "10x9:773936757815491873744918663325179261615414474955887338296961423459824355188866672251223992";
     QTest::newRow("2026-12-19, Saturday") << "2026-12-19"
                                     << "10x9:239888799966212733773384496452547653916546118134398842217948425697121541178369726625537558";
+    QTest::newRow("2026-12-20, Sunday") << "2026-12-20"
+                                    << "10x9:997161281683519528262363387299614645856897774729741379465555768618123483421494522549183373";
     QTest::newRow("2028-02-29, Tuesday") << "2028-02-29"
                                     << "10x9:746543159766699258373463769242718386758915811894481922121228859775665935253321349477318446";
     QTest::newRow("2031-07-04, Friday") << "2031-07-04"

@@ -130,10 +130,9 @@ void DailyTest::week_data()
     QTest::newRow("Thursday") << "2026-12-17" << TLevel::Schwer;
     QTest::newRow("Friday") << "2026-12-18" << TLevel::Schwer;
     QTest::newRow("Saturday") << "2026-12-19" << TLevel::SehrSchwer;
-    // Sunday stays at "Sehr schwer" until the archive's Sundays are made at "Extrem".
-    QTest::newRow("Sunday") << "2026-12-20" << TLevel::SehrSchwer;
+    QTest::newRow("Sunday") << "2026-12-20" << TLevel::Extrem;
     QTest::newRow("Monday in a leap year") << "2028-02-28" << TLevel::Leicht;
-    QTest::newRow("Sunday at the archive's end") << "2036-12-28" << TLevel::SehrSchwer;
+    QTest::newRow("Sunday at the archive's end") << "2036-12-28" << TLevel::Extrem;
 }
 
 void DailyTest::week()
