@@ -48,14 +48,17 @@ TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(width(), height(), devicePixelRatioF());
-        canvas_->OnChange = [this] {
-            if (!dirty_) {
-                dirty_ = true;
-                update();
-            }
-        };
+        canvas_->OnChange = [this] { RequestRepaint(); };
     }
     return *canvas_;
+}
+
+void TImage::RequestRepaint()
+{
+    if (!dirty_) {
+        dirty_ = true;
+        update();
+    }
 }
 
 void TImage::Flush()

@@ -38,6 +38,9 @@ public:
 
     // Shows what has been drawn at once, without waiting for the event loop.
     void Flush();
+    // What an overlay paints has changed: the picture repaints, the canvas
+    // stays. It joins the canvas's own request, so a change repaints once.
+    void OverlayChanged() { RequestRepaint(); }
 
     std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
     std::function<void(TShiftState, int, int)> OnMouseMove;
@@ -54,6 +57,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The one way the picture asks to be painted again: at most one request
+    // waits, whether the canvas or an overlay changed.
+    void RequestRepaint();
+
     std::unique_ptr<TCanvas> canvas_;
     bool dirty_ = false;
     std::vector<std::function<void(QPainter&)>> overlays_;

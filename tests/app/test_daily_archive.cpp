@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 #include "data/DailyArchive.h"
 #include "model/Code.h"
 #include "model/Generate.h"

@@ -3,16 +3,22 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPoint>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CountingRandom.h"
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 #include "MessageRecorder.h"
 #include "MainWindowProbe.h"
 #include "platform/Color.h"
@@ -101,6 +107,51 @@ inline void LayByKeys(TMainWindow& window, TMainWindowProbe& probe, int c1, int 
                                    : c2 < c1 ? Qt::Key_Left
                                    : r2 > r1 ? Qt::Key_Down
                                              : Qt::Key_Up);
+}
+
+// The numbers as the board shows them, row by row.
+inline std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
+{
+    std::vector<std::int32_t> numbers;
+    for (int r = 1; r <= probe.Rows(); ++r)
+        for (int c = 1; c <= probe.Cols(); ++c)
+            numbers.push_back(probe.Board()[c][r].Value);
+    return numbers;
+}
+
+// The numbers a code gives, row by row: its digits after the colon.
+inline std::vector<std::int32_t> CodeNumbers(const QString& code)
+{
+    std::vector<std::int32_t> numbers;
+    for (const QChar c : code.mid(code.indexOf(QLatin1Char(':')) + 1))
+        numbers.push_back(c.digitValue());
+    return numbers;
+}
+
+// The record of results in the suite's own data folder.
+inline QString RecordPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.txt");
+}
+
+// The record's lines as written, without the end of the last; none when there is no record.
+inline QStringList RecordFileLines()
+{
+    QFile file(RecordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Replaces the record with text. Call with QVERIFY: false when it could not be written.
+inline bool WriteRecord(const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(RecordPath()).absolutePath());
+    QFile file(RecordPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
 // A covering of the board as it is shown, found by the tests' own search.

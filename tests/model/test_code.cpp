@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CodeFixtures.h"
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 #include "CoveringCheck.h"
 #include "model/Code.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 #include "ModelSupport.h"
 #include "model/Candidates.h"
 #include "model/Generate.h"
@@ -53,12 +53,12 @@ std::vector<Covering> Coverings(const TPuzzle& puzzle, std::size_t limit)
     return found;
 }
 
-// The generated tiling in the plain search's order: column by column.
+// The generated tiling in the plain search's order: row by row.
 Covering Tiling(const TPuzzle& puzzle)
 {
     Covering tiling;
-    for (int c = 1; c <= puzzle.Cols; ++c)
-        for (int r = 1; r <= puzzle.Rows; ++r) {
+    for (int r = 1; r <= puzzle.Rows; ++r)
+        for (int c = 1; c <= puzzle.Cols; ++c) {
             const TCell& cell = puzzle.Board[c][r];
             if (cell.DominoNo > 0)
                 tiling.push_back(cell.Dir == 'H' ? Placement{c, r, c + 1, r} : Placement{c, r, c, r + 1});

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ModelSupport.h"
-#include "AllCompletions.h"
+#include "PlayedPositions.h"
 #include "model/Candidates.h"
 #include "model/Hint.h"
 #include "ui/text/HintText.h"
@@ -35,11 +35,6 @@ constexpr int PositionsPerSize = 3000;
 constexpr int GamesPerSize = 200;
 #endif
 
-bool Free(const TPosition& position, TCellAt cell)
-{
-    return position.IsPlayingCell(cell) && !position.IsCovered(cell);
-}
-
 bool InSome(const std::vector<TCompletion>& completions, const TPlacement& placement)
 {
     return std::any_of(completions.begin(), completions.end(), [&](const TCompletion& c) { return Contains(c, placement); });
@@ -48,66 +43,6 @@ bool InSome(const std::vector<TCompletion>& completions, const TPlacement& place
 bool InEvery(const std::vector<TCompletion>& completions, const TPlacement& placement)
 {
     return std::all_of(completions.begin(), completions.end(), [&](const TCompletion& c) { return Contains(c, placement); });
-}
-
-QString Describe(const TPlacement& placement)
-{
-    return QStringLiteral("%1%2%3%4")
-        .arg(placement.Anchor.Col).arg(placement.Anchor.Row).arg(placement.Partner.Col).arg(placement.Partner.Row);
-}
-
-QString Describe(const std::vector<TPlacement>& placements)
-{
-    QStringList parts;
-    for (const TPlacement& placement : placements)
-        parts << Describe(placement);
-    return parts.join(QLatin1Char(' '));
-}
-
-QString Describe(const std::vector<TCellAt>& cells)
-{
-    QStringList parts;
-    for (const TCellAt& cell : cells)
-        parts << QStringLiteral("%1%2").arg(cell.Col).arg(cell.Row);
-    return parts.join(QLatin1Char(' '));
-}
-
-QString Describe(const TPosition& position)
-{
-    QString text;
-    for (int r = 1; r <= position.Rows; ++r) {
-        for (int c = 1; c <= position.Cols; ++c)
-            text += position.IsCovered({c, r}) ? QLatin1Char('.') : QChar(QLatin1Char('0' + position.Number({c, r})));
-        text += QLatin1Char('/');
-    }
-    for (const TDomino& pair : position.Available)
-        text += QStringLiteral(" %1%2").arg(pair.A).arg(pair.B);
-    for (const auto& [a, b] : position.EdgeMarks.All())
-        text += QStringLiteral(" mark ") + Describe(TPlacement{a, b});
-    return text;
-}
-
-// A position in play and what the hint knows of it.
-struct TPlayedPosition {
-    TPosition Position;
-    THintContext Context;
-};
-
-TPlayedPosition NewGame(int rows, std::uint32_t seed)
-{
-    ClockRandom random(seed);
-    TPuzzle puzzle(random);
-    Shape(puzzle, rows);
-    if (!puzzle.PlaceDominoes(1, 0, 1))
-        qFatal("seed %u gave no tiling", seed);
-    puzzle.DealNumbers();
-    TPlayedPosition game;
-    game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
-    puzzle.ClearBoard();
-    puzzle.SortSet();
-    game.Position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
-    game.Position.EdgeMarks.Reset(game.Position.Cols, game.Position.Rows);
-    return game;
 }
 
 // A new game played on by a random part of its tiling, in some positions by
@@ -119,31 +54,14 @@ TPlayedPosition PlayedGame(int rows, std::uint32_t seed)
     TPlayedPosition game = NewGame(rows, seed);
     TPosition& position = game.Position;
     std::mt19937 draw(seed);
-    const unsigned keep = draw() % 3 == 0 ? 0 : draw() % 80;
-    for (const TPlacement& placement : game.Context.Hidden)
-        if (draw() % 100 < keep) {
-            LayDomino(position, placement);
-            game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
-        }
-    for (unsigned wrong = draw() % 3 == 0 ? draw() % 3 + 1 : 0; wrong > 0; --wrong) {
-        std::vector<TPlacement> fits;
-        for (int c = 1; c <= position.Cols; ++c)
-            for (int r = 1; r <= position.Rows; ++r)
-                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
-                    if (Free(position, {c, r}) && Free(position, other) &&
-                        position.IsAvailable(position.Number({c, r}), position.Number(other)))
-                        fits.push_back({{c, r}, other});
-        if (fits.empty())
+    PlayPartOfTiling(game, draw, draw() % 3 == 0 ? 0 : draw() % 80);
+    for (unsigned wrong = draw() % 3 == 0 ? draw() % 3 + 1 : 0; wrong > 0; --wrong)
+        if (!PlayAnyFit(game, draw))
             break;
-        const TPlacement placement = fits[draw() % fits.size()];
-        LayDomino(position, placement);
-        game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
-    }
     const unsigned marks = draw() % 4 == 0 ? 0 : draw() % 10 + 1;
     const unsigned wrongChance = draw() % 3 == 0 ? 0 : 25;
     for (unsigned set = 0, attempt = 0; set < marks && attempt < 200; ++attempt) {
-        const TCellAt cell{int(draw() % unsigned(position.Cols)) + 1, int(draw() % unsigned(position.Rows)) + 1};
-        const TCellAt other = draw() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
+        const auto [cell, other] = DrawNeighbours(position, draw);
         if (!Free(position, cell) || !Free(position, other) || position.EdgeMarks.Has(cell, other))
             continue;
         const bool acrossTiling = Contains(game.Context.Hidden, {cell, other});
@@ -153,28 +71,6 @@ TPlayedPosition PlayedGame(int rows, std::uint32_t seed)
         ++set;
     }
     return game;
-}
-
-// A hand-made board: one string per row of digits; the available pairs as two
-// digits each ("21 33"); laid dominoes and edge marks as their two cells
-// ("1121": (1,1) and (2,1)).
-TPosition Board(const QStringList& rows, const QString& available, const QString& laid, const QString& marks)
-{
-    TPosition position;
-    position.Rows = int(rows.size());
-    position.Cols = int(rows.front().size());
-    for (const QString& row : rows)
-        for (const QChar digit : row)
-            position.Numbers.push_back(digit.digitValue());
-    position.Cover.assign(position.Numbers.size(), -1);
-    for (const QString& pair : available.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        position.Available.push_back({pair[0].digitValue(), pair[1].digitValue()});
-    for (const QString& cells : laid.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        LayDomino(position, {{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
-    position.EdgeMarks.Reset(position.Cols, position.Rows);
-    for (const QString& cells : marks.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        position.EdgeMarks.Toggle({cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()});
-    return position;
 }
 
 // The position after the player follows the hint: lays its domino or sets

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ModelSupport.h"
-#include "AllCompletions.h"
+#include "PlayedPositions.h"
 #include "model/Candidates.h"
 #include "model/Generate.h"
 #include "model/Rules.h"
@@ -31,132 +31,27 @@ constexpr int PositionsPerSize = 100;
 constexpr int PositionsPerSize = 2500;
 #endif
 
-bool Free(const TPosition& position, TCellAt cell)
-{
-    return position.IsPlayingCell(cell) && !position.IsCovered(cell);
-}
-
-QString Describe(const TPlacement& placement)
-{
-    return QStringLiteral("(%1,%2)-(%3,%4)")
-        .arg(placement.Anchor.Col).arg(placement.Anchor.Row).arg(placement.Partner.Col).arg(placement.Partner.Row);
-}
-
-QString Describe(const TPosition& position)
-{
-    QString text;
-    for (int r = 1; r <= position.Rows; ++r) {
-        for (int c = 1; c <= position.Cols; ++c)
-            text += position.IsCovered({c, r}) ? QLatin1Char('.') : QChar(QLatin1Char('0' + position.Number({c, r})));
-        text += QLatin1Char('/');
-    }
-    for (const TDomino& pair : position.Available)
-        text += QStringLiteral(" %1%2").arg(pair.A).arg(pair.B);
-    for (const auto& [a, b] : position.EdgeMarks.All())
-        text += QStringLiteral(" mark %1").arg(Describe({a, b}));
-    return text;
-}
-
 // A new game of the size, played on by a random part of its tiling, in some
 // positions by wrong dominoes of available pairs on free neighbours, and in
 // some with a few of the player's edge marks, right or wrong.
 TPosition PlayedGame(int rows, std::uint32_t seed)
 {
-    ClockRandom random(seed);
-    TPuzzle puzzle(random);
-    Shape(puzzle, rows);
-    if (!puzzle.PlaceDominoes(1, 0, 1))
-        qFatal("seed %u gave no tiling", seed);
     // One in eight a puzzle dealt at a level, so that the deeper rules meet
     // whole puzzles with one covering too.
-    if (seed % 8 == 0)
-        DealNumbersAtLevel(puzzle, TLevel(1 + seed / 8 % 4));
-    else
-        puzzle.DealNumbers();
-    const std::vector<TPlacement> tiling = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
-    puzzle.ClearBoard();
-    puzzle.SortSet();
-    TPosition position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
-    position.EdgeMarks.Reset(position.Cols, position.Rows);
-
+    TPlayedPosition game = NewGame(rows, seed, seed % 8 == 0 ? std::optional(TLevel(1 + seed / 8 % 4)) : std::nullopt);
+    TPosition& position = game.Position;
     std::mt19937 draw(seed);
     // A third of the positions are whole puzzles, as the generator rates them.
-    const unsigned keep = draw() % 3 == 0 ? 0 : draw() % 80;
-    for (const TPlacement& placement : tiling)
-        if (draw() % 100 < keep)
-            LayDomino(position, placement);
-    for (unsigned wrong = draw() % 2 == 0 ? 0 : draw() % 3 + 1; wrong > 0; --wrong) {
-        std::vector<TPlacement> fits;
-        for (int c = 1; c <= position.Cols; ++c)
-            for (int r = 1; r <= position.Rows; ++r)
-                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
-                    if (Free(position, {c, r}) && Free(position, other) &&
-                        position.IsAvailable(position.Number({c, r}), position.Number(other)))
-                        fits.push_back({{c, r}, other});
-        if (fits.empty())
+    PlayPartOfTiling(game, draw, draw() % 3 == 0 ? 0 : draw() % 80);
+    for (unsigned wrong = draw() % 2 == 0 ? 0 : draw() % 3 + 1; wrong > 0; --wrong)
+        if (!PlayAnyFit(game, draw))
             break;
-        LayDomino(position, fits[draw() % fits.size()]);
-    }
     for (unsigned marks = draw() % 2 == 0 ? 0 : draw() % 6 + 1; marks > 0; --marks) {
-        const TCellAt cell{int(draw() % unsigned(position.Cols)) + 1, int(draw() % unsigned(position.Rows)) + 1};
-        const TCellAt other = draw() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
-        if (Free(position, cell) && Free(position, other))
-            position.EdgeMarks.Toggle(cell, other);
+        const TPlacement mark = DrawNeighbours(position, draw);
+        if (Free(position, mark.Anchor) && Free(position, mark.Partner))
+            position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
     }
     return position;
-}
-
-// A hand-made board: one string per row of digits, '.' for a covered cell;
-// the available pairs as two digits each ("21 33"); edge marks as the two
-// cells ("1112": (1,1) and (1,2)).
-TPosition Board(const QStringList& rows, const QString& available, const QString& marks = {})
-{
-    TPosition position;
-    position.Rows = int(rows.size());
-    position.Cols = int(rows.front().size());
-    for (const QString& row : rows)
-        for (const QChar digit : row) {
-            position.Numbers.push_back(digit == QLatin1Char('.') ? 0 : digit.digitValue());
-            position.Cover.push_back(digit == QLatin1Char('.') ? 0 : -1);
-        }
-    for (const QString& pair : available.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        position.Available.push_back({pair[0].digitValue(), pair[1].digitValue()});
-    position.EdgeMarks.Reset(position.Cols, position.Rows);
-    for (const QString& cells : marks.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        position.EdgeMarks.Toggle({cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()});
-    return position;
-}
-
-std::vector<TPlacement> Placements(const QString& text)
-{
-    std::vector<TPlacement> placements;
-    for (const QString& cells : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        placements.push_back({{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
-    return placements;
-}
-
-std::vector<TCellAt> Cells(const QString& text)
-{
-    std::vector<TCellAt> cells;
-    for (const QString& cell : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        cells.push_back({cell[0].digitValue(), cell[1].digitValue()});
-    return cells;
-}
-
-QString Describe(const std::vector<TPlacement>& placements)
-{
-    QStringList parts;
-    for (const TPlacement& placement : placements)
-        parts << Describe(placement);
-    return parts.join(QLatin1Char(' '));
-}
-
-QString Describe(const std::vector<TCellAt>& cells)
-{
-    QStringList parts;
-    for (const TCellAt& cell : cells)
-        parts << QStringLiteral("(%1,%2)").arg(cell.Col).arg(cell.Row);
-    return parts.join(QLatin1Char(' '));
 }
 
 // Every placement on two free neighbours that a decided domino shuts out:
@@ -390,7 +285,7 @@ void RulesTest::firstRule()
     QFETCH(QString, subject);
     QFETCH(QString, proof);
     QFETCH(QString, pairs);
-    const TPosition position = Board(rows, available, marks);
+    const TPosition position = Board(rows, available, {}, marks);
     const TCandidateGrid grid(position);
     const TCandidates state(grid, position, true);
 
@@ -458,22 +353,15 @@ void RulesTest::extremIsSound()
                     LayDomino(position, placement);
         }
         if (n % 3 == 2) {
-            std::vector<TPlacement> fits;
-            for (int c = 1; c <= position.Cols; ++c)
-                for (int r = 1; r <= position.Rows; ++r)
-                    for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
-                        if (Free(position, {c, r}) && Free(position, other) &&
-                            position.IsAvailable(position.Number({c, r}), position.Number(other)))
-                            fits.push_back({{c, r}, other});
+            const std::vector<TPlacement> fits = FreePlacements(position);
             if (!fits.empty())
                 LayDomino(position, fits[draw() % fits.size()]);
         }
         if (n % 4 == 3)
             for (int marks = 0; marks < 4; ++marks) {
-                const TCellAt cell{int(draw() % unsigned(position.Cols)) + 1, int(draw() % unsigned(position.Rows)) + 1};
-                const TCellAt other = draw() % 2 == 0 ? TCellAt{cell.Col + 1, cell.Row} : TCellAt{cell.Col, cell.Row + 1};
-                if (Free(position, cell) && Free(position, other))
-                    position.EdgeMarks.Toggle(cell, other);
+                const TPlacement mark = DrawNeighbours(position, draw);
+                if (Free(position, mark.Anchor) && Free(position, mark.Partner))
+                    position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
             }
         const std::vector<TCompletion> completions = n == 0 ? coverings : AllCompletions(position, true);
         const QString where = Describe(position);
@@ -555,7 +443,7 @@ void RulesTest::fixpointIsTheStepsEnd()
 // without the mark the cell single of the first row is none either.
 void RulesTest::twoCoveringsNoStep()
 {
-    const TPosition position = Board({"12", "31"}, "21 31", "1112");
+    const TPosition position = Board({"12", "31"}, "21 31", {}, "1112");
     const TCandidateGrid grid(position);
     const TCandidates state(grid, position, false);
     QCOMPARE(state.Candidates().size(), std::size_t(4));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ModelSupport.h"
-#include "AllCompletions.h"
+#include "PlayedPositions.h"
 #include "model/Hint.h"
 #include "model/Solver.h"
 #include "ui/text/HintText.h"
@@ -23,11 +23,6 @@ Q_DECLARE_METATYPE(THintKind)
 Q_DECLARE_METATYPE(TDeadEndReason)
 
 namespace {
-
-bool Free(const TPosition& position, TCellAt cell)
-{
-    return position.IsPlayingCell(cell) && !position.IsCovered(cell);
-}
 
 bool Blocked(const TPosition& position, TCellAt cell)
 {
@@ -90,96 +85,17 @@ TPosition Lifted(const TPosition& position, std::size_t index)
     return lifted;
 }
 
-QString Describe(const TPlacement& placement)
-{
-    return QStringLiteral("(%1,%2)-(%3,%4)")
-        .arg(placement.Anchor.Col).arg(placement.Anchor.Row).arg(placement.Partner.Col).arg(placement.Partner.Row);
-}
-
-QString Describe(const TPosition& position)
-{
-    QString text;
-    for (int r = 1; r <= position.Rows; ++r) {
-        for (int c = 1; c <= position.Cols; ++c)
-            text += position.IsCovered({c, r}) ? QLatin1Char('.') : QChar(QLatin1Char('0' + position.Number({c, r})));
-        text += QLatin1Char('/');
-    }
-    for (const TDomino& pair : position.Available)
-        text += QStringLiteral(" %1%2").arg(pair.A).arg(pair.B);
-    return text;
-}
-
 // A new game of the size, played on by a random part of its tiling and, in
-// some positions, by wrong dominoes of available pairs on free neighbours:
-// the position and what the hint knows of it.
-struct TPlayedPosition {
-    TPosition Position;
-    THintContext Context;
-};
-
+// some positions, by wrong dominoes of available pairs on free neighbours.
 TPlayedPosition PlayedGame(int rows, std::uint32_t seed)
 {
-    ClockRandom random(seed);
-    TPuzzle puzzle(random);
-    Shape(puzzle, rows);
-    if (!puzzle.PlaceDominoes(1, 0, 1))
-        qFatal("seed %u gave no tiling", seed);
-    puzzle.DealNumbers();
-    TPlayedPosition game;
-    game.Context.Hidden = TilingOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
-    puzzle.ClearBoard();
-    puzzle.SortSet();
-    game.Position = BuildPosition(puzzle.Board, puzzle.Cols, puzzle.Rows, puzzle.Dominoes);
-
+    TPlayedPosition game = NewGame(rows, seed);
     std::mt19937 draw(seed);
-    const unsigned keep = draw() % 100;
-    for (const TPlacement& placement : game.Context.Hidden)
-        if (draw() % 100 < keep) {
-            LayDomino(game.Position, placement);
-            game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
-        }
-    for (unsigned wrong = draw() % 4; wrong > 0; --wrong) {
-        std::vector<TPlacement> fits;
-        for (int c = 1; c <= game.Position.Cols; ++c)
-            for (int r = 1; r <= game.Position.Rows; ++r)
-                for (const TCellAt other : {TCellAt{c + 1, r}, TCellAt{c, r + 1}})
-                    if (Free(game.Position, {c, r}) && Free(game.Position, other) &&
-                        game.Position.IsAvailable(game.Position.Number({c, r}), game.Position.Number(other)))
-                        fits.push_back({{c, r}, other});
-        if (fits.empty())
+    PlayPartOfTiling(game, draw, draw() % 100);
+    for (unsigned wrong = draw() % 4; wrong > 0; --wrong)
+        if (!PlayAnyFit(game, draw))
             break;
-        const TPlacement placement = fits[draw() % fits.size()];
-        LayDomino(game.Position, placement);
-        game.Context.RecentFirst.insert(game.Context.RecentFirst.begin(), placement.Anchor);
-    }
     return game;
-}
-
-// A hand-made board: one string per row of digits, the available pairs as
-// two digits each ("21 33"), the laid dominoes as anchor and partner cells
-// ("1121": (1,1) and (2,1)).
-TPosition Board(const QStringList& rows, const QString& available, const QString& laid)
-{
-    TPosition position;
-    position.Rows = int(rows.size());
-    position.Cols = int(rows.front().size());
-    for (const QString& row : rows)
-        for (const QChar digit : row)
-            position.Numbers.push_back(digit.digitValue());
-    position.Cover.assign(position.Numbers.size(), -1);
-    for (const QString& pair : available.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        position.Available.push_back({pair[0].digitValue(), pair[1].digitValue()});
-    for (const QString& cells : laid.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        LayDomino(position, {{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
-    return position;
-}
-
-std::vector<TPlacement> Placements(const QString& text)
-{
-    std::vector<TPlacement> placements;
-    for (const QString& cells : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        placements.push_back({{cells[0].digitValue(), cells[1].digitValue()}, {cells[2].digitValue(), cells[3].digitValue()}});
-    return placements;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 #include <random>
 
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 
 namespace soak {
 namespace {

@@ -35,7 +35,7 @@
 #include <tuple>
 #include <utility>
 
-#include "CoverSolver.h"
+#include "AllCompletions.h"
 #include "MessageRecorder.h"
 #include "SoakCodes.h"
 #include "SoakGenerated.h"

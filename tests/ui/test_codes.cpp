@@ -34,24 +34,6 @@ namespace {
 const QString Small = QString::fromStdString(ValidCodes.front());
 const QString Large = QString::fromStdString(ValidCodes.back());
 
-// The numbers as the board shows them, row by row.
-std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
-{
-    std::vector<std::int32_t> numbers;
-    for (int r = 1; r <= probe.Rows(); ++r)
-        for (int c = 1; c <= probe.Cols(); ++c)
-            numbers.push_back(probe.Board()[c][r].Value);
-    return numbers;
-}
-
-std::vector<std::int32_t> CodeNumbers(const QString& code)
-{
-    std::vector<std::int32_t> numbers;
-    for (const QChar c : code.mid(code.indexOf(QLatin1Char(':')) + 1))
-        numbers.push_back(c.digitValue());
-    return numbers;
-}
-
 // The tiling the window keeps as the puzzle's solution.
 std::vector<TPlacement> SolutionTiling(TMainWindowProbe& probe)
 {

@@ -41,23 +41,6 @@ QString ArchivedCode(const QDate& date)
     return {};
 }
 
-std::vector<std::int32_t> CodeNumbers(const QString& code)
-{
-    std::vector<std::int32_t> numbers;
-    for (const QChar c : code.mid(code.indexOf(QLatin1Char(':')) + 1))
-        numbers.push_back(c.digitValue());
-    return numbers;
-}
-
-std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
-{
-    std::vector<std::int32_t> numbers;
-    for (int r = 1; r <= probe.Rows(); ++r)
-        for (int c = 1; c <= probe.Cols(); ++c)
-            numbers.push_back(probe.Board()[c][r].Value);
-    return numbers;
-}
-
 // The level of a weekday's puzzle as "Dieses Puzzle:" names it (Monday first).
 QString WeekdayLevel(const QDate& date)
 {
@@ -74,19 +57,6 @@ QString GermanDay(const QDate& date)
     const QString months[] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     return QStringLiteral("%1, %2. %3").arg(weekdays[date.dayOfWeek() - 1]).arg(date.day()).arg(months[date.month() - 1]);
-}
-
-QString RecordPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.txt");
-}
-
-QStringList RecordLines()
-{
-    QFile file(RecordPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -203,7 +173,7 @@ private slots:
         for (const Placement& p : CoveringOf(Probe()))
             LayByKeys(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
         QVERIFY(Probe().Game().Complete());
-        const QStringList lines = RecordLines();
+        const QStringList lines = RecordFileLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(QStringLiteral(" size=10x9 ")), qPrintable(lines[0]));
         QVERIFY2(lines[0].endsWith(QStringLiteral(" daily=") + today.toString(Qt::ISODate)), qPrintable(lines[0]));
@@ -215,7 +185,7 @@ private slots:
         QCOMPARE(BoardNumbers(Probe()), CodeNumbers(ArchivedCode(today)));
         for (const Placement& p : CoveringOf(Probe()))
             LayByKeys(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
-        const QStringList after = RecordLines();
+        const QStringList after = RecordFileLines();
         QCOMPARE(after.size(), 2);
         QVERIFY2(!after[1].contains(QStringLiteral("daily")), qPrintable(after[1]));
     }
@@ -248,9 +218,6 @@ private slots:
     // best and median, and the streaks; the size rows leave the streaks empty.
     void statisticsRow()
     {
-        QDir().mkpath(QFileInfo(RecordPath()).absolutePath());
-        QFile file(RecordPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
         const auto line = [](const QDate& day, const QDate& on, int ms, int hint, int solved) {
             return QStringLiteral("when=%1T12:00:00Z size=10x9 level=schwer ms=%2 solved=%3 hint=%4 undo=0 daily=%5\n")
                 .arg(on.toString(Qt::ISODate))
@@ -262,14 +229,15 @@ private slots:
         };
         // Four days before yesterday, a gap, then the day before yesterday
         // solved a day late, and yesterday and today in time.
+        QByteArray record;
         for (int back = 7; back >= 4; --back)
-            file.write(line(today.addDays(-back), today.addDays(-back), 60000 * back, 0, 1));
-        file.write(line(today.addDays(-2), today.addDays(-1), 30000, 1, 1));
-        file.write(line(today.addDays(-1), today.addDays(-1), 90000, 0, 0));
-        file.write(line(today.addDays(-1), today.addDays(-1), 45000, 0, 1));
-        file.write(line(today, today, 20000, 0, 1));
-        file.write("when=2026-12-17T12:00:00Z size=6x5 level=zufall ms=5000 solved=1 hint=0 undo=0\n");
-        file.close();
+            record += line(today.addDays(-back), today.addDays(-back), 60000 * back, 0, 1);
+        record += line(today.addDays(-2), today.addDays(-1), 30000, 1, 1);
+        record += line(today.addDays(-1), today.addDays(-1), 90000, 0, 0);
+        record += line(today.addDays(-1), today.addDays(-1), 45000, 0, 1);
+        record += line(today, today, 20000, 0, 1);
+        record += "when=2026-12-17T12:00:00Z size=6x5 level=zufall ms=5000 solved=1 hint=0 undo=0\n";
+        QVERIFY(WriteRecord(record));
 
         QList<QStringList> table;
         QStringList headers;

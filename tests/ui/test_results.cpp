@@ -30,32 +30,14 @@
 namespace {
 const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
 
-QString RecordPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.txt");
-}
-
 QStringList RecordLines()
 {
-    QFile file(RecordPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines = RecordFileLines();
     // The moment each was written is the machine's: checked for its form only.
     static const QRegularExpression when(QStringLiteral("^when=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ "));
     for (QString& line : lines)
         line = when.match(line).hasMatch() ? line.mid(line.indexOf(QLatin1Char(' ')) + 1) : QStringLiteral("bad: ") + line;
     return lines;
-}
-
-void WriteRecord(const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(RecordPath()).absolutePath());
-    QFile file(RecordPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
 }
 
 // The table as the player reads it, row by row.
@@ -477,8 +459,8 @@ private slots:
 
     void theTableAsAScreenReaderReadsIt()
     {
-        WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n"
-                    "when=2026-12-17T18:15:12Z size=6x5 level=mittel ms=61000 solved=1 hint=1 undo=0\n");
+        QVERIFY(WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n"
+                    "when=2026-12-17T18:15:12Z size=6x5 level=mittel ms=61000 solved=1 hint=1 undo=0\n"));
         TStatisticsDialog dialog(*window->findChild<TResults*>(), window);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistik"));
         const QStringList headers{"Größe", "Schwierigkeit", "Gespielt", "Gelöst", "Ohne Hilfe", "Bestzeit", "Median", "Serie"};
@@ -516,10 +498,10 @@ private slots:
 
     void damagedLinesAreSkippedAndCounted()
     {
-        WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n"
+        QVERIFY(WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n"
                     "Unsinn\n"
                     "when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=kurz solved=1 hint=0 undo=3\n"
-                    "when=2026-12-17T18:06:12Z size=10x9 level=sehr-schwer ms=1000 sol");
+                    "when=2026-12-17T18:06:12Z size=10x9 level=sehr-schwer ms=1000 sol"));
         QVERIFY(WithStatistics(*window, [](TStatisticsDialog& dialog) {
             QCOMPARE(TableOf(dialog), (QList<QStringList>{{"10 x 9", "Sehr schwer", "1", "1", "1", "3:12", "3:12", "1"}}));
             QVERIFY(!dialog.Note()->isHidden());
@@ -566,7 +548,7 @@ private slots:
     void anUnreadableRecordIsKept()
     {
         // Larger than any record: not read, but moved aside, never overwritten.
-        WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n");
+        QVERIFY(WriteRecord("when=2026-12-17T18:05:12Z size=10x9 level=sehr-schwer ms=192345 solved=1 hint=0 undo=3\n"));
         QVERIFY(QFile(RecordPath()).resize(TRecordFile::MaxBytes + 1));
         QString movedTo;
         QVERIFY(WithStatistics(*window, [&](TStatisticsDialog& dialog) {

@@ -362,11 +362,13 @@ private slots:
 
     void dominoColourFromDraws()
     {
-        // The game draws a laid domino's colour; the picture shows it.
+        // The game draws the colour of a domino the player drags onto the
+        // board; the picture shows it.
         ScriptedRandom scripted({0, 163, 100});
         window->SetRandom(scripted);
         const char dir = probe->Solution()[1][1].Dir;
-        QVERIFY(probe->Game().Lay({1, 1}, dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2}).Changed());
+        DragCells(*window, *probe, 1, 1, dir == 'H' ? 2 : 1, dir == 'H' ? 1 : 2);
+        QCOMPARE(probe->Placed(), 1);
         QCOMPARE(scripted.Ranges().front(), 164);
         const TCell anchor = probe->Board()[1][1];
         QCOMPARE(anchor.Color, TColor(0x40E3A4));
@@ -377,13 +379,25 @@ private slots:
 
     void colouredDominoesDrawNoMore()
     {
+        // A click that names no cell draws the picture again, as the game stands.
+        const auto redraw = [this] {
+            QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(-4, -4));
+            QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(-4, -4));
+        };
         window->solutionButton->click();
-        probe->DrawBoard();
+        redraw();
         const TBoard coloured = probe->Board();
+        const QImage picture = window->boardView->Canvas().Image();
         const int before = random->Draws();
-        probe->DrawBoard();
+        // A stain the redraw must cover: the picture is drawn anew, not kept.
+        TCanvas& canvas = window->boardView->Canvas();
+        canvas.BrushColor = TColor(0x000000);
+        canvas.Rectangle(0, 0, 30, 30);
+        QVERIFY(canvas.Image() != picture);
+        redraw();
         QCOMPARE(random->Draws(), before);
         QCOMPARE(probe->Board(), coloured);
+        QCOMPARE(window->boardView->Canvas().Image(), picture);
     }
 
     void rectangleExtents_data()

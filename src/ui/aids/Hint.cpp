@@ -100,7 +100,7 @@ void TBoardHint::Present(const THint& hint)
     proof_ = hint.Proof;
     proposed_ = hint.ProposedMarks;
     numbered_ = numbered;
-    picture_->update();
+    picture_->OverlayChanged();
     emit Changed();
 }
 
@@ -165,7 +165,7 @@ void TBoardHint::Clear()
     proof_.clear();
     proposed_.clear();
     numbered_.clear();
-    picture_->update();
+    picture_->OverlayChanged();
     emit Changed();
 }
 
@@ -177,7 +177,7 @@ void TBoardHint::GameChanged(const TGameChange& change)
         const TEdgeMarks& now = change.After->EdgeMarks;
         std::erase_if(proposed_, [&now](const TPlacement& mark) { return now.Has(mark.Anchor, mark.Partner); });
         if (!proposed_.empty()) {
-            picture_->update();
+            picture_->OverlayChanged();
             emit Changed();
             return;
         }

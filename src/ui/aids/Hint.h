@@ -86,7 +86,7 @@ private:
 
     TGame& game_;
     const TBoardGeometry& geometry_;
-    QWidget* const picture_;
+    TImage* const picture_;
     QPushButton* button_ = nullptr;
     std::vector<TCellAt> hinted_;
     std::vector<TCellAt> proof_;

@@ -205,7 +205,7 @@ void TBoardKeys::MoveCursorTo(std::int32_t col, std::int32_t row)
 void TBoardKeys::Refresh()
 {
     // Only the widget repaints: the overlay lies over the canvas, never in it.
-    picture_->update();
+    picture_->OverlayChanged();
 }
 
 void TBoardKeys::PaintOverlay(QPainter& painter) const

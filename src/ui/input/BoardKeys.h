@@ -58,6 +58,6 @@ private:
     TNumberHighlight& marks_;
     // The board picture: it still sends focus-out and hide events while the
     // window is being destroyed.
-    QWidget* const picture_;
+    TImage* const picture_;
     bool keyInput_ = false; // the last input to the board was a key, not the mouse
 };

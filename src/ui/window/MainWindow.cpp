@@ -184,36 +184,24 @@ void TMainWindow::ShowChange(const TGameChange& change)
         spoken_->SayNoStep(change.StepBack);
         return;
     }
-    switch (change.Kind) {
-    case TChange::Dealt:
-    case TChange::Reset:
-        // The numbers alone, but for a resumed game's dominoes.
-        DrawBoard(!change.After->Laid.empty(), true);
-        break;
-    case TChange::EdgeMark:
+    if (change.Kind == TChange::None)
+        return;
+    if (change.Kind == TChange::EdgeMark) {
         // The marks lie over the picture: the widget repaints, the canvas stays.
-        boardView->update();
-        break;
-    case TChange::Laid:
-        DrawBoard(true, true);
-        if (change.Complete)
-            CongratulateIfSolved();
-        break;
-    case TChange::TakenOff:
-    case TChange::Restored:
-        // A drag in progress ends here: its release only repaints.
-        DragCol = -1;
-        DrawBoard(true, true);
-        // A board the player's own lay finished is congratulated again.
-        if (change.Finished)
-            CongratulateIfSolved();
-        break;
-    case TChange::Solution:
-        DrawBoard(true, true);
-        break;
-    case TChange::None:
-        break;
+        boardView->OverlayChanged();
+        return;
     }
+    // A drag in progress ends with a take-off or a restore: its release only repaints.
+    if (change.Kind == TChange::TakenOff || change.Kind == TChange::Restored)
+        DragCol = -1;
+    // A new or reset board shows the numbers alone, but for a resumed game's dominoes.
+    const bool fresh = change.Kind == TChange::Dealt || change.Kind == TChange::Reset;
+    DrawBoard(!fresh || !change.After->Laid.empty(), true);
+    // The picture first, then the congratulation: for the lay that finished
+    // the board, and again for a board the player's own lay had finished.
+    if ((change.Kind == TChange::Laid && change.Complete) ||
+        ((change.Kind == TChange::TakenOff || change.Kind == TChange::Restored) && change.Finished))
+        CongratulateIfSolved();
 }
 
 TMainWindow::~TMainWindow()
@@ -518,11 +506,8 @@ void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
 
 void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (X < 0 || Y < 0) {
-        DrawBoard(true, true);
-        return;
-    }
-    if (DragCol <= 0) {
+    // A release outside the picture or without a drag only clears the drag's line.
+    if (X < 0 || Y < 0 || DragCol <= 0) {
         DrawBoard(true, true);
         return;
     }
