@@ -179,3 +179,21 @@ inline QString Describe(const TPosition& position)
         text += QStringLiteral(" mark ") + Describe(TPlacement{a, b});
     return text;
 }
+
+// A 10 x 9 code's puzzle with nothing laid, every domino available.
+inline TPosition PositionOfCode(const QString& code)
+{
+    const QString digits = code.section(QLatin1Char(':'), 1);
+    TPosition position;
+    position.Cols = 10;
+    position.Rows = 9;
+    for (const QChar digit : digits) {
+        position.Numbers.push_back(digit.digitValue());
+        position.Cover.push_back(-1);
+    }
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= a; ++b)
+            position.Available.push_back({a, b});
+    position.EdgeMarks.Reset(10, 9);
+    return position;
+}

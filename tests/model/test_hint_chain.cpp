@@ -15,6 +15,7 @@
 
 #include "AllCompletions.h"
 #include "ModelSupport.h"
+#include "PlayedPositions.h"
 #include "model/Hint.h"
 #include "model/HintChain.h"
 #include "ui/text/HintText.h"
@@ -172,22 +173,6 @@ QString Judge(const TPosition& position, const THint& hint)
     return {};
 }
 
-TPosition PositionOfCode(const QString& code)
-{
-    const QString digits = code.section(QLatin1Char(':'), 1);
-    TPosition position;
-    position.Cols = 10;
-    position.Rows = 9;
-    for (const QChar digit : digits) {
-        position.Numbers.push_back(digit.digitValue());
-        position.Cover.push_back(-1);
-    }
-    for (int a = 1; a <= 9; ++a)
-        for (int b = 1; b <= a; ++b)
-            position.Available.push_back({a, b});
-    position.EdgeMarks.Reset(10, 9);
-    return position;
-}
 } // namespace
 
 class HintChainTest : public QObject {

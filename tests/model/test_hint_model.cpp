@@ -468,18 +468,7 @@ void HintTest::extremGames_data()
 void HintTest::extremGames()
 {
     QFETCH(QString, code);
-    const QString digits = code.section(QLatin1Char(':'), 1);
-    TPosition position;
-    position.Cols = 10;
-    position.Rows = 9;
-    for (const QChar digit : digits) {
-        position.Numbers.push_back(digit.digitValue());
-        position.Cover.push_back(-1);
-    }
-    for (int a = 1; a <= 9; ++a)
-        for (int b = 1; b <= a; ++b)
-            position.Available.push_back({a, b});
-    position.EdgeMarks.Reset(10, 9);
+    TPosition position = PositionOfCode(code);
     const std::vector<TCompletion> coverings = AllCompletions(position, false);
     QCOMPARE(coverings.size(), std::size_t(1));
     const TCompletion& covering = coverings.front();
