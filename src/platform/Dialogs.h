@@ -16,7 +16,8 @@ void ShowMessage(const QString& text);
 
 // The same box, placed beside the board (its rectangle on the screen) so
 // that it covers none of the rectangles in avoid: the cells its sentence
-// names or outlines.
+// names or outlines. A text taller than most of the screen scrolls in a box
+// of the same caption and button.
 void ShowMessageBeside(const QString& text, const QRect& board, const std::vector<QRect>& avoid);
 
 // A modal question in the same box, with a button for yes and one for no
