@@ -180,20 +180,19 @@ inline QString Describe(const TPosition& position)
     return text;
 }
 
-// A 10 x 9 code's puzzle with nothing laid, every domino available.
+// A code's puzzle with nothing laid and every domino available.
 inline TPosition PositionOfCode(const QString& code)
 {
-    const QString digits = code.section(QLatin1Char(':'), 1);
-    TPosition position;
-    position.Cols = 10;
-    position.Rows = 9;
-    for (const QChar digit : digits) {
-        position.Numbers.push_back(digit.digitValue());
-        position.Cover.push_back(-1);
-    }
-    for (int a = 1; a <= 9; ++a)
+    const QStringList parts = code.split(QLatin1Char(':'));
+    const QStringList size = parts[0].split(QLatin1Char('x'));
+    const int cols = size[0].toInt();
+    const int rows = size[1].toInt();
+    QStringList lines;
+    for (int r = 0; r < rows; ++r)
+        lines << parts[1].mid(r * cols, cols);
+    QStringList available;
+    for (int a = 1; a <= rows; ++a)
         for (int b = 1; b <= a; ++b)
-            position.Available.push_back({a, b});
-    position.EdgeMarks.Reset(10, 9);
-    return position;
+            available << QStringLiteral("%1%2").arg(a).arg(b);
+    return Board(lines, available.join(QLatin1Char(' ')));
 }

@@ -92,22 +92,6 @@ const char* const ExtremCodes[] = {
     "10x9:224824486416662958715543596251337188377157399822994655513874487421778599233892666317911634",
 };
 
-TPosition PositionOfCode(const QString& code)
-{
-    const QStringList parts = code.split(QLatin1Char(':'));
-    const QStringList size = parts[0].split(QLatin1Char('x'));
-    const int cols = size[0].toInt();
-    const int rows = size[1].toInt();
-    QStringList lines;
-    for (int r = 0; r < rows; ++r)
-        lines << parts[1].mid(r * cols, cols);
-    QStringList available;
-    for (int a = 1; a <= rows; ++a)
-        for (int b = 1; b <= a; ++b)
-            available << QStringLiteral("%1%2").arg(a).arg(b);
-    return Board(lines, available.join(QLatin1Char(' ')));
-}
-
 } // namespace
 
 class RulesTest : public QObject {
