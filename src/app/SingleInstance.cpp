@@ -96,12 +96,24 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
     QLocalSocket socket;
     QDeadlineTimer deadline(held ? AnswerMs : 300);
     // The game that holds the lock may still be starting, before it listens.
+    bool listened = false;
     for (;;) {
         socket.connectToServer(ServerName(folder_));
         if (socket.waitForConnected(200))
             break;
-        if (deadline.hasExpired())
+        listened = listened || (socket.error() != QLocalSocket::ServerNotFoundError &&
+                                socket.error() != QLocalSocket::ConnectionRefusedError);
+        if (deadline.hasExpired()) {
+            // A game listens the moment it holds the lock; a lock that no
+            // one has listened for all this time is a killed game's whose
+            // number now belongs to another process (Wine, started anew,
+            // hands the same numbers out again).
+            if (held && !listened && lock_.removeStaleLockFile() && lock_.tryLock(0)) {
+                Listen();
+                return TClaim::Owner;
+            }
             return Unanswered(held);
+        }
         QThread::msleep(100);
     }
     socket.write(request + '\n');

@@ -42,7 +42,12 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TImage::~TImage() = default;
+TImage::~TImage()
+{
+    // Whoever watches its focus hears it go while it is still whole: from
+    // QWidget's destructor they would be told when only a QWidget is left.
+    clearFocus();
+}
 
 TCanvas& TImage::Canvas()
 {

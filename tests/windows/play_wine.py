@@ -28,6 +28,7 @@ import re
 import signal
 import struct
 import subprocess
+import tempfile
 import sys
 import time
 import traceback
@@ -328,11 +329,17 @@ class WineSession(e2e.Session):
         env = dict(self.env)
         env.pop("WINEPATH", None)
         exe = os.path.join(self.drive_c, "Quorvane", "quorvane.exe")
-        try:
-            return subprocess.run(["wine", exe] + list(arguments), env=env, stdin=subprocess.DEVNULL,
-                                  capture_output=True, timeout=self.deadline.bound(3 * STEP_SECONDS))
-        except subprocess.TimeoutExpired:
-            raise Failure("a second start with %s did not end beside the running game" % " ".join(arguments))
+        # Its output goes to files, not pipes: a Wine process the start wakes
+        # (a service of the prefix) may keep a pipe open long after it ended.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            try:
+                done = subprocess.run(["wine", exe] + list(arguments), env=env, stdin=subprocess.DEVNULL,
+                                      stdout=out, stderr=err, timeout=self.deadline.bound(3 * STEP_SECONDS))
+            except subprocess.TimeoutExpired:
+                raise Failure("a second start with %s did not end beside the running game" % " ".join(arguments))
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(done.args, done.returncode, out.read(), err.read())
 
     def stop_wine(self):
         """Ends the game, its desktop and every other program of the prefix."""
