@@ -1,4 +1,5 @@
 #include "SoakRules.h"
+#include "model/LevelsAtSize.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1702,6 +1703,9 @@ struct Checker::Impl {
     bool quitRan = false;
     bool closed = false;  // "Beenden" closed the window
     std::optional<CodeVerdict> entered; // the code the dialog accepted
+    // The level item a deal was last made at: a code keeps it where its size
+    // makes it, and shows the hardest level below it that is made where not.
+    int chosenLevel = 0;
     QStringList dialogFaults;           // what the code dialog named, which the announcer says too
     QString sheet;                      // the file the print dialog was given
     std::optional<bool> clearYes;       // how the question before clearing was answered
@@ -1950,6 +1954,7 @@ struct Checker::Impl {
         dealt = true;
         told.dealt = true;
         solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
+        chosenLevel = after.levelIndex;
         if (after.cols >= 1 && after.rows >= 1) {
             TMainWindowProbe probe(w);
             const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
@@ -2007,7 +2012,7 @@ struct Checker::Impl {
             JudgeOpenRating(rule, after, Coverings(after));
         }
         Expected e = NewPuzzle(s, after);
-        e.state.levelIndex = s.levelIndex;
+        e.state.levelIndex = static_cast<int>(LevelMadeAt(static_cast<TLevel>(chosenLevel), code.rows));
         return e;
     }
 
@@ -2221,6 +2226,7 @@ struct Checker::Impl {
 
     void Install()
     {
+        chosenLevel = w.levelGroup->ItemIndex();
         InstallMenu();
         down = w.boardView->OnMouseDown;
         move = w.boardView->OnMouseMove;
