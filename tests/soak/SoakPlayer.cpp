@@ -52,8 +52,8 @@ QPoint PointIn(const QWidget* widget, int fx, int fy)
 }
 
 // The menu's items in its order, as a menu event names them.
-enum MenuItem { CopyItem, EnterItem, PasteItem, PrintItem, StatisticsItem, HelpItem, QuitItem, MenuItems };
-constexpr std::array<const char*, MenuItems> ItemNames{"CopyCode", "EnterCode", "PasteCode", "Print", "Statistics", "Help", "Quit"};
+enum MenuItem { CopyItem, EnterItem, PasteItem, PrintItem, StatisticsItem, HelpItem, QuitItem, DailyItem, MenuItems };
+constexpr std::array<const char*, MenuItems> ItemNames{"CopyCode", "EnterCode", "PasteCode", "Print", "Statistics", "Help", "Quit", "Daily"};
 
 // The widget of that class the application waits on, if it is up.
 template <class Modal>
@@ -291,7 +291,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     // desktop gives the activation back; the code keys and the menu are
     // played on the active window, as a user who clicks it first plays them.
     if ((event.kind == Kind::Code || event.kind == Kind::Menu ||
-         (event.kind == Kind::Key && KeyAt(event.which).role == KeyRole::Quit)) &&
+         (event.kind == Kind::Key && (KeyAt(event.which).role == KeyRole::Quit || KeyAt(event.which).role == KeyRole::Daily))) &&
         QApplication::activeWindow() != &w) {
         QApplication::setActiveWindow(&w);
         QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,6 +42,7 @@
 #include "SoakCodes.h"
 #include "SoakGenerated.h"
 #include "MainWindowProbe.h"
+#include "data/DailyArchive.h"
 #include "model/Generate.h"
 #include "model/History.h"
 #include "model/Labels.h"
@@ -49,6 +51,7 @@
 #include "ui/access/Announcer.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/aids/EdgeMarksView.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/HelpText.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/NumberHighlight.h"
@@ -1543,7 +1546,21 @@ struct Told {
     bool copied = false;  // the code went to the clipboard
     bool code = false;    // a code's puzzle was started
     bool refusedCode = false; // a pasted code was refused (its message box speaks)
+    std::optional<QDate> daily; // the puzzle of this day was started or told again
 };
+
+// "Donnerstag, 17. Dezember", from the calendar's own weekday.
+QString DaySaid(const QDate& date)
+{
+    static const QStringList weekdays{QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+                                      QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
+                                      QStringLiteral("Sonntag")};
+    static const QStringList months{QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
+                                    QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
+                                    QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
+                                    QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+    return QStringLiteral("%1, %2. %3").arg(weekdays[date.dayOfWeek() - 1]).arg(date.day()).arg(months[date.month() - 1]);
+}
 
 // The sentence as far as the judge knows it: all of it, or how it starts and ends.
 struct Sentence {
@@ -1566,6 +1583,9 @@ Sentence Expect(const Told& told, const State& was, const State& now)
 {
     if (told.copied)
         return {QStringLiteral("Puzzle-Code kopiert."), {}, {}};
+    if (told.daily)
+        return {QStringLiteral("Puzzle des Tages, %1: %2 x %3, %4.").arg(DaySaid(*told.daily)).arg(now.cols).arg(now.rows).arg(now.rating),
+                {}, {}};
     if (told.code)
         return {QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.").arg(now.cols).arg(now.rows).arg(now.rating), {}, {}};
     if (told.dealt)
@@ -2016,6 +2036,35 @@ struct Checker::Impl {
         return e;
     }
 
+    // "Puzzle des Tages" or Ctrl+T: today's code from the archive started as
+    // a code's puzzle is, its date kept in the game; today's puzzle on the
+    // board and still to play stays as it is, and is only told again.
+    Expected DailyJudged(const State& s, const State& after, const QDate& today, bool again)
+    {
+        const TDate date{today.year(), today.month(), today.day()};
+        if (again) {
+            ++counts["  day's puzzle told again"];
+            told.daily = today;
+            return {s, {}};
+        }
+        const std::optional<std::string> code = DailyArchive().CodeOf(date);
+        if (!code) {
+            Expected e{s, {}};
+            e.state.messages.push_back(DailyTexts::NoneToday(date, DailyArchive().First(), DailyArchive().Last()));
+            return e;
+        }
+        ++counts["  day's puzzle played"];
+        const CodeVerdict verdict = JudgeCode(*code);
+        if (!verdict.accepted)
+            Fail("daily", "the archive's code of today is refused: " + *code);
+        if (game.Daily() != date)
+            Fail("daily", "the game keeps no date or another after today's puzzle");
+        Expected e = CodeStarted("daily", s, after, verdict);
+        told.code = false;
+        told.daily = today;
+        return e;
+    }
+
     // A refused code changes nothing; pasted, its message box says why.
     Expected CodeJudged(const std::string& rule, const State& s, const State& after, const CodeVerdict& code)
     {
@@ -2103,28 +2152,45 @@ struct Checker::Impl {
     }
 
     // Its columns, and rows that can be: a size and a level of the game,
-    // played at least as often as solved, solved at least as often as without help.
+    // played at least as often as solved, solved at least as often as without
+    // help. Once a day's puzzle was played, its row comes first, with the two
+    // streaks in columns of their own.
     void JudgeTable(TStatisticsDialog& dialog)
     {
-        static const QStringList headers{QStringLiteral("Größe"), QStringLiteral("Schwierigkeit"), QStringLiteral("Gespielt"),
-                                         QStringLiteral("Gelöst"), QStringLiteral("Ohne Hilfe"), QStringLiteral("Bestzeit"),
-                                         QStringLiteral("Median"), QStringLiteral("Serie")};
+        static const QStringList base{QStringLiteral("Größe"), QStringLiteral("Schwierigkeit"), QStringLiteral("Gespielt"),
+                                      QStringLiteral("Gelöst"), QStringLiteral("Ohne Hilfe"), QStringLiteral("Bestzeit"),
+                                      QStringLiteral("Median"), QStringLiteral("Serie")};
         static const QStringList sizes{QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
                                        QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")};
         static const QStringList levels{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
                                         QStringLiteral("Schwer"), QStringLiteral("Sehr schwer"),
                                         QStringLiteral("Extrem")};
+        const QString dailyRow = QStringLiteral("Puzzle des Tages");
         const QTableWidget& table = *dialog.Table();
+        const auto text = [&](int r, int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); };
+        const bool daily = table.rowCount() > 0 && text(0, 1) == dailyRow;
+        QStringList headers = base;
+        if (daily)
+            headers << QStringLiteral("Tage in Folge") << QStringLiteral("Längste Serie");
         QStringList shown;
         for (int c = 0; c < table.columnCount(); ++c)
             shown << (table.horizontalHeaderItem(c) ? table.horizontalHeaderItem(c)->text() : QString());
         if (shown != headers)
             Fail("statistics", "the table's columns are " + Describe(shown));
         for (int r = 0; r < table.rowCount() && shown == headers; ++r) {
-            const auto text = [&](int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); };
-            if (!sizes.contains(text(0)) || !levels.contains(text(1)) || !(text(2).toInt() >= text(3).toInt()) ||
-                !(text(3).toInt() >= text(4).toInt()) || text(4).toInt() < 0 || text(2).toInt() < 1)
-                Fail("statistics", "the table's row " + std::to_string(r) + " reads " + Describe(TableTexts(table).mid(r * 8, 8)));
+            const auto at = [&](int c) { return text(r, c); };
+            const bool tallies = !(at(2).toInt() >= at(3).toInt()) || !(at(3).toInt() >= at(4).toInt()) ||
+                                at(4).toInt() < 0 || at(2).toInt() < 1;
+            const bool isDaily = daily && r == 0;
+            // The streaks: days solved in a row, never more than the days
+            // solved; the longest run at least the current one.
+            const bool streaks = !isDaily ? daily && (!at(8).isEmpty() || !at(9).isEmpty())
+                                          : !at(7).isEmpty() || at(8).toInt() < 0 || at(9).toInt() < at(8).toInt() ||
+                                                at(9).toInt() > at(3).toInt();
+            const bool names = isDaily ? at(0) != QStringLiteral("10 x 9") : !sizes.contains(at(0)) || !levels.contains(at(1));
+            if (tallies || streaks || names)
+                Fail("statistics", "the table's row " + std::to_string(r) + " reads " +
+                                       Describe(TableTexts(table).mid(r * headers.size(), headers.size())));
         }
         if (table.rowCount() == 0 && dialog.Note()->text() != QStringLiteral("Noch kein Puzzle gespielt."))
             Fail("statistics", "an empty table with the note \"" + Str(dialog.Note()->text()) + "\"");
@@ -2213,6 +2279,20 @@ struct Checker::Impl {
             ++counts["  code dialog left"];
             return Expected{s, {}};
         });
+        // "Puzzle des Tages" is called from here too: the size group's click
+        // that follows its size is part of the start.
+        auto* daily = w.findChild<QAction*>(QStringLiteral("Daily"));
+        QObject::disconnect(daily, &QAction::triggered, &w, &TMainWindow::PlayTodaysPuzzle);
+        connections.push_back(QObject::connect(daily, &QAction::triggered, daily, [this] {
+            const QDate today = QDate::currentDate();
+            const TDate date{today.year(), today.month(), today.day()};
+            const bool again = game.Daily() == date && !game.Complete() && !game.Facts().SolutionShown;
+            codeStarting = true;
+            Around("daily", [&] { w.PlayTodaysPuzzle(); },
+                   [this, today, again](const State& s, const State& after) { return DailyJudged(s, after, today, again); });
+            codeStarting = false;
+        }));
+        restore.push_back([this, daily] { QObject::connect(daily, &QAction::triggered, &w, &TMainWindow::PlayTodaysPuzzle); });
         command(menu->Print(), "print", [this](const State& s, const State&) { return PrintJudged(s); });
         command(w.findChild<QAction*>(QStringLiteral("Statistics")), "statistics", [](const State& s, const State&) { return Expected{s, {}}; });
         command(menu->Help(), "menu: Hilfe", [](const State& s, const State&) { return Help(s); });
@@ -2348,7 +2428,8 @@ struct Checker::Impl {
         const bool refused = now.messages.contains(NotAvailable) || told.hint || told.refusedCode;
         const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
                              was.marks != now.marks;
-        const bool always = told.dealt || told.command || told.status || told.history != 0 || told.copied || told.code;
+        const bool always = told.dealt || told.command || told.status || told.history != 0 || told.copied || told.code ||
+                            told.daily.has_value();
         // A puzzle's first solve by a lay, before any solution was shown, adds
         // its time after the congratulation.
         const bool solved = !solvedThisPuzzle && !solutionThisPuzzle && told.history == 0 &&
