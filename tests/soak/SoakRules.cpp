@@ -41,7 +41,10 @@
 #include "MessageRecorder.h"
 #include "SoakCodes.h"
 #include "SoakGenerated.h"
-#include "MainWindowProbe.h"
+#include "BoardParts.h"
+#include "ShownGame.h"
+#include "SolutionBoard.h"
+#include "ui/lists/ListEntries.h"
 #include "data/DailyArchive.h"
 #include "model/Generate.h"
 #include "model/History.h"
@@ -169,28 +172,27 @@ std::vector<QString> Entries(const QListWidget& list)
 
 State Capture(TMainWindow& w, const MessageRecorder& recorder)
 {
-    TMainWindowProbe p(w);
     State s;
     s.itemIndex = w.sizeGroup->ItemIndex();
     s.levelIndex = w.levelGroup->ItemIndex();
     s.rating = w.ratingLabel->text();
-    s.cols = p.Cols();
-    s.rows = p.Rows();
-    s.cellSize = p.CellSize();
-    s.halfCell = p.HalfCell();
-    s.imageSize = p.BoardArea();
+    s.cols = ShownPosition(w).Cols;
+    s.rows = ShownPosition(w).Rows;
+    s.cellSize = w.CellLayout().CellSize;
+    s.halfCell = w.CellLayout().HalfCell;
+    s.imageSize = w.LaidOutFrom();
     s.picture = {w.boardView->Width(), w.boardView->Height()};
     if (w.boardView->HasCanvas())
         s.canvas = {w.boardView->Canvas().Width(), w.boardView->Canvas().Height()};
-    s.back = p.BackColor();
-    s.board = Flat(p.Board());
-    s.solution = Flat(p.Solution());
-    s.dominoes = p.Dominoes();
-    s.placed = p.Placed();
-    s.dragCol = p.DragCol();
-    s.dragRow = p.DragRow();
-    s.dragFrom = p.DragFrom();
-    s.dragTo = p.DragTo();
+    s.back = BoardBackground;
+    s.board = Flat(ShownBoard(w));
+    s.solution = Flat(SolutionBoard(ShownGame(w).Puzzle()));
+    s.dominoes = ShownGame(w).Set();
+    s.placed = ShownGame(w).Placed();
+    s.dragCol = w.Drag().Col;
+    s.dragRow = w.Drag().Row;
+    s.dragFrom = w.Drag().From;
+    s.dragTo = w.Drag().To;
     s.avail = Entries(*w.availableList);
     s.used = Entries(*w.usedList);
     s.usedTags.reserve(s.used.size());
@@ -198,15 +200,15 @@ State Capture(TMainWindow& w, const MessageRecorder& recorder)
         s.usedTags.push_back(w.usedList->Tag(i));
     s.selectedUsed = w.usedList->ItemIndex();
     s.messages = recorder.Texts;
-    const TBoardKeys& keys = p.Keys();
+    const TBoardKeys& keys = BoardKeysOf(w);
     s.cursorCol = keys.CursorCol();
     s.cursorRow = keys.CursorRow();
     s.pickCol = keys.PickCol();
     s.pickRow = keys.PickRow();
     s.boardFocus = w.boardView->hasFocus();
     s.cursorShown = keys.CursorShown();
-    s.marks = {p.Marks()->Marked(1), p.Marks()->Marked(2)};
-    const TEdgeMarks& edges = p.EdgeMarks();
+    s.marks = {NumberMarksOf(w).Marked(1), NumberMarksOf(w).Marked(2)};
+    const TEdgeMarks& edges = ShownPosition(w).EdgeMarks;
     s.edgeCols = edges.Cols();
     s.edgeRows = edges.Rows();
     for (const auto& [a, b] : edges.All())
@@ -1735,9 +1737,9 @@ struct Checker::Impl {
     std::vector<std::function<void()>> restore; // puts back the connections the judge took over
 
     Impl(TMainWindow& window, MessageRecorder& messages)
-        : w(window), recorder(messages), keys(TMainWindowProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
+        : w(window), recorder(messages), keys(*window.findChild<TBoardKeys*>()), spoken(*window.findChild<TSpokenActions*>()),
           edgeView(*window.findChild<TEdgeMarksView*>()), hint(*window.findChild<TBoardHint*>()),
-          game(TMainWindowProbe(window).Game())
+          game(ShownGame(window))
     {
     }
 
@@ -1907,17 +1909,17 @@ struct Checker::Impl {
     // count, which is no independent judge.
     int Coverings(const State& after)
     {
-        TMainWindowProbe probe(w);
         int coverings = 0;
         if (after.rows <= 5) {
             std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));
+            const TBoard solution = SolutionBoard(ShownGame(w).Puzzle());
             for (int c = 1; c <= after.cols; ++c)
                 for (int r = 1; r <= after.rows; ++r)
-                    values[std::size_t(c)][std::size_t(r)] = probe.Solution()[c][r].Value;
+                    values[std::size_t(c)][std::size_t(r)] = solution[c][r].Value;
             ForEachCovering(values, after.cols, after.rows, [&coverings](const Covering&) { return ++coverings >= 2; });
             return coverings;
         }
-        return RateDeal(probe.Solution(), after.cols, after.rows).Coverings;
+        return RateDeal(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows).Coverings;
     }
 
     // The label of a puzzle rated by its numbers alone: "mehrere Lösungen"
@@ -1940,7 +1942,6 @@ struct Checker::Impl {
     {
         static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
                                        QStringLiteral("Sehr schwer"), QStringLiteral("Extrem")};
-        TMainWindowProbe probe(w);
         const int level = after.levelIndex;
         // A level the generator does not make at this size is greyed, and never dealt.
         for (int i = 1; i < w.levelGroup->ItemCount(); ++i)
@@ -1952,7 +1953,7 @@ struct Checker::Impl {
         ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         const int coverings = Coverings(after);
         if (after.rows > 5) {
-            const TRating rating = RateDeal(probe.Solution(), after.cols, after.rows);
+            const TRating rating = RateDeal(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows);
             if (coverings == 1 && level != 0 && rating.Level != static_cast<TLevel>(level))
                 Fail("rating", "RateDeal rates the level-" + std::to_string(level) + " deal as " +
                                    std::to_string(int(rating.Level)));
@@ -1976,8 +1977,7 @@ struct Checker::Impl {
         solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
         chosenLevel = after.levelIndex;
         if (after.cols >= 1 && after.rows >= 1) {
-            TMainWindowProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
+            const std::string problem = GeneratedProblem(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail("new puzzle", "Solution is no generated puzzle: " + problem);
             JudgeRating(after);
@@ -2021,8 +2021,7 @@ struct Checker::Impl {
             Fail(rule, "the size group shows item " + std::to_string(after.itemIndex) + " for a code of " +
                            std::to_string(code.cols) + " x " + std::to_string(code.rows));
         if (after.cols == code.cols && after.rows == code.rows) {
-            TMainWindowProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
+            const std::string problem = GeneratedProblem(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail(rule, "Solution is no covering of the code's numbers: " + problem);
             if (NumbersOf(after) != code.numbers)
