@@ -3,7 +3,7 @@
 // the keys' cursor and pick and the number marks. Found as any descendant of
 // the window is, wherever the window keeps them, and handed out for reading.
 
-#include <QString>
+#include <QtGlobal>
 
 #include "ui/aids/NumberHighlight.h"
 #include "ui/input/BoardKeys.h"
@@ -12,13 +12,15 @@
 inline const TBoardKeys& BoardKeysOf(const TMainWindow& window)
 {
     const auto* keys = window.findChild<TBoardKeys*>();
-    Q_ASSERT(keys);
+    if (!keys)
+        qFatal("the window has no board keys");
     return *keys;
 }
 
 inline const TNumberHighlight& NumberMarksOf(const TMainWindow& window)
 {
     const auto* marks = window.findChild<TNumberHighlight*>();
-    Q_ASSERT(marks);
+    if (!marks)
+        qFatal("the window has no number marks");
     return *marks;
 }

@@ -10,7 +10,8 @@
 inline void ClickEntry(TListBox& list, int index)
 {
     QListWidgetItem* item = list.item(index);
-    Q_ASSERT(item);
+    if (!item)
+        qFatal("the list has no entry %d", index);
     list.scrollToItem(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
