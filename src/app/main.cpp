@@ -10,6 +10,7 @@
 #include "app/GameStart.h"
 #include "store/GameStore.h"
 #include "app/Console.h"
+#include "app/FontPreload.h"
 #include "app/GenerateCodes.h"
 #include "app/PuzzleMaker.h"
 #include "app/SingleInstance.h"
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
     if (answer.generate)
         return GenerateCodes(*answer.generate, argv[0]);
 
+    // Beside the application's connection to the display.
+    TFontPreload fonts;
     QApplication application(qtArgc, argv);
     InstallChosenLanguage();
     NameApplication();
@@ -92,6 +95,7 @@ int main(int argc, char* argv[])
     // The saved game is read and checked, and the first game started, before
     // the window is shown; a code's puzzle starts in its place, and is saved.
     session.KeepGame(TGameStore::DefaultPath(), answer.newGame || answer.puzzle.has_value());
+    fonts.Wait();
     TMainWindow window(session);
     if (answer.daily)
         session.StartDaily(*answer.daily);
