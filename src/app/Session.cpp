@@ -157,7 +157,14 @@ QString TSession::HeldFolder() const
 void TSession::KeepGame(const QString& path, bool newGame)
 {
     store_ = std::make_unique<TGameStore>(path);
+    store_->WaitForStartLater();
     newGame_ = newGame;
+}
+
+void TSession::FirstGameSaved()
+{
+    if (store_)
+        store_->WaitForStart();
 }
 
 void TSession::ServeLaterStarts(TLaterStart window)

@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
     // layout direction.
     int qtArgc = 1;
     CommandLineAnswer answer;
-    {
+    // A start without arguments plays: nothing to answer.
+    if (!arguments.isEmpty() || option.given) {
         // An application without a window, for the answer's language: --help
         // and --version need no display.
         QCoreApplication texts(qtArgc, argv);
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
         session.StartDaily(*answer.daily);
     else if (answer.puzzle)
         session.StartFromCode(*answer.puzzle);
+    session.FirstGameSaved();
     window.show();
     // The next puzzle is made ahead while the player plays, and not while
     // the window is minimised.
