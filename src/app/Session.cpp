@@ -145,7 +145,12 @@ void TSession::MakeAhead(std::uint32_t seed)
 
 TSingleInstance::TClaim TSession::Hold(const QString& dataFolder, const QByteArray& request)
 {
-    instance_ = std::make_unique<TSingleInstance>(dataFolder);
+    return Hold(std::make_unique<TSingleInstance>(dataFolder), request);
+}
+
+TSingleInstance::TClaim TSession::Hold(std::unique_ptr<TSingleInstance> instance, const QByteArray& request)
+{
+    instance_ = std::move(instance);
     return instance_->Claim(request);
 }
 

@@ -65,6 +65,8 @@ public:
     // One game per data folder: takes the folder for this session, or hands
     // request over to the game that holds it (TSingleInstance::Claim).
     TSingleInstance::TClaim Hold(const QString& dataFolder, const QByteArray& request);
+    // The same with the folder's single instance made (and its claim begun) before.
+    TSingleInstance::TClaim Hold(std::unique_ptr<TSingleInstance> instance, const QByteArray& request);
     // The folder held (or asked for), empty before Hold.
     QString HeldFolder() const;
     // The game is kept in the file at path: the first game is the saved one

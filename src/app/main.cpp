@@ -76,15 +76,19 @@ int main(int argc, char* argv[])
     if (answer.generate)
         return GenerateCodes(*answer.generate, argv[0]);
 
-    // Beside the application's connection to the display.
+    // The data folder is named after the application.
+    NameApplication();
+    // One game per data folder, claimed before anything of it is read or
+    // written: a second start hands its request over and ends. The lock is
+    // taken, and the fonts' setup read, beside the application's connection
+    // to the display.
+    auto instance = std::make_unique<TSingleInstance>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    instance->ClaimAhead();
     TFontPreload fonts;
     QApplication application(qtArgc, argv);
     InstallChosenLanguage();
-    NameApplication();
-    // One game per data folder, claimed before anything of it is read or
-    // written: a second start hands its request over and ends.
     TSession session;
-    switch (session.Hold(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), HandOverRequest(answer))) {
+    switch (session.Hold(std::move(instance), HandOverRequest(answer))) {
     case TSingleInstance::TClaim::HandedOver:
         return 0;
     case TSingleInstance::TClaim::NoAnswer:
