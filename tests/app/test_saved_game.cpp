@@ -18,6 +18,7 @@
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
 #include "WindowFixture.h"
+#include "app/Session.h"
 #include "store/GameStore.h"
 #include "model/Code.h"
 #include "model/SavedGame.h"
@@ -482,6 +483,42 @@ private slots:
                      messages.Texts.first().contains(QDir::toNativeSeparators(blocker)),
                  qPrintable(messages.Texts.first()));
         QVERIFY(window.Session().Game().UndoSteps() > 0);
+    }
+
+    // The program's start: the first game's save is waited for just before
+    // the window shows, not as it is made, and a write that fails is told
+    // then, once.
+    void startWaitedForLater_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a folder that takes it") << true;
+        QTest::newRow("a folder that cannot be made") << false;
+    }
+    void startWaitedForLater()
+    {
+        QFETCH(bool, writable);
+        const QString blocker = folder->filePath(QStringLiteral("blocker"));
+        WriteAll(blocker, "a file where the folder would be");
+        const QString file = writable ? path : blocker + QStringLiteral("/game.json");
+        MessageRecorder messages;
+        ClockRandom random(81);
+        TSession session(random);
+        session.KeepGame(file, false);
+        TMainWindow window(session);
+        // Built and drawn with the first game, which no one has waited for yet.
+        QVERIFY(session.Game().Position().Rows > 0);
+        QCOMPARE(messages.Texts.size(), 0);
+        session.FirstGameSaved();
+        if (writable) {
+            QVERIFY(ReadSavedGame(ReadAll(file)) == session.Game().Record());
+            QCOMPARE(messages.Texts, QStringList());
+        } else {
+            QCOMPARE(messages.Texts.size(), 1);
+            QVERIFY2(messages.Texts.first().contains(QDir::toNativeSeparators(blocker)), qPrintable(messages.Texts.first()));
+        }
+        // Waited for once: a later call waits for nothing and tells nothing.
+        session.FirstGameSaved();
+        QCOMPARE(messages.Texts.size(), writable ? 0 : 1);
     }
 
     // Steps do not wait for the disk, but Flush does: then the file holds the
