@@ -97,7 +97,16 @@ bool RuleOutHolds(const TCandidates& state, const TLink& link, const TEdgeBits& 
         const TCellBits laid = grid.CellsOf(edge);
         const TEdgeBits& live = state.Live();
         const TEdgeBits gone = (grid.Touching(laid) | grid.PairEdges(grid.PairAt(anchor, across))) & live;
-        const TCellBits group = grid.OddGroup(live & ~gone, grid.CellsOf(gone) & ~laid);
+        // The smallest such group, the one a reader checks at a glance.
+        TCellBits group = 0;
+        for (TCellBits seeds = grid.CellsOf(gone) & ~laid; seeds != 0;) {
+            const TCellBits odd = grid.OddGroup(live & ~gone, seeds);
+            if (odd == 0)
+                break;
+            if (group == 0 || CountCells(odd) < CountCells(group))
+                group = odd;
+            seeds &= ~odd;
+        }
         if (group == 0)
             return false;
         if (tell != nullptr) {
