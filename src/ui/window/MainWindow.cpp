@@ -100,10 +100,13 @@ TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Sta
     });
 
     // The game is saved before anyone hears of a change; the parts hear of it
-    // in their phase, within it in the order they are made here. Each that
-    // watches the picture's events installs its filter when it is made, and
-    // Qt asks the filter installed last first: S (the sentences) before the
-    // keys, the keys before a right press's mark, that before H (the hint).
+    // in their phase: those with a state of their own (the cursor, the number
+    // marks, the hint, the marks) before those that tell of it in words (the
+    // screen reader's board, the sentences), the picture and the messages
+    // last. The parts that watch the picture's events each take keys of
+    // their own (S, H, the board's keys); of a right press, the keys must see
+    // it before the mark takes it: Qt asks the filter installed last first,
+    // so the keys are made after the marks.
     auto* cursor = new TBoardCursor(this);
     const TBoardGeometry& geometry = boardView->Geometry();
     auto* marks = new TNumberHighlight(session_.Game(), geometry, this);
