@@ -31,21 +31,18 @@ class BoardViewTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
 
 private slots:
     void init()
     {
         random = std::make_unique<CountingRandom>(11);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(20);
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
     }
 
@@ -67,40 +64,33 @@ private slots:
         QFETCH(bool, canvasStays);
         // A domino of the hidden tiling is available on the fresh board.
         const TPlacement domino = window->HiddenTiling().front();
-        const QPoint from = CellCentre(*probe, domino.Anchor.Col, domino.Anchor.Row);
-        const QPoint to = CellCentre(*probe, domino.Partner.Col, domino.Partner.Row);
+        const QPoint from = CellCentre(*window, domino.Anchor.Col, domino.Anchor.Row);
+        const QPoint to = CellCentre(*window, domino.Partner.Col, domino.Partner.Row);
         if (action == "move" || action == "lay")
             QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
         if (action == "take off") {
             Drag(*window, from, to);
-            QCOMPARE(probe->Placed(), 1);
+            QCOMPARE(ShownGame(*window).Placed(), 1);
         }
         if (action == "cursor") {
             window->boardView->setFocus(Qt::TabFocusReason);
-            CursorTo(*window, *probe, 1, 1);
+            CursorTo(*window, 1, 1);
         }
         QCoreApplication::processEvents();
         const QImage before = window->boardView->Canvas().Image().copy();
         PaintCounter counter(*window->boardView);
 
         if (action == "move") {
-            QMouseEvent move(QEvent::MouseMove, QPointF(to), window->boardView->mapToGlobal(QPointF(to)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(window->boardView, &move);
+            SendMouse(*window, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to);
         } else if (action == "lay") {
             QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, to);
-            QCOMPARE(probe->Placed(), 1);
+            QCOMPARE(ShownGame(*window).Placed(), 1);
         } else if (action == "take off") {
             QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
-            QCOMPARE(probe->Placed(), 0);
+            QCOMPARE(ShownGame(*window).Placed(), 0);
         } else if (action == "mark") {
-            // Just inside the anchor's edge towards its partner.
-            const TPoint origin = probe->Origin(domino.Anchor.Col, domino.Anchor.Row);
-            const bool across = domino.Partner.Col > domino.Anchor.Col;
-            const QPoint near(across ? origin.X + probe->CellSize() - 2 : origin.X + probe->HalfCell(),
-                              across ? origin.Y + probe->HalfCell() : origin.Y + probe->CellSize() - 2);
-            QTest::mouseClick(window->boardView, Qt::RightButton, {}, near);
-            QVERIFY(probe->EdgeMarks().Any());
+            ToggleMarkByMouse(*window, domino.Anchor, domino.Partner);
+            QVERIFY(ShownPosition(*window).EdgeMarks.Any());
         } else {
             QTest::keyClick(window->boardView, Qt::Key_Right);
         }
