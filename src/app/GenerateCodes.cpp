@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Console.h"
+#include "app/SheetPuzzles.h"
 #include "model/Code.h"
-#include "model/Random.h"
 #include "store/PuzzleSheet.h"
 #include "ui/text/SavingTexts.h"
 
@@ -56,15 +56,10 @@ int GenerateCodes(const GenerateRequest& request, char* program)
     // without opening (and so emptying) the one that is there.
     if (!request.Pdf.isEmpty() && !CanWriteSheet(request.Pdf, &failure))
         return Failed(SavingTexts::CannotWriteFile(request.Pdf, failure));
-    ClockRandom random;
-    random.Randomize();
-    std::vector<TDealtPuzzle> puzzles;
+    const std::vector<TDealtPuzzle> puzzles = DealSheetPuzzles(request.Count, request.Rows, request.Level);
     QByteArray out;
-    for (int i = 0; i < request.Count; ++i) {
-        puzzles.push_back(DealPuzzle(request.Rows, request.Level, random));
-        const TDealtPuzzle& puzzle = puzzles.back();
+    for (const TDealtPuzzle& puzzle : puzzles)
         out += QByteArray::fromStdString(WriteCode(puzzle.Cols, puzzle.Rows, puzzle.Numbers)) + '\n';
-    }
     if (!WriteAnswer(out, {}, &failure))
         return Failed(SavingTexts::CannotWriteOutput(failure));
     if (request.Pdf.isEmpty())

@@ -1,8 +1,5 @@
 #include "app/Session.h"
 
-#include "app/PuzzleMaker.h"
-#include "model/Generate.h"
-#include "model/LevelsAtSize.h"
 #include <QDateTime>
 #include <QDir>
 #include <QTimer>
@@ -12,6 +9,7 @@
 #include "data/DailyArchive.h"
 #include "model/DailyStatistics.h"
 #include "model/Generate.h"
+#include "model/LevelsAtSize.h"
 #include "model/Statistics.h"
 #include "platform/Dialogs.h"
 #include "store/GameStore.h"
@@ -77,11 +75,26 @@ void TSession::Follow()
     game_.SetDealer([this](TPuzzle& puzzle, TLevel level) {
         if (maker_ && maker_->DealInto(puzzle, level))
             return TDealResult{true, 1, 1};
-        return dealer_ ? dealer_(puzzle, level) : DealNumbersAtLevel(puzzle, level);
+        return DealAtLevel(puzzle, level);
     });
     // The help used, as the game keeps it, until the next game starts: what
     // the line of a game left for another says.
     game_.WhenRecorded([this] { keeper_.Used(game_.Facts().HintUsed, game_.Facts().Undos); });
+}
+
+TDealResult TSession::DealAtLevel(TPuzzle& puzzle, TLevel level)
+{
+    // The time limit is for the levels that take milliseconds: "Extrem"
+    // takes seconds, and is made to the end rather than dealt as "Zufall".
+    TDealBudget within = budget_;
+    if (level == TLevel::Extrem)
+        within.MaxMilliseconds = 0;
+    if (busy_)
+        busy_(true);
+    const TDealResult result = DealNumbersAtLevel(puzzle, level, within);
+    if (busy_)
+        busy_(false);
+    return result;
 }
 
 void TSession::Changed(const TGameChange& change)

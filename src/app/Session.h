@@ -31,6 +31,7 @@
 #include "app/SingleInstance.h"
 #include "model/Code.h"
 #include "model/Game.h"
+#include "model/Generate.h"
 #include "model/Random.h"
 #include "model/ResultKeeper.h"
 #include "store/RecordFile.h"
@@ -42,6 +43,14 @@ class TGameStore;
 TLevel ResultLevel(const TGame& game);
 
 class TPuzzleMaker;
+
+// How long a game's deal at a level may look for a puzzle of the level before
+// it keeps the last deal as it is ("Zufall"'s); "Extrem" is made to the end.
+inline constexpr TDealBudget WindowDealBudget = [] {
+    TDealBudget budget;
+    budget.MaxMilliseconds = 2000;
+    return budget;
+}();
 
 class TSession {
 public:
@@ -128,9 +137,13 @@ public:
     // The code of the puzzle on the board.
     std::string PuzzleCode() const;
 
-    // How a level's deal is made when none was made ahead (the window's,
-    // with its busy cursor); DealNumbersAtLevel until one is given.
-    void SetDealer(TGame::Dealer dealer) { dealer_ = std::move(dealer); }
+    // How long a level's deal that was not made ahead may look (the window
+    // gives WindowDealBudget); "Extrem" has no time limit. DealNumbersAtLevel's
+    // own budget until one is given.
+    void SetDealBudget(const TDealBudget& budget) { budget_ = budget; }
+    // Told true before such a deal and false after it: the game is busy, and
+    // no input is handled meanwhile (the window shows the busy cursor).
+    void WhenBusy(std::function<void(bool busy)> busy) { busy_ = std::move(busy); }
     // From now on the next puzzle of the chosen size and level is made ahead
     // on a worker thread (seed: its random source), and a new deal at them
     // is that puzzle when it is ready.
@@ -144,6 +157,8 @@ private:
     void Changed(const TGameChange& change);
     void WriteResult(const TResult& result);
     void Serve(const QByteArray& request, const TLaterStart& window);
+    // A level's deal made here and now, within the budget.
+    TDealResult DealAtLevel(TPuzzle& puzzle, TLevel level);
 
     // Before the game: it draws from it.
     std::unique_ptr<ClockRandom> ownRandom_;
@@ -156,7 +171,8 @@ private:
     std::vector<ResultListener> resultListeners_;
     bool toldWaiting_ = false; // that a result could not be recorded
     TChoice chosen_;
-    TGame::Dealer dealer_;
+    TDealBudget budget_;
+    std::function<void(bool)> busy_;
     // Goes before the game: what waits is written while the game is still there.
     std::unique_ptr<TGameStore> store_;
     bool newGame_ = false;

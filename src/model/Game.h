@@ -144,10 +144,13 @@ public:
 
     // The order a change is told in: the game is saved first (Saving), then
     // the listeners hear it phase by phase, in the order they subscribed
-    // within a phase: First (what shapes the window for a new game), Parts,
+    // within a phase: First (what shapes the window for a new game), Parts
+    // (the parts with a state of their own that others read: the cursor, the
+    // number marks, the hint), Tell (what tells the player of it in words:
+    // the screen reader's board and the sentences, which read those parts),
     // Last (the picture and the messages, whose boxes may wait for the
     // player); Recorded last of all.
-    enum class TPhase : std::uint8_t { First, Parts, Last };
+    enum class TPhase : std::uint8_t { First, Parts, Tell, Last };
     // Listeners hear every change; with refusals, also a lay refused and an
     // undo or redo with no step (changes that changed nothing, told for the
     // message they call for).

@@ -16,7 +16,7 @@ enum TShiftFlag : int { ssLeft = 1, ssRight = 2, ssMiddle = 4 };
 using TShiftState = int;
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-class TImage final : public QWidget {
+class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);

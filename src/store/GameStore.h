@@ -2,7 +2,8 @@
 // Who owns what in the store wing: the files of the data folder, every write
 // checked and none replacing a good file with a broken one. The session
 // (src/app/Session.h) owns the game's store and the record of results; the
-// command line writes the sheet (PuzzleSheet.h). Nothing in src/ui opens one.
+// command line and the print dialog write the sheet (PuzzleSheet.h). Nothing
+// else in src/ui opens a file.
 //
 // Where the game is kept between starts: one file in the application's data
 // folder, written after every step, read and checked at start. A file that

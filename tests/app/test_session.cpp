@@ -102,6 +102,44 @@ private slots:
         QCOMPARE(session.Game().Position().Cols, 9);
     }
 
+    // A level's deal is looked for here, and the session says it is busy for
+    // exactly that time, before anyone hears of the new game; "Zufall" is
+    // dealt at once, and a code's puzzle is not dealt at all.
+    void aLevelsDealIsBusyBeforeItIsTold_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("code");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Zufall") << 5 << int(TLevel::None) << false << "dealt";
+        QTest::newRow("Leicht 5 x 4") << 4 << int(TLevel::Leicht) << false << "busy idle dealt";
+        QTest::newRow("Schwer 7 x 6") << 6 << int(TLevel::Schwer) << false << "busy idle dealt";
+        QTest::newRow("a code at Mittel") << 4 << int(TLevel::Mittel) << true << "dealt";
+    }
+    void aLevelsDealIsBusyBeforeItIsTold()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, level);
+        QFETCH(bool, code);
+        QFETCH(QString, told);
+        CountingRandom random(8);
+        TSession session(random);
+        QVERIFY(session.Choose({rows, TLevel::None}));
+        QStringList heard;
+        session.WhenBusy([&heard](bool busy) { heard << (busy ? "busy" : "idle"); });
+        session.Game().Listen([&heard](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                heard << "dealt";
+        });
+        if (code)
+            QVERIFY(session.StartFromCode(ReadCode(ValidCodes[0])));
+        else
+            QVERIFY(session.Choose({rows, TLevel(level)}));
+        QCOMPARE(heard.join(' '), told);
+        if (!code && TLevel(level) != TLevel::None)
+            QCOMPARE(session.Game().Rating().Level, TLevel(level));
+    }
+
     // Every step is saved with the time played up to it, however short, so
     // a kill right after a step loses no time; a new puzzle's start is saved
     // at its own time, 0:00, not the last puzzle's.

@@ -304,16 +304,21 @@ TBoardAccessible::TBoardAccessible(TGame& game, TImage& picture, const TBoardGeo
     lists.AvailableCaption->setBuddy(lists.Available);
     lists.UsedCaption->setBuddy(lists.Used);
 
-    game.Listen([this](const TGameChange& change) {
-        if (change.Kind == TChange::Dealt)
-            NewBoard();
-        // A lay, a take-off or marks touch only their own cells: a lay's
-        // domino and the marks it took away, the cells beside a mark.
-        else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff || change.Kind == TChange::EdgeMark)
-            AnnounceChangedNames(change);
-        else
-            AnnounceChangedNames();
-    });
+    // Once the cursor, the number marks and the hint have heard: the names
+    // read them.
+    game.Listen(
+        [this](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                NewBoard();
+            // A lay, a take-off or marks touch only their own cells: a lay's
+            // domino and the marks it took away, the cells beside a mark.
+            else if (change.Kind == TChange::Laid || change.Kind == TChange::TakenOff ||
+                     change.Kind == TChange::EdgeMark)
+                AnnounceChangedNames(change);
+            else
+                AnnounceChangedNames();
+        },
+        false, TGame::TPhase::Tell);
     connect(&cursor_, &TBoardCursor::Moved, this, &TBoardAccessible::CursorMoved);
     connect(&cursor_, &TBoardCursor::PickChanged, this, &TBoardAccessible::PickChanged);
     connect(&marks_, &TNumberHighlight::Changed, this, [this] { AnnounceChangedNames(); });

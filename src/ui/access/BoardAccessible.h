@@ -1,4 +1,10 @@
 #pragma once
+// Who owns what in the access wing: what a screen reader reads and hears.
+// The window makes these parts; they read the game's position, the keys'
+// cursor, the number marks and the hint, and hear a change after those have
+// (the game's Tell phase); the words are in ui/text. They change nothing of
+// the game.
+//
 // The board as screen readers see it: a table "Spielfeld" of Rows x Cols cells,
 // each named by its number and whether a domino covers it. This object sends
 // the events that tell them what changed: the cursor's cell takes the focus,

@@ -54,12 +54,16 @@ TSpokenActions::TSpokenActions(TGame& game, QWidget& picture, TAnnouncer& announ
     : QObject(parent), game_(game), announcer_(announcer), cursor_(cursor), marks_(marks), picture_(&picture),
       told_(game.SharedPosition())
 {
-    game.Listen([this](const TGameChange& change) {
-        if (change.Kind == TChange::Dealt)
-            Dealt(change);
-        else
-            Changed(change);
-    });
+    // Once the number marks have heard: a new game's cleared marks are not
+    // said as a change of their own.
+    game.Listen(
+        [this](const TGameChange& change) {
+            if (change.Kind == TChange::Dealt)
+                Dealt(change);
+            else
+                Changed(change);
+        },
+        false, TGame::TPhase::Tell);
     connect(&cursor_, &TBoardCursor::PickChanged, this, &TSpokenActions::PickChanged);
     connect(&marks_, &TNumberHighlight::Changed, this, &TSpokenActions::MarksChanged);
     picture.installEventFilter(this);

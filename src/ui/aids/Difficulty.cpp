@@ -1,8 +1,5 @@
 #include "ui/aids/Difficulty.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -42,17 +39,4 @@ void ShowRating(QLabel& label, const TRating& rating)
     const QString text = RatingText(rating);
     label.setText(text);
     label.setAccessibleDescription(text);
-}
-
-TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget)
-{
-    // The time limit is for the levels that take milliseconds: "Extrem"
-    // takes seconds, and is made to the end rather than dealt as "Zufall".
-    TDealBudget within = budget;
-    if (level == TLevel::Extrem)
-        within.MaxMilliseconds = 0;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const TDealResult result = DealNumbersAtLevel(game, level, within);
-    QGuiApplication::restoreOverrideCursor();
-    return result;
 }

@@ -33,16 +33,3 @@ QString RatingText(const TRating& rating);
 // Shows the rating in the label, and to a screen reader as the label's
 // description under its name "Dieses Puzzle".
 void ShowRating(QLabel& label, const TRating& rating);
-
-// How long the window lets the generator look for a puzzle of the level
-// before it keeps the last deal as it is; not for "Extrem" (DealWithBusyCursor).
-inline constexpr TDealBudget WindowDealBudget = [] {
-    TDealBudget budget;
-    budget.MaxMilliseconds = 2000;
-    return budget;
-}();
-
-// Deals the tiled Board at the level (not None) as DealNumbersAtLevel does,
-// with the busy cursor shown meanwhile; "Extrem" with no time limit. No input is handled while it deals:
-// what the player does meanwhile waits in the queue.
-TDealResult DealWithBusyCursor(TPuzzle& game, TLevel level, const TDealBudget& budget);

@@ -1,9 +1,6 @@
 #pragma once
-// Who owns what in the board wing: the window keeps one geometry, which
-// every part that maps pixels to cells reads; the overlays' painters here
-// draw over the picture, never into its canvas.
-//
 // Where the board's cells lie in the picture: the view's side of the board.
+// The board view (BoardView.h) keeps the one geometry every part reads.
 // A cell is the largest square of whole pixels of which Cols x Rows fit the
 // picture's laid-out size, and the picture shrinks to a whole number of
 // cells. The model knows nothing of pixels; no Qt here either, so tests and

@@ -1,4 +1,7 @@
 #pragma once
+// Who owns what in the help wing: the help window alone, which the keys and
+// the menu open; its text is ui/text's (HelpText.h).
+//
 // F1's help: a window of its own beside the game's, with the rules, the
 // levels and the keys as tables, that scrolls and never grows past 80 % of
 // the screen's available area. Its text has the focus, so a screen reader

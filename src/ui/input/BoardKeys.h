@@ -1,4 +1,9 @@
 #pragma once
+// Who owns what in the input wing: the window makes these parts; each
+// watches the board view's events and turns keys into the game's steps, and
+// the cursor and pick they keep (BoardCursor.h) are read by the screen
+// reader's board and the sentences. None of them draws into the canvas.
+//
 // Keyboard play on the board picture: a cell cursor, a picked first cell, and
 // the keys that move, lay and take off. Laying and taking off go through the
 // window's own steps, the same ones the mouse uses.

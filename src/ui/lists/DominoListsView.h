@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the lists wing: the window owns the two list boxes; this
+// part fills them from the game's changes, and the entries' texts and tags
+// are pure functions of the game's data (ListEntries.h).
+//
 // The two lists beside the board, drawn from the game as it changes: the
 // available list shows the set in its order, a laid domino's entry blank (the
 // shown solution's empty), the used list every laid domino's label in byte

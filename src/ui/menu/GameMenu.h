@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the menu wing: the window makes the menu; its commands
+// ask the session (a code's puzzle, the code on the board) or open a dialog
+// of their own; none deals or starts a puzzle itself.
+//
 // The button "Menü" and its menu: the game's further commands, each with its
 // key shown beside it. The keys work window-wide, also on the board, without
 // opening the menu: each command is one action, in the menu and on its key.

@@ -11,11 +11,8 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 
-#include "model/Code.h"
-#include "model/Generate.h"
+#include "app/SheetPuzzles.h"
 #include "model/LevelsAtSize.h"
-#include "model/Puzzle.h"
-#include "model/Random.h"
 #include "platform/Dialogs.h"
 #include "ui/aids/Difficulty.h"
 #include "store/PuzzleSheet.h"
@@ -83,12 +80,9 @@ void PrintPuzzles(QWidget& window, int sizeItem, int levelItem)
         return;
     const std::int32_t rows = dialog.Size()->currentIndex() + MinRows;
     const TLevel level = LevelOfItem(dialog.Level()->currentIndex());
-    ClockRandom random;
-    random.Randomize();
+    // Dealt on the app's side; the busy cursor stays until the sheet is out.
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    std::vector<TDealtPuzzle> puzzles;
-    for (int i = 0; i < dialog.Count()->value(); ++i)
-        puzzles.push_back(DealPuzzle(rows, level, random));
+    const std::vector<TDealtPuzzle> puzzles = DealSheetPuzzles(dialog.Count()->value(), rows, level);
     // A PDF file is written as the command line writes it, checked, through
     // a temporary file, so a failure has the system's reason and leaves the
     // file that was there; on the printer's page.

@@ -1,4 +1,8 @@
 #pragma once
+// Who owns what in the print wing: the dialogs and the sheet's pages; the
+// sheet's puzzles are dealt on the app's side (app/SheetPuzzles.h) and a PDF
+// file is written by the store's sheet writer (store/PuzzleSheet.h).
+//
 // "Puzzles drucken…": how many new puzzles, of which size and level, then
 // the printer in Qt's print dialog (a PDF file among the choices).
 
@@ -23,8 +27,8 @@ private:
     QComboBox* level_ = nullptr;
 };
 
-// The whole command: the dialog, the print dialog, the new puzzles (under the
-// busy cursor), the sheet; a message when the file cannot be written or the
+// The whole command: the dialog, the print dialog, the new puzzles asked for
+// (under the busy cursor), the sheet; a message when the file cannot be written or the
 // printer cannot print.
 // sizeItem and levelItem: the items the dialog starts on.
 void PrintPuzzles(QWidget& window, int sizeItem, int levelItem);

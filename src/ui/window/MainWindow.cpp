@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFont>
 #include <QMenu>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include "model/Code.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
-#include "platform/Pointer.h"
 #include "ui/access/Announcer.h"
 #include "ui/access/BoardAccessible.h"
 #include "ui/access/SpokenActions.h"
@@ -33,7 +33,6 @@
 #include "ui/text/DailyTexts.h"
 #include "ui/text/RecordTexts.h"
 #include "ui/text/WindowText.h"
-#include "ui/window/NumberColor.h"
 #include "ui/window/ReadablePalette.h"
 
 TMainWindow* TheMainWindow = nullptr;
@@ -90,24 +89,34 @@ TMainWindow::TMainWindow(TSession* session, Random* random, QWidget* parent, Sta
         },
         false, TGame::TPhase::First);
     new TDominoListsView(session_.Game(), *availableList, *usedList, this);
-    // A puzzle at a level that was not made ahead is looked for with the
-    // busy cursor, within the budget.
-    session_.SetDealer([this](TPuzzle& puzzle, TLevel level) { return DealWithBusyCursor(puzzle, level, DealBudget); });
+    // A puzzle at a level that was not made ahead is looked for by the
+    // session within the budget, with the busy cursor shown meanwhile.
+    session_.SetDealBudget(WindowDealBudget);
+    session_.WhenBusy([](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 
     // The game is saved before anyone hears of a change; the parts hear of it
-    // in their phase, within it in the order they are made here. Each that
-    // watches the picture's events installs its filter when it is made, and
-    // Qt asks the filter installed last first: S (the sentences) before the
-    // keys, the keys before a right press's mark, that before H (the hint).
+    // in their phase: those with a state of their own (the cursor, the number
+    // marks, the hint, the marks) before those that tell of it in words (the
+    // screen reader's board, the sentences), the picture and the messages
+    // last. The parts that watch the picture's events each take keys of
+    // their own (S, H, the board's keys); of a right press, the keys must see
+    // it before the mark takes it: Qt asks the filter installed last first,
+    // so the keys are made after the marks.
     auto* cursor = new TBoardCursor(this);
-    auto* marks = new TNumberHighlight(session_.Game(), Geometry, this);
-    auto* hint = new TBoardHint(session_.Game(), *boardView, Geometry, {controlPanel, QRect(136, 128, 113, 25), resetButton, levelGroup->Button(0)}, this);
+    const TBoardGeometry& geometry = boardView->Geometry();
+    auto* marks = new TNumberHighlight(session_.Game(), geometry, this);
+    auto* hint = new TBoardHint(session_.Game(), *boardView, geometry, {controlPanel, QRect(136, 128, 113, 25), resetButton, levelGroup->Button(0)}, this);
     // "Menü" beside the caption "Spielfeldgröße", where the group leaves its
     // top row empty; in the tab chain after the board, before the first button.
     auto* menu = new TGameMenu(*this, {controlPanel, QRect(177, 11, 72, 22), boardView, newPuzzleButton}, this);
-    new TEdgeMarksView(session_.Game(), *boardView, Geometry, this);
-    new TBoardKeys(session_.Game(), *boardView, Geometry, *cursor, *marks, this);
-    new TBoardAccessible(session_.Game(), *boardView, Geometry, *cursor, *marks, *hint, {availableList, availableCaption, usedList, usedCaption}, this);
+    new TEdgeMarksView(session_.Game(), *boardView, geometry, this);
+    new TBoardKeys(session_.Game(), *boardView, geometry, *cursor, *marks, this);
+    new TBoardAccessible(session_.Game(), *boardView, geometry, *cursor, *marks, *hint, {availableList, availableCaption, usedList, usedCaption}, this);
     AddUndoKeys(*this, session_.Game());
     auto* announcer = new TAnnouncer(*this);
     spoken_ = new TSpokenActions(session_.Game(), *boardView, *announcer, *cursor, *marks, this);
@@ -158,9 +167,7 @@ void TMainWindow::ShowNewGame()
     // The picture a whole number of cells, the groups at the game's size and
     // level (a resumed or given game may have others), its rating beside them.
     const TPosition& position = session_.Game().Position();
-    Geometry = TBoardGeometry::For(position.Cols, position.Rows, BoardArea);
-    boardView->SetWidth(Geometry.Shrunk().X);
-    boardView->SetHeight(Geometry.Shrunk().Y);
+    boardView->LayOut(position);
     syncing_ = true;
     sizeGroup->SetItemIndex(position.Rows - 4);
     // A size where the level chosen is not made changes the level too: shown,
@@ -174,29 +181,18 @@ void TMainWindow::ShowNewGame()
 void TMainWindow::ShowChange(const TGameChange& change)
 {
     if (change.NotAvailable) {
-        // Beside the board: the lay refused was where the player looks.
+        // Beside the board: the lay refused was where the player looks. The
+        // drag's line goes once the box is closed.
         const QRect board(boardView->mapToGlobal(QPoint(0, 0)), boardView->size());
         ShowMessageBeside(WindowText::NoLongerAvailable(), board, {board});
-        DrawBoard(true, true);
+        boardView->Show(change);
         return;
     }
     if (change.NoStep) {
         spoken_->SayNoStep(change.StepBack);
         return;
     }
-    if (change.Kind == TChange::None)
-        return;
-    if (change.Kind == TChange::EdgeMark) {
-        // The marks lie over the picture: the widget repaints, the canvas stays.
-        boardView->OverlayChanged();
-        return;
-    }
-    // A drag in progress ends with a take-off or a restore: its release only repaints.
-    if (change.Kind == TChange::TakenOff || change.Kind == TChange::Restored)
-        DragCol = -1;
-    // A new or reset board shows the numbers alone, but for a resumed game's dominoes.
-    const bool fresh = change.Kind == TChange::Dealt || change.Kind == TChange::Reset;
-    DrawBoard(!fresh || !change.After->Laid.empty(), true);
+    boardView->Show(change);
     // The picture first, then the congratulation: for the lay that finished
     // the board, and again for a board the player's own lay had finished.
     if ((change.Kind == TChange::Laid && change.Complete) ||
@@ -221,7 +217,7 @@ void TMainWindow::BuildLayout()
     UseReadablePalette(this, PanelColor);
     setFont(LayoutFont("MS Sans Serif", 11));
 
-    boardView = new TImage(this);
+    boardView = new TBoardView(session_.Game(), this);
     boardView->setObjectName(QStringLiteral("boardView"));
     boardView->setGeometry(278, 48, 613, 529);
 
@@ -326,13 +322,6 @@ void TMainWindow::BuildLayout()
             LevelChosen();
     };
     usedList->OnClick = [this] { UsedListClick(); };
-    boardView->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
-        BoardMouseDown(button, shift, x, y);
-    };
-    boardView->OnMouseMove = [this](TShiftState shift, int x, int y) { BoardMouseMove(shift, x, y); };
-    boardView->OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
-        BoardMouseUp(button, shift, x, y);
-    };
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -344,13 +333,8 @@ void TMainWindow::BuildLayout()
 void TMainWindow::StartFirstGame()
 {
     Randomizer.Randomize();
-    TCanvas& canvas = boardView->Canvas();
-    canvas.BrushColor = BoardBackground;
-    canvas.Rectangle(-1, -1, boardView->Width() + 1, boardView->Height() + 1);
-    // The numbers' font: bold 14 points, that is 19 pixels at 96 dpi.
-    canvas.Font = LayoutFont("MS Sans Serif", 19);
-    canvas.Font.setBold(true);
-    BoardArea = {boardView->Width(), boardView->Height()};
+    // The picture's canvas made at its laid-out size, which every board is laid out in.
+    boardView->Prepare();
     // A saved game comes back, else a new puzzle of the chosen size and level.
     session_.StartFirst(start_);
     if (session_.Game().Position().Rows == 0)
@@ -423,103 +407,19 @@ void TMainWindow::FitToFrame()
     }
 }
 
-void TMainWindow::DrawBoard(bool ShowDominoes, bool ShowNumbers)
+void TMainWindow::BoardMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    const TPosition& position = session_.Game().Position();
-    TCanvas& canvas = boardView->Canvas();
-    canvas.BrushColor = BoardBackground;
-    canvas.Rectangle(0, 0, boardView->Width(), boardView->Height());
-    const QString zero = QStringLiteral("0");
-    const int CellSize = Geometry.CellSize;
-    const int dx = (CellSize - canvas.TextWidth(zero)) / 2;
-    const int dy = (CellSize - canvas.TextHeight(zero)) / 2;
-    for (std::int32_t c = 1; c <= position.Cols; ++c) {
-        for (std::int32_t r = 1; r <= position.Rows; ++r) {
-            const TLaidDomino* domino = position.DominoOn({c, r});
-            const auto [x, y] = Geometry.Origin({c, r});
-            if (domino && domino->Anchor == TCellAt{c, r} && ShowDominoes) {
-                const bool horizontal = domino->Horizontal();
-                const int right = horizontal ? x + 2 * CellSize - 2 : x + CellSize - 2;
-                const int bottom = horizontal ? y + CellSize - 2 : y + 2 * CellSize - 2;
-                canvas.PenWidth = 2;
-                canvas.BrushColor = domino->Color;
-                canvas.Rectangle(x, y, right, bottom);
-            }
-            if (ShowNumbers) {
-                // A number stands on its domino's colour, or on the background.
-                const TColor under = domino && ShowDominoes ? domino->Color : BoardBackground;
-                canvas.BrushColor = under;
-                canvas.FontColor = NumberColor(under);
-                canvas.TextOut(x + dx, y + dy, QString::number(position.Number({c, r})));
-            }
-        }
-    }
-    // Shown at once, but no queued input is handled here: a click must never
-    // run in the middle of the command that asked for this repaint.
-    boardView->Flush();
-}
-
-void TMainWindow::Update()
-{
-    boardView->Flush();
-}
-
-void TMainWindow::BoardMouseDown(TMouseButton, TShiftState, int X, int Y)
-{
-    // With the mouse captured by a held button, a second button can be pressed
-    // outside the picture; such a press names no cell.
-    if (X < 0 || Y < 0)
-        return;
-    const auto [c, r] = Geometry.CellAt(X, Y);
-    if (!session_.Game().IsPlayingCell(c, r))
-        return;
-
-    if (!session_.Game().Position().IsCovered({c, r})) {
-        DragCol = c;
-        DragRow = r;
-        DragFrom = Geometry.Centre({c, r});
-        DragTo = DragFrom;
-        SetCursorPos(TheMainWindow->Left() + boardView->Left() + DragFrom.X + 8, TheMainWindow->Top() + boardView->Top() + DragFrom.Y - 20);
-        return;
-    }
-    // Both cells freed, the label back at its entry in the available list, its
-    // used entry deleted; the drag ends.
-    session_.Game().TakeOff({c, r});
+    boardView->MouseDown(Button, Shift, X, Y);
 }
 
 void TMainWindow::BoardMouseMove(TShiftState Shift, int X, int Y)
 {
-    if (!(Shift & ssLeft))
-        return;
-    if (DragCol >= 0) {
-        DrawBoard(true, true);
-        TCanvas& canvas = boardView->Canvas();
-        canvas.PenColor = BoardBackground;
-        canvas.MoveTo(DragTo.X, DragTo.Y);
-        canvas.LineTo(DragFrom.X, DragFrom.Y);
-        canvas.PenColor = clBlack;
-        DragTo = {X, Y};
-        canvas.LineTo(X, Y);
-    }
-    Update();
+    boardView->MouseMove(Shift, X, Y);
 }
 
-void TMainWindow::BoardMouseUp(TMouseButton, TShiftState, int X, int Y)
+void TMainWindow::BoardMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    // A release outside the picture or without a drag only clears the drag's line.
-    if (X < 0 || Y < 0 || DragCol <= 0) {
-        DrawBoard(true, true);
-        return;
-    }
-    const std::int32_t c1 = DragCol;
-    const std::int32_t r1 = DragRow;
-    const auto [c2, r2] = Geometry.CellAt(X, Y);
-    // A start cell left over from a larger board, or an end point beyond the
-    // border ring, names no cell of this board: nothing to place or read.
-    if (!session_.Game().IsPlayingCell(c1, r1) || !session_.Game().IsOnBoard(c2, r2))
-        return;
-    // The game's own step; a pair on the board already is refused with a message.
-    session_.Game().Lay({c1, r1}, {c2, r2});
+    boardView->MouseUp(Button, Shift, X, Y);
 }
 
 void TMainWindow::CongratulateIfSolved()

@@ -1,7 +1,7 @@
 #pragma once
-// Who owns what in the window wing: the main window lays out the controls,
-// draws the board's picture from the game's position and forwards the
-// player's input. It is a view of the session (src/app/Session.h), which owns
+// Who owns what in the window wing: the main window lays out the controls
+// and forwards the player's input; the board view (ui/board/BoardView.h)
+// draws the board's picture from the game's position. It is a view of the session (src/app/Session.h), which owns
 // the game, the choices of size and level, the store, the record of results,
 // the clock's time and the data folder, and starts every game; the window
 // asks the session for new games and the game for every step. The parts
@@ -21,10 +21,9 @@
 #include "model/Position.h"
 #include "model/Random.h"
 #include "platform/ListBox.h"
-#include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/WindowFrame.h"
-#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardView.h"
 #include "ui/aids/Difficulty.h"
 
 #include <functional>
@@ -58,7 +57,8 @@ public:
     QLabel* usedCaption = nullptr;
     TListBox* availableList = nullptr;
     TListBox* usedList = nullptr;
-    TImage* boardView = nullptr;
+    // The board's picture; it receives the mouse.
+    TBoardView* boardView = nullptr;
     // The difficulty of new puzzles and the rating of the one on the board.
     TRadioGroup* levelGroup = nullptr;
     QLabel* ratingCaption = nullptr;
@@ -116,26 +116,21 @@ public:
     std::string PuzzleCode() const;
 
     // How long a new puzzle at a level may be looked for (tests shorten it).
-    void SetDealBudget(const TDealBudget& budget) { DealBudget = budget; }
+    void SetDealBudget(const TDealBudget& budget) { session_.SetDealBudget(budget); }
     // The clock's time source from now on, the time so far kept (tests).
     void SetTimeSource(TTimeSource now);
     // "Statistik": the results per size and level, modal over the window.
     void ShowStatistics();
 
     // Where the cells lie in the picture, and the size it was laid out from.
-    const TBoardGeometry& CellLayout() const { return Geometry; }
-    TPoint LaidOutFrom() const { return BoardArea; }
+    const TBoardGeometry& CellLayout() const { return boardView->Geometry(); }
+    TPoint LaidOutFrom() const { return boardView->LaidOutFrom(); }
     // A drag of the mouse: the cell it started on (column -1 or 0: none) and
     // the line from its centre to the pointer.
-    struct TDrag {
-        std::int32_t Col = 0;
-        std::int32_t Row = 0;
-        TPoint From;
-        TPoint To;
-    };
-    TDrag Drag() const { return {DragCol, DragRow, DragFrom, DragTo}; }
+    using TDrag = TBoardView::TDrag;
+    TDrag Drag() const { return boardView->Drag(); }
     // The whole picture drawn again as the game stands, at once.
-    void RedrawBoard() { DrawBoard(true, true); }
+    void RedrawBoard() { boardView->Redraw(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,12 +140,8 @@ private:
     void BuildLayout();
     // The picture placed anew when the outer size differs from the last placing's.
     void FitToFrame();
-    // The picture of the position: the dominoes (when shown) and the numbers.
-    void DrawBoard(bool ShowDominoes, bool ShowNumbers);
     // The congratulation, once every domino of the set lies on the board.
     void CongratulateIfSolved();
-    // Carries out the window's pending repaint at once.
-    void Update();
 
     // The picture and the messages, once every part has heard of a change.
     void ShowChange(const TGameChange& change);
@@ -167,15 +158,6 @@ private:
     std::unique_ptr<TSession> ownSession_;
     TSession& session_;
 
-    TPoint BoardArea;
-    // Where the cells lie in the picture, laid out from BoardArea for the
-    // board on it; every part that maps pixels to cells reads this one.
-    TBoardGeometry Geometry;
-    std::int32_t DragCol = 0;
-    std::int32_t DragRow = 0;
-    TPoint DragFrom;
-    TPoint DragTo;
-    TDealBudget DealBudget = WindowDealBudget;
 
     QSize resizedFor_;
     // The clock in the panel and the record of results.
