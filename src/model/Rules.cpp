@@ -454,9 +454,13 @@ bool Try(TRule rule, const TCandidates& state, TFound& found, TTrials* trials, b
     return false;
 }
 
-// The first rule of a level that applies.
+// The first rule of a level that applies. With all only the fixpoint
+// counts, which no order changes: there the odd-group walks of Parity,
+// the costliest rule, wait until Set finds nothing.
 bool TryLevel(const TLevelInfo& level, const TCandidates& state, TFound& found, TTrials* trials, bool all = false)
 {
+    if (all && level.Rules == std::array<TRule, 2>{TRule::Parity, TRule::Set})
+        return Try(TRule::Set, state, found, trials, all) || Try(TRule::Parity, state, found, trials, all);
     for (const TRule rule : level.Rules)
         if (Try(rule, state, found, trials, all))
             return true;
