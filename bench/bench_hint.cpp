@@ -8,16 +8,22 @@
 // alone (lay its domino, set its marks), with the kinds of hint counted and
 // the slowest hint on the way.
 //
-// bench_hint [positions per size, default 10000] [games per size, default 100]
+// Then whole 10 x 9 "Extrem" games from the codes in extrem_codes.txt,
+// played by the hint alone: every hint timed (the best of three calls), the
+// ones from the deepest assumption apart, and the length of their chains.
+//
+// bench_hint [positions per size, default 10000] [games per size, default 100] [Extrem codes file]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "model/Code.h"
 #include "model/Position.h"
 #include "model/Puzzle.h"
 #include "model/Rules.h"
@@ -154,12 +160,96 @@ void PlayByHint(std::int32_t rows, std::uint32_t seed, int kinds[7], double& slo
     }
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A code's puzzle as a new game: nothing laid, every domino available.
+TPosition NewGameOfCode(const std::string& code)
+{
+    const TCodeCheck check = ReadCode(code);
+    TPosition position;
+    if (!check.Accepted())
+        return position;
+    position.Cols = check.Cols;
+    position.Rows = check.Rows;
+    position.Numbers = check.Numbers;
+    position.Cover.assign(check.Numbers.size(), -1);
+    for (std::int32_t a = 1; a <= check.Rows; ++a)
+        for (std::int32_t b = 1; b <= a; ++b)
+            position.Available.push_back({a, b});
+    position.EdgeMarks.Reset(check.Cols, check.Rows);
+    return position;
+}
+
+// Every code's game by the hint alone, as a player who lays each domino and
+// sets each mark it proposes.
+void ExtremGames(const char* path)
+{
+    std::ifstream file(path);
+    std::vector<double> all;
+    std::vector<double> deep;
+    std::vector<double> links;
+    int games = 0;
+    int unfinished = 0;
+    for (std::string code; std::getline(file, code);) {
+        if (code.empty() || code.front() == '#')
+            continue;
+        TPosition position = NewGameOfCode(code);
+        if (position.Numbers.empty())
+            continue;
+        ++games;
+        for (int step = 0; step < 400 && position.FreeCells() > 0; ++step) {
+            THint hint;
+            double best = 0;
+            for (int call = 0; call < 3; ++call) {
+                const auto start = std::chrono::steady_clock::now();
+                hint = FindHint(position);
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                best = call == 0 ? ms : std::min(best, ms);
+            }
+            all.push_back(best);
+            if (hint.Rule == TRule::DeepAssumption) {
+                deep.push_back(best);
+                links.push_back(static_cast<double>(hint.Chain.size()));
+            }
+            if (hint.Kind == THintKind::Lay)
+                LayDomino(position, hint.Domino);
+            else if (hint.Kind == THintKind::Marks)
+                for (const TPlacement& mark : hint.ProposedMarks)
+                    position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
+            else
+                break;
+        }
+        unfinished += position.FreeCells() > 0 ? 1 : 0;
+    }
+    if (games == 0) {
+        std::printf("hint size=10x9 level=extrem: no codes read from %s\n", path);
+        return;
+    }
+    const auto longest = [](const std::vector<double>& values) {
+        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    };
+    std::printf("hint size=10x9 level=extrem games=%d hints=%zu median_ms=%.2f max_ms=%.2f unfinished=%d"
+                " (target: median_ms<=20 max_ms<=250)\n",
+                games, all.size(), Median(all), longest(all), unfinished);
+    std::printf("hint size=10x9 level=extrem rule=deepest hints=%zu median_ms=%.2f max_ms=%.2f chain_links_median=%.0f"
+                " chain_links_max=%.0f\n",
+                deep.size(), Median(deep), longest(deep), Median(links), longest(links));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int positions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int games = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;
+    const char* extremCodes = argc > 3 ? argv[3] : QUORVANE_EXTREM_CODES;
     const auto elapsed = [](const TPlayed& played, THint& hint) {
         const auto start = std::chrono::steady_clock::now();
         hint = FindHint(played.Position, played.Context);
@@ -215,5 +305,6 @@ int main(int argc, char** argv)
                     hints > 0 ? 100.0 * kinds[6] / hints : 0.0, kinds[1], kinds[2]);
         std::fflush(stdout);
     }
+    ExtremGames(extremCodes);
     return 0;
 }

@@ -16,7 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "MainWindowProbe.h"
+#include "SolutionBoard.h"
+#include "ui/window/MainWindow.h"
 #include "store/GameStore.h"
 #include "platform/Dialogs.h"
 
@@ -54,7 +55,6 @@ double FillSeconds(const QImage& like)
 
 void DrawBoardWithDominoes(benchmark::State& state)
 {
-    TMainWindowProbe probe(*window);
     window->sizeGroup->SetItemIndex(static_cast<int>(state.range(0)) - 4);
     // The solved board, coloured once, as a drag over a full board repaints it.
     window->ShowSolution();
@@ -62,12 +62,12 @@ void DrawBoardWithDominoes(benchmark::State& state)
     const double fillBefore = FillSeconds(canvas);
     const double start = CpuSeconds();
     for (auto _ : state)
-        probe.DrawBoard();
+        window->RedrawBoard();
     const double repaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
     const double fill = (fillBefore + FillSeconds(window->boardView->Canvas().Image())) / 2;
     state.counters["fill_us"] = fill * 1e6;
     state.counters["x_fill"] = repaint / fill;
-    state.SetLabel(std::to_string(probe.Cols()) + " x " + std::to_string(probe.Rows()) + ", ratio " +
+    state.SetLabel(std::to_string(window->Position().Cols) + " x " + std::to_string(window->Position().Rows) + ", ratio " +
                    std::to_string(window->boardView->Canvas().Image().devicePixelRatio()).substr(0, 3));
 }
 BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);
@@ -78,11 +78,10 @@ BENCHMARK(DrawBoardWithDominoes)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond
 // press before it and what again does after it are not counted.
 void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)>& again)
 {
-    TMainWindowProbe probe(*window);
     // The first domino of the dealt tiling: its pair is available on a fresh board.
     const TCellAt anchor{1, 1};
-    const TCellAt partner = PartnerOfAnchor(anchor, probe.Solution()[1][1].Dir);
-    const int size = probe.CellSize();
+    const TCellAt partner = PartnerOfAnchor(anchor, SolutionBoard(window->Game().Puzzle())[1][1].Dir);
+    const int size = window->CellLayout().CellSize;
     const TPoint at = CellOrigin(partner, size);
     double laying = 0;
     for (auto _ : state) {
@@ -90,15 +89,15 @@ void TimeLays(benchmark::State& state, const std::function<void(TGame&, TCellAt)
         const double start = CpuSeconds();
         window->BoardMouseUp(TMouseButton::mbLeft, 0, at.X + size / 2, at.Y + size / 2);
         laying += CpuSeconds() - start;
-        if (probe.Placed() != 1)
+        if (window->Game().Placed() != 1)
             state.SkipWithError("the lay was refused");
-        again(probe.Game(), anchor);
+        again(window->Game(), anchor);
     }
     const double lay = laying / static_cast<double>(state.iterations());
     constexpr int Draws = 200;
     const double start = CpuSeconds();
     for (int i = 0; i < Draws; ++i)
-        probe.DrawBoard();
+        window->RedrawBoard();
     const double draw = (CpuSeconds() - start) / Draws;
     state.counters["lay_us"] = lay * 1e6;
     state.counters["draw_us"] = draw * 1e6;

@@ -360,6 +360,33 @@ With a screen reader, every action is followed by a sentence saying what it did.
             <translation>Domino %1 could no longer go %2.</translation>
         </message>
         <message>
+            <source>Jeder Platz von Stein %4 deckte dann die %1 in Zeile %2, Spalte %3.</source>
+            <translation>Wherever domino %4 went then, it would cover the %1 in row %2, column %3.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 könnte dann nur zu Stein %4 gehören.</source>
+            <translation>The %1 in row %2, column %3 could then only be covered by domino %4.</translation>
+        </message>
+        <message>
+            <source>Sonst hätte die %1 in Zeile %2, Spalte %3 keinen Partner mehr.</source>
+            <translation>Otherwise the %1 in row %2, column %3 would have no partner left.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sonst hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.</source>
+            <translation>
+                <numerusform>Otherwise %n cell would be cut off on its own.</numerusform>
+                <numerusform>Otherwise %n cells would be cut off, and an odd number of cells can never be covered.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3 und die %4 in Zeile %5, Spalte %6 könnten dann nur zu den Steinen %7 und %8 gehören, jede zu einem eigenen.</source>
+            <translation>The %1 in row %2, column %3 and the %4 in row %5, column %6 could then only be covered by dominoes %7 and %8, one each.</translation>
+        </message>
+        <message>
+            <source>Die %1 in Zeile %2, Spalte %3, die %4 in Zeile %5, Spalte %6 und die %7 in Zeile %8, Spalte %9 könnten dann nur zu den Steinen %10, %11 und %12 gehören, jede zu einem eigenen.</source>
+            <translation>The %1 in row %2, column %3, the %4 in row %5, column %6 and the %7 in row %8, column %9 could then only be covered by dominoes %10, %11 and %12, one each.</translation>
+        </message>
+        <message>
             <source>Also liegt Stein %1 dort nicht.</source>
             <translation>So domino %1 does not go there.</translation>
         </message>

@@ -145,7 +145,12 @@ void TSession::MakeAhead(std::uint32_t seed)
 
 TSingleInstance::TClaim TSession::Hold(const QString& dataFolder, const QByteArray& request)
 {
-    instance_ = std::make_unique<TSingleInstance>(dataFolder);
+    return Hold(std::make_unique<TSingleInstance>(dataFolder), request);
+}
+
+TSingleInstance::TClaim TSession::Hold(std::unique_ptr<TSingleInstance> instance, const QByteArray& request)
+{
+    instance_ = std::move(instance);
     return instance_->Claim(request);
 }
 
@@ -157,7 +162,14 @@ QString TSession::HeldFolder() const
 void TSession::KeepGame(const QString& path, bool newGame)
 {
     store_ = std::make_unique<TGameStore>(path);
+    store_->WaitForStartLater();
     newGame_ = newGame;
+}
+
+void TSession::FirstGameSaved()
+{
+    if (store_)
+        store_->WaitForStart();
 }
 
 void TSession::ServeLaterStarts(TLaterStart window)

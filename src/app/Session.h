@@ -65,11 +65,18 @@ public:
     // One game per data folder: takes the folder for this session, or hands
     // request over to the game that holds it (TSingleInstance::Claim).
     TSingleInstance::TClaim Hold(const QString& dataFolder, const QByteArray& request);
+    // The same with the folder's single instance made (and its claim begun) before.
+    TSingleInstance::TClaim Hold(std::unique_ptr<TSingleInstance> instance, const QByteArray& request);
     // The folder held (or asked for), empty before Hold.
     QString HeldFolder() const;
     // The game is kept in the file at path: the first game is the saved one
     // resumed (newGame: a new puzzle in any case), and every step is saved.
+    // The first game's save is waited for by FirstGameSaved, not as it is
+    // made, so the window is built and drawn while it is written.
     void KeepGame(const QString& path, bool newGame);
+    // Waits until the first game is on disk, or the player is told that it
+    // cannot be: before the window shows.
+    void FirstGameSaved();
     // What a later start asks of this game, once the window can show it:
     // a puzzle's code or a day's puzzle is started here; today's puzzle and a
     // new deal go to the window, which says what the player is to hear; then

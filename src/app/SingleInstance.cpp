@@ -70,10 +70,21 @@ QString TSingleInstance::ServerName(const QString& dataFolder)
            QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
+bool TSingleInstance::TryLock()
 {
     QDir().mkpath(folder_);
-    if (lock_.tryLock(0)) {
+    return lock_.tryLock(0);
+}
+
+void TSingleInstance::ClaimAhead()
+{
+    if (!ahead_.valid())
+        ahead_ = std::async(std::launch::async, [this] { return TryLock(); });
+}
+
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& request)
+{
+    if (ahead_.valid() ? ahead_.get() : TryLock()) {
         Listen();
         return TClaim::Owner;
     }

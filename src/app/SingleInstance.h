@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QLocalServer;
@@ -35,6 +36,10 @@ public:
     explicit TSingleInstance(QString dataFolder);
     ~TSingleInstance() override;
 
+    // Begins taking the folder's lock on a thread of its own (the folder is
+    // made first), so that the lock's write to disk goes on beside the
+    // application's start; Claim takes its outcome. Needs no application.
+    void ClaimAhead();
     // Takes the folder, or hands request over to the game that holds it,
     // waiting for its answer a few seconds at most. Needs the application.
     TClaim Claim(const QByteArray& request);
@@ -53,8 +58,13 @@ private:
     TClaim Unanswered(bool held);
     void Take(const QByteArray& request);
 
+    // The folder made and its lock tried once: ahead, or in Claim.
+    bool TryLock();
+
     QString folder_;
     QLockFile lock_;
+    // Whether ClaimAhead's try took the lock; waited for when it goes.
+    std::future<bool> ahead_;
     std::unique_ptr<QLocalServer> server_;
     std::function<void(const QByteArray&)> asked_;
     QList<QByteArray> early_;

@@ -10,6 +10,7 @@
 #include "app/GameStart.h"
 #include "store/GameStore.h"
 #include "app/Console.h"
+#include "app/FontPreload.h"
 #include "app/GenerateCodes.h"
 #include "app/PuzzleMaker.h"
 #include "app/SingleInstance.h"
@@ -60,7 +61,8 @@ int main(int argc, char* argv[])
     // layout direction.
     int qtArgc = 1;
     CommandLineAnswer answer;
-    {
+    // A start without arguments plays: nothing to answer.
+    if (!arguments.isEmpty() || option.given) {
         // An application without a window, for the answer's language: --help
         // and --version need no display.
         QCoreApplication texts(qtArgc, argv);
@@ -74,13 +76,19 @@ int main(int argc, char* argv[])
     if (answer.generate)
         return GenerateCodes(*answer.generate, argv[0]);
 
-    QApplication application(qtArgc, argv);
-    InstallChosenLanguage();
+    // The data folder is named after the application.
     NameApplication();
     // One game per data folder, claimed before anything of it is read or
-    // written: a second start hands its request over and ends.
+    // written: a second start hands its request over and ends. The lock is
+    // taken, and the fonts' setup read, beside the application's connection
+    // to the display.
+    auto instance = std::make_unique<TSingleInstance>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    instance->ClaimAhead();
+    TFontPreload fonts;
+    QApplication application(qtArgc, argv);
+    InstallChosenLanguage();
     TSession session;
-    switch (session.Hold(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), HandOverRequest(answer))) {
+    switch (session.Hold(std::move(instance), HandOverRequest(answer))) {
     case TSingleInstance::TClaim::HandedOver:
         return 0;
     case TSingleInstance::TClaim::NoAnswer:
@@ -92,11 +100,13 @@ int main(int argc, char* argv[])
     // The saved game is read and checked, and the first game started, before
     // the window is shown; a code's puzzle starts in its place, and is saved.
     session.KeepGame(TGameStore::DefaultPath(), answer.newGame || answer.puzzle.has_value());
+    fonts.Wait();
     TMainWindow window(session);
     if (answer.daily)
         session.StartDaily(*answer.daily);
     else if (answer.puzzle)
         session.StartFromCode(*answer.puzzle);
+    session.FirstGameSaved();
     window.show();
     // The next puzzle is made ahead while the player plays, and not while
     // the window is minimised.

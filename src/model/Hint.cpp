@@ -111,9 +111,9 @@ THint LayHint(const TStep& step)
     return hint;
 }
 
-// How many placements the deepest assumption rules out are weighed for the
-// shortest chain to tell.
-constexpr int ChainTries = 8;
+// How many placements, those the singles take furthest first, are weighed
+// for the shortest chain to tell.
+constexpr int ChainTries = 10;
 
 // The deepest assumption told by its shortest chain: the step becomes the
 // one that chain explains.

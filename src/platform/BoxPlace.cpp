@@ -7,12 +7,13 @@ namespace {
 // of a large screen at once.
 constexpr int Step = 8;
 
-bool CoversAny(const QRect& box, const std::vector<QRect>& avoid)
+int Covered(const QRect& box, const std::vector<QRect>& avoid)
 {
+    int covered = 0;
     for (const QRect& rect : avoid)
         if (box.intersects(rect))
-            return true;
-    return false;
+            ++covered;
+    return covered;
 }
 
 qint64 SquaredDistance(QPoint a, QPoint b)
@@ -28,15 +29,17 @@ QRect PlaceBox(QSize outer, const QRect& screen, const QRect& board, const std::
     const QSize size = outer.boundedTo(screen.size());
     const QPoint aim = board.center();
     // Ranked: 0 off the board, 1 on the board but clear of every cell to
-    // avoid, 2 over one of them; then by the distance from the board's centre.
+    // avoid, 2 and up over some of them, the fewer the better (a long chain
+    // names cells all over the board); then by the distance from the
+    // board's centre.
     QRect best(screen.center() - QPoint(size.width() / 2, size.height() / 2), size);
-    int bestRank = 3;
+    int bestRank = std::numeric_limits<int>::max();
     qint64 bestDistance = std::numeric_limits<qint64>::max();
     const auto consider = [&](QPoint topLeft) {
         const QRect box(topLeft, size);
         if (!screen.contains(box))
             return;
-        const int rank = !box.intersects(board) ? 0 : !CoversAny(box, avoid) ? 1 : 2;
+        const int rank = !box.intersects(board) ? 0 : 1 + Covered(box, avoid);
         const qint64 distance = SquaredDistance(box.center(), aim);
         if (rank < bestRank || (rank == bestRank && distance < bestDistance)) {
             best = box;

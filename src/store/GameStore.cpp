@@ -93,14 +93,20 @@ std::uint64_t TGameStore::Save(const TGame& game)
     if (keepOff_)
         return 0;
     const std::uint64_t number = writer_.Write(game.Snapshot());
+    if (!waitLater_)
+        WaitForStart();
+    return number;
+}
+
+void TGameStore::WaitForStart()
+{
     // The game of a start is on disk, or the player is told it cannot be,
     // before the window shows.
-    if (waitForSave_) {
-        waitForSave_ = false;
-        if (!writer_.Flush())
-            TellWriteFailure(writer_.Failure());
-    }
-    return number;
+    if (!waitForSave_ || keepOff_)
+        return;
+    waitForSave_ = false;
+    if (!writer_.Flush())
+        TellWriteFailure(writer_.Failure());
 }
 
 bool TGameStore::Flush()

@@ -14,8 +14,9 @@
 // A step does not wait for the disk: Save hands a copy of the game's record
 // to the writer's thread (GameWriter.h), which writes the newest with
 // QSaveFile, so a crash or a kill while writing leaves the last good file.
-// The game of a start is on disk before the window shows; what is still
-// waiting is written when the application quits and when the store goes.
+// The game of a start is on disk before the window shows (the program lets
+// the window be built while it is written); what is still waiting is written
+// when the application quits and when the store goes.
 
 #include <QObject>
 #include <QSet>
@@ -41,6 +42,12 @@ public:
     // is moved aside with the message. From then on the game is saved after
     // every step, and the first of those saves is waited for.
     void Start(TGame& game, bool newGame = false);
+    // The first save after Start is not waited for as it is made, but by
+    // WaitForStart: the caller does other work while it is written.
+    void WaitForStartLater() { waitLater_ = true; }
+    // Waits for the start's game to be on disk, or tells the player once
+    // that it cannot be; nothing when that was waited for already.
+    void WaitForStart();
 
     // Hands the game's whole record to the writer; the number of that
     // snapshot (counting from 1), or 0 when this store writes nothing (a file
@@ -70,8 +77,9 @@ private:
     QSet<QString> toldFailures_;
     // An unusable file that could not be moved aside is never written over.
     bool keepOff_ = false;
-    // The first save after Start is waited for.
+    // The first save after Start is waited for: as it is made, or later.
     bool waitForSave_ = false;
+    bool waitLater_ = false;
     // Lives on the game's thread: the writer's failures are told there.
     QObject context_;
     TGameWriter writer_;

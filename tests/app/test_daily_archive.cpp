@@ -21,10 +21,11 @@ TDate D(const char* text)
     return ReadDate(text).value();
 }
 
-// The plain enumeration of CoverSolver.h (the first free cell in column
-// order goes with its right or its lower neighbour, on a pair not used yet),
-// on flat arrays, so that the whole archive is counted in seconds: the
-// coverings of a board's numbers (row by row), up to limit.
+// A plain enumeration (the first free cell in column order goes with its
+// right or its lower neighbour, on a pair not used yet) on flat arrays, so
+// that the whole archive is counted in seconds: the coverings of a board's
+// numbers (row by row), up to limit. The shared one, ForEachCovering
+// (AllCompletions.h), is too slow for the archive; the two are compared below.
 int CountCoverings(const std::vector<std::int32_t>& numbers, int cols, int rows, int limit)
 {
     std::vector<char> taken(numbers.size(), 0);
@@ -73,15 +74,15 @@ std::vector<std::vector<int>> Values(const std::vector<std::int32_t>& numbers, i
 class DailyArchiveTest : public QObject {
     Q_OBJECT
 private slots:
-    void countAgreesWithCoverSolver();
+    void countAgreesWithForEachCovering();
     void whole();
     void pinned_data();
     void pinned();
 };
 
-// The flat enumeration counts as CoverSolver.h's does, on the archive's
+// The flat enumeration counts as ForEachCovering does, on the archive's
 // first codes and on boards of several coverings.
-void DailyArchiveTest::countAgreesWithCoverSolver()
+void DailyArchiveTest::countAgreesWithForEachCovering()
 {
     std::vector<std::string> codes;
     for (int day = 0; day < 20; ++day)

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "MainWindowProbe.h"
 #include "WindowFixture.h"
 #include "ui/aids/Results.h"
 
@@ -57,11 +56,11 @@ class RecordWaitsTest : public QObject {
 
     void Solve()
     {
-        const Covering covering = CoveringOf(*opened.probe);
+        const Covering covering = CoveringOf(*opened.window);
         QVERIFY(!covering.empty());
         for (const Placement& p : covering)
-            LayByKeys(*opened.window, *opened.probe, p.c1, p.r1, p.c2, p.r2);
-        QVERIFY(opened.probe->Game().Complete());
+            LayByKeys(*opened.window, p.c1, p.r1, p.c2, p.r2);
+        QVERIFY(ShownGame(*opened.window).Complete());
         QCoreApplication::processEvents();
     }
 

@@ -18,6 +18,7 @@
 #include "MessageRecorder.h"
 #include "PlayedGames.h"
 #include "WindowFixture.h"
+#include "app/Session.h"
 #include "store/GameStore.h"
 #include "model/Code.h"
 #include "model/SavedGame.h"
@@ -81,10 +82,9 @@ class SavedGameTest : public QObject {
         TGameStore store(path);
         ClockRandom random(seed);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TMainWindowProbe probe(window);
         window.sizeGroup->SetItemIndex(2);
         window.levelGroup->SetItemIndex(2);
-        play(probe.Game());
+        play(window.Session().Game());
     }
 
 private slots:
@@ -104,7 +104,7 @@ private slots:
         TGameStore store(path);
         ClockRandom random(31);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TGame& game = window.Game();
+        TGame& game = window.Session().Game();
         std::vector<std::size_t> onDisk;
         game.Listen(
             [&](const TGameChange& change) {
@@ -342,30 +342,28 @@ private slots:
             TGameStore store(path);
             ClockRandom random(21);
             TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-            TMainWindowProbe probe(window);
             window.sizeGroup->SetItemIndex(3);
             window.levelGroup->SetItemIndex(1);
             ClockRandom walk(22);
             for (int i = 0; i < 60; ++i)
-                RandomStep(probe.Game(), walk, false);
-            QVERIFY(!probe.Game().Complete());
+                RandomStep(window.Session().Game(), walk, false);
+            QVERIFY(!window.Session().Game().Complete());
             left = StateOf(window);
-            undoSteps = probe.Game().UndoSteps();
-            record = probe.Game().Record();
+            undoSteps = window.Session().Game().UndoSteps();
+            record = window.Session().Game().Record();
         }
         // Refused lays and a congratulation, maybe; none from the start.
         messages.Texts.clear();
         TGameStore store(path);
         ClockRandom random(99);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TMainWindowProbe probe(window);
         QVERIFY(messages.Texts.isEmpty());
         QCOMPARE(FirstDifference(StateOf(window), left).Where, std::string());
         QCOMPARE(window.sizeGroup->ItemIndex(), 3);
         QCOMPARE(window.levelGroup->ItemIndex(), 1);
         QCOMPARE(window.ratingLabel->text(), RatingText(record.Puzzle.Rating));
-        QCOMPARE(probe.Game().UndoSteps(), undoSteps);
-        QVERIFY(probe.Game().Record() == record);
+        QCOMPARE(window.Session().Game().UndoSteps(), undoSteps);
+        QVERIFY(window.Session().Game().Record() == record);
     }
 
     void notResumed_data()
@@ -400,13 +398,12 @@ private slots:
         ClockRandom random(32);
         TMainWindow window(&random, nullptr,
                      [&store, how](TGame& game) { store.Start(game, how == QLatin1String("new game")); });
-        TMainWindowProbe probe(window);
-        QVERIFY(probe.Game().Puzzle().Numbers != numbers);
+        QVERIFY(window.Session().Game().Puzzle().Numbers != numbers);
         QVERIFY(window.Position().Laid.empty());
         QCOMPARE(window.Position().Rows, 6);
         QCOMPARE(window.sizeGroup->ItemIndex(), 2);
         QCOMPARE(window.levelGroup->ItemIndex(), 2);
-        QCOMPARE(int(probe.Game().Level()), int(TLevel::Mittel));
+        QCOMPARE(int(window.Session().Game().Level()), int(TLevel::Mittel));
         QCOMPARE(messages.Texts.filter(QStringLiteral("gespeichert")), QStringList());
     }
 
@@ -455,10 +452,9 @@ private slots:
         const TCodeCheck code = ReadCode(ValidCodes.front());
         if (byCode)
             window.StartFromCode(code);
-        TMainWindowProbe probe(window);
-        QVERIFY(probe.Game().Puzzle().Numbers != numbers);
+        QVERIFY(window.Session().Game().Puzzle().Numbers != numbers);
         if (byCode)
-            QVERIFY(probe.Game().Puzzle().Numbers == code.Numbers);
+            QVERIFY(window.Session().Game().Puzzle().Numbers == code.Numbers);
         QStringList written;
         QFile file(results);
         if (file.open(QIODevice::ReadOnly))
@@ -479,15 +475,50 @@ private slots:
         TGameStore store(blocker + QStringLiteral("/game.json"));
         ClockRandom random(41);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TMainWindowProbe probe(window);
         ClockRandom walk(42);
         for (int i = 0; i < 20; ++i)
-            RandomStep(probe.Game(), walk, false);
+            RandomStep(window.Session().Game(), walk, false);
         QCOMPARE(messages.Texts.size(), 1);
         QVERIFY2(messages.Texts.first().contains(QStringLiteral("nicht")) &&
                      messages.Texts.first().contains(QDir::toNativeSeparators(blocker)),
                  qPrintable(messages.Texts.first()));
-        QVERIFY(probe.Game().UndoSteps() > 0);
+        QVERIFY(window.Session().Game().UndoSteps() > 0);
+    }
+
+    // The program's start: the first game's save is waited for just before
+    // the window shows, not as it is made, and a write that fails is told
+    // then, once.
+    void startWaitedForLater_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a folder that takes it") << true;
+        QTest::newRow("a folder that cannot be made") << false;
+    }
+    void startWaitedForLater()
+    {
+        QFETCH(bool, writable);
+        const QString blocker = folder->filePath(QStringLiteral("blocker"));
+        WriteAll(blocker, "a file where the folder would be");
+        const QString file = writable ? path : blocker + QStringLiteral("/game.json");
+        MessageRecorder messages;
+        ClockRandom random(81);
+        TSession session(random);
+        session.KeepGame(file, false);
+        TMainWindow window(session);
+        // Built and drawn with the first game, which no one has waited for yet.
+        QVERIFY(session.Game().Position().Rows > 0);
+        QCOMPARE(messages.Texts.size(), 0);
+        session.FirstGameSaved();
+        if (writable) {
+            QVERIFY(ReadSavedGame(ReadAll(file)) == session.Game().Record());
+            QCOMPARE(messages.Texts, QStringList());
+        } else {
+            QCOMPARE(messages.Texts.size(), 1);
+            QVERIFY2(messages.Texts.first().contains(QDir::toNativeSeparators(blocker)), qPrintable(messages.Texts.first()));
+        }
+        // Waited for once: a later call waits for nothing and tells nothing.
+        session.FirstGameSaved();
+        QCOMPARE(messages.Texts.size(), writable ? 0 : 1);
     }
 
     // Steps do not wait for the disk, but Flush does: then the file holds the
@@ -497,17 +528,16 @@ private slots:
         TGameStore store(path);
         ClockRandom random(61);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TMainWindowProbe probe(window);
         // The start's game is on disk before the window shows.
         QVERIFY(store.Written() > 0);
-        QVERIFY(ReadSavedGame(ReadAll(path)) == probe.Game().Record());
+        QVERIFY(ReadSavedGame(ReadAll(path)) == window.Session().Game().Record());
         ClockRandom walk(62);
         for (int i = 0; i < 30; ++i) {
-            RandomStep(probe.Game(), walk);
+            RandomStep(window.Session().Game(), walk);
             QVERIFY(store.Flush());
-            QVERIFY2(ReadSavedGame(ReadAll(path)) == probe.Game().Record(), qPrintable(QString::number(i)));
+            QVERIFY2(ReadSavedGame(ReadAll(path)) == window.Session().Game().Record(), qPrintable(QString::number(i)));
         }
-        const std::uint64_t number = store.Save(probe.Game());
+        const std::uint64_t number = store.Save(window.Session().Game());
         QVERIFY(number > 1);
         QVERIFY(store.Flush());
         QCOMPARE(store.Written(), number);
@@ -522,28 +552,27 @@ private slots:
         TGameStore store(inner + QStringLiteral("/game.json"));
         ClockRandom random(71);
         TMainWindow window(&random, nullptr, [&store](TGame& game) { store.Start(game); });
-        TMainWindowProbe probe(window);
         QVERIFY(store.Flush());
         QVERIFY(QDir(inner).removeRecursively());
         WriteAll(inner, "a file where the folder was");
         ClockRandom walk(72);
         for (int i = 0; i < 10; ++i)
-            RandomStep(probe.Game(), walk, false);
-        store.Save(probe.Game());
+            RandomStep(window.Session().Game(), walk, false);
+        store.Save(window.Session().Game());
         QVERIFY(!store.Flush());
         QTRY_COMPARE(messages.Texts.size(), 1);
         QVERIFY2(messages.Texts.first().contains(QDir::toNativeSeparators(inner)), qPrintable(messages.Texts.first()));
         for (int i = 0; i < 10; ++i)
-            RandomStep(probe.Game(), walk, false);
-        store.Save(probe.Game());
+            RandomStep(window.Session().Game(), walk, false);
+        store.Save(window.Session().Game());
         QVERIFY(!store.Flush());
         QTest::qWait(50);
         QCOMPARE(messages.Texts.size(), 1);
 
         QVERIFY(QFile::remove(inner));
-        store.Save(probe.Game());
+        store.Save(window.Session().Game());
         QVERIFY(store.Flush());
-        QVERIFY(ReadSavedGame(ReadAll(inner + QStringLiteral("/game.json"))) == probe.Game().Record());
+        QVERIFY(ReadSavedGame(ReadAll(inner + QStringLiteral("/game.json"))) == window.Session().Game().Record());
         QCOMPARE(messages.Texts.size(), 1);
     }
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "MainWindowProbe.h"
+#include "ShownGame.h"
 
 struct ShownCell {
     int Number = 0;
@@ -54,7 +54,6 @@ inline std::vector<std::pair<std::string, int>> TaggedEntries(const QListWidget&
 
 inline GameState StateOf(TMainWindow& window)
 {
-    TMainWindowProbe probe(window);
     GameState state;
     // A copy of its own: the canvas may paint on into a shared one. The
     // background's outline is left out: the renderer draws it one pixel wide
@@ -65,14 +64,15 @@ inline GameState StateOf(TMainWindow& window)
     const int outline = qCeil(2 * ratio);
     const QRect shown(0, 0, qRound(window.boardView->width() * ratio), qRound(window.boardView->height() * ratio));
     state.Picture = image.copy(shown.adjusted(outline, outline, -outline, -outline));
-    state.Cols = probe.Cols();
-    state.Rows = probe.Rows();
+    const TBoard cells = ShownBoard(window);
+    state.Cols = ShownPosition(window).Cols;
+    state.Rows = ShownPosition(window).Rows;
     // The accessible interfaces answer in-process, with or without a screen reader's bus.
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.boardView);
     QAccessibleTableInterface* table = board ? board->tableInterface() : nullptr;
     for (int r = 1; r <= state.Rows; ++r)
         for (int c = 1; c <= state.Cols; ++c) {
-            const TCell cell = probe.Board()[c][r];
+            const TCell& cell = cells[c][r];
             ShownCell shown{cell.Value, cell.Occupied, cell.Dir, cell.Color, {}, {}};
             if (QAccessibleInterface* accessible = table ? table->cellAt(r - 1, c - 1) : nullptr) {
                 shown.Name = accessible->text(QAccessible::Name);
@@ -82,7 +82,7 @@ inline GameState StateOf(TMainWindow& window)
         }
     state.Available = TaggedEntries(*window.availableList);
     state.Used = TaggedEntries(*window.usedList);
-    state.Placed = probe.Placed();
+    state.Placed = ShownGame(window).Placed();
     return state;
 }
 

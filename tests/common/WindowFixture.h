@@ -20,8 +20,14 @@
 #include "CountingRandom.h"
 #include "AllCompletions.h"
 #include "MessageRecorder.h"
-#include "MainWindowProbe.h"
+#include "BoardInput.h"
+#include "BoardParts.h"
+#include "CellPoints.h"
+#include "ListInput.h"
+#include "ShownGame.h"
+#include "SolutionBoard.h"
 #include "platform/Color.h"
+#include "ui/lists/ListEntries.h"
 #include "platform/Pointer.h"
 
 inline std::vector<std::string> Entries(const TListBox& list)
@@ -42,13 +48,14 @@ inline std::vector<std::string> SortedLabels(int rows)
 }
 
 // The shown numbers, as the player sees them.
-inline std::vector<std::vector<int>> ShownValues(TMainWindowProbe& probe)
+inline std::vector<std::vector<int>> ShownValues(TMainWindow& window)
 {
-    std::vector<std::vector<int>> values(static_cast<std::size_t>(probe.Cols() + 2),
-                                         std::vector<int>(static_cast<std::size_t>(probe.Rows() + 2), 0));
-    for (int c = 1; c <= probe.Cols(); ++c)
-        for (int r = 1; r <= probe.Rows(); ++r)
-            values[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = probe.Board()[c][r].Value;
+    const TPosition& position = ShownPosition(window);
+    std::vector<std::vector<int>> values(static_cast<std::size_t>(position.Cols + 2),
+                                         std::vector<int>(static_cast<std::size_t>(position.Rows + 2), 0));
+    for (int c = 1; c <= position.Cols; ++c)
+        for (int r = 1; r <= position.Rows; ++r)
+            values[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = position.Number({c, r});
     return values;
 }
 
@@ -69,53 +76,14 @@ inline bool BlackNear(TMainWindow& window, int x, int y)
     return false;
 }
 
-inline QPoint CellCentre(TMainWindowProbe& probe, int c, int r)
-{
-    const TPoint origin = probe.Origin(c, r);
-    return {origin.X + probe.HalfCell(), origin.Y + probe.HalfCell()};
-}
-
-inline void Drag(TMainWindow& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mousePress(window.boardView, button, {}, from);
-    QTest::mouseMove(window.boardView, to);
-    QTest::mouseRelease(window.boardView, button, {}, to);
-}
-
-inline void DragCells(TMainWindow& window, TMainWindowProbe& probe, int c1, int r1, int c2, int r2)
-{
-    Drag(window, CellCentre(probe, c1, r1), CellCentre(probe, c2, r2));
-}
-
-// Moves the board's cursor to (c, r) with the arrow keys, from wherever it is.
-inline void CursorTo(TMainWindow& window, TMainWindowProbe& probe, int c, int r)
-{
-    const TBoardKeys& keys = probe.Keys();
-    while (keys.CursorCol() != c)
-        QTest::keyClick(window.boardView, keys.CursorCol() < c ? Qt::Key_Right : Qt::Key_Left);
-    while (keys.CursorRow() != r)
-        QTest::keyClick(window.boardView, keys.CursorRow() < r ? Qt::Key_Down : Qt::Key_Up);
-}
-
-// Lays the domino from (c1, r1) to its neighbour (c2, r2) by keys, as a
-// player does: the cursor there, Space, the arrow towards the neighbour.
-inline void LayByKeys(TMainWindow& window, TMainWindowProbe& probe, int c1, int r1, int c2, int r2)
-{
-    CursorTo(window, probe, c1, r1);
-    QTest::keyClick(window.boardView, Qt::Key_Space);
-    QTest::keyClick(window.boardView, c2 > c1   ? Qt::Key_Right
-                                   : c2 < c1 ? Qt::Key_Left
-                                   : r2 > r1 ? Qt::Key_Down
-                                             : Qt::Key_Up);
-}
-
 // The numbers as the board shows them, row by row.
-inline std::vector<std::int32_t> BoardNumbers(TMainWindowProbe& probe)
+inline std::vector<std::int32_t> BoardNumbers(TMainWindow& window)
 {
+    const TPosition& position = ShownPosition(window);
     std::vector<std::int32_t> numbers;
-    for (int r = 1; r <= probe.Rows(); ++r)
-        for (int c = 1; c <= probe.Cols(); ++c)
-            numbers.push_back(probe.Board()[c][r].Value);
+    for (int r = 1; r <= position.Rows; ++r)
+        for (int c = 1; c <= position.Cols; ++c)
+            numbers.push_back(position.Number({c, r}));
     return numbers;
 }
 
@@ -155,10 +123,11 @@ inline bool WriteRecord(const QByteArray& text)
 }
 
 // A covering of the board as it is shown, found by the tests' own search.
-inline Covering CoveringOf(TMainWindowProbe& probe)
+inline Covering CoveringOf(TMainWindow& window)
 {
     Covering covering;
-    ForEachCovering(ShownValues(probe), probe.Cols(), probe.Rows(), [&](const Covering& found) {
+    const TPosition& position = ShownPosition(window);
+    ForEachCovering(ShownValues(window), position.Cols, position.Rows, [&](const Covering& found) {
         covering = found;
         return true;
     });
@@ -171,7 +140,6 @@ struct OpenedWindow {
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<ClockRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
 
     // Call with QVERIFY: false when the window did not come up.
     bool Open(std::uint32_t seed)
@@ -181,7 +149,6 @@ struct OpenedWindow {
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(seed);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
@@ -193,7 +160,6 @@ struct OpenedWindow {
     }
     void Close()
     {
-        probe.reset();
         window.reset();
         messages.reset();
     }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "MainWindowProbe.h"
+#include "WindowFixture.h"
 #include "platform/Color.h"
 
 namespace {
@@ -119,7 +119,7 @@ void HiDpiTest::imageHasTwiceThePixels()
 // for pixel: neither scaled down to logical pixels nor blurred on the way.
 void HiDpiTest::pictureShowsImageOneToOne()
 {
-    window->ShowSolution();
+    window->solutionButton->click();
     const QImage shown = window->boardView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& image = window->boardView->Canvas().Image();
     QCOMPARE(shown.size(), window->boardView->size() * 2);
@@ -148,18 +148,17 @@ void HiDpiTest::numbersKeepPlaceAndSize()
 {
     QFETCH(int, sizeIndex);
     window->sizeGroup->SetItemIndex(sizeIndex);
-    TMainWindowProbe probe(*window);
-    QCOMPARE(probe.Cols(), sizeIndex + 5);
-    const int cell = probe.CellSize();
+    QCOMPARE(ShownPosition(*window).Cols, sizeIndex + 5);
+    const int cell = window->CellLayout().CellSize;
     const TCanvas& canvas = window->boardView->Canvas();
     const QImage& image = canvas.Image();
-    const QColor ground = ToQColor(probe.BackColor());
+    const QColor ground = ToQColor(BoardBackground);
 
     // Outside the few pixels along the cell's edge that the picture's outline may take.
     const int margin = 3;
-    for (int c = 1; c <= probe.Cols(); ++c) {
-        for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell at = probe.Board()[c][r];
+    for (int c = 1; c <= ShownPosition(*window).Cols; ++c) {
+        for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+            const TCell at = ShownBoard(*window)[c][r];
             const QString number = QString::number(at.Value);
 
             // The cell as drawn at scale 1, by Qt alone: a number is placed by the
@@ -178,7 +177,7 @@ void HiDpiTest::numbersKeepPlaceAndSize()
             const auto expected = InkBox(reference, QRect(margin, margin, cell - 2 * margin, cell - 2 * margin), ground);
             QVERIFY(expected);
 
-            const TPoint origin = probe.Origin(c, r);
+            const TPoint origin = CellOrigin(*window, c, r);
             const QRect area(2 * (origin.X + margin), 2 * (origin.Y + margin), 2 * (cell - 2 * margin),
                              2 * (cell - 2 * margin));
             const auto ink = InkBox(image, area, ground);
@@ -202,21 +201,20 @@ void HiDpiTest::numbersKeepPlaceAndSize()
 // whatever the scale, would draw thin lines on a dense screen.
 void HiDpiTest::dominoOutlineIsTwicePenWidth()
 {
-    window->ShowSolution();
-    TMainWindowProbe probe(*window);
+    window->solutionButton->click();
     const QImage& image = window->boardView->Canvas().Image();
     const QColor pen = ToQColor(window->boardView->Canvas().PenColor);
     const int penWidth = window->boardView->Canvas().PenWidth;
     QCOMPARE(penWidth, 2);
     int checked = 0;
-    for (int c = 1; c <= probe.Cols(); ++c) {
-        for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell at = probe.Board()[c][r];
+    for (int c = 1; c <= ShownPosition(*window).Cols; ++c) {
+        for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+            const TCell at = ShownBoard(*window)[c][r];
             if (at.DominoNo <= 0 || at.Dir != 'H')
                 continue;
             // Between the domino's two numbers, its top edge, then its colour.
-            const int x = 2 * (probe.Origin(c, r).X + probe.CellSize());
-            const int top = 2 * probe.Origin(c, r).Y;
+            const int x = 2 * (CellOrigin(*window, c, r).X + window->CellLayout().CellSize);
+            const int top = 2 * CellOrigin(*window, c, r).Y;
             QCOMPARE(RunOf(image, x, top, pen), 2 * penWidth);
             QCOMPARE(image.pixelColor(x, top + 2 * penWidth), ToQColor(at.Color));
             ++checked;
@@ -227,10 +225,9 @@ void HiDpiTest::dominoOutlineIsTwicePenWidth()
 
 void HiDpiTest::dragLineIsTwicePenWidth()
 {
-    TMainWindowProbe probe(*window);
-    const TPoint start = probe.Origin(1, 1);
-    const QPoint from(start.X + probe.HalfCell(), start.Y + probe.HalfCell());
-    const QPoint to = from + QPoint(probe.HalfCell() - 4, 0);
+    const TPoint start = CellOrigin(*window, 1, 1);
+    const QPoint from(start.X + window->CellLayout().HalfCell, start.Y + window->CellLayout().HalfCell);
+    const QPoint to = from + QPoint(window->CellLayout().HalfCell - 4, 0);
     QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
     QTest::mouseMove(window->boardView, to);
 

@@ -283,16 +283,19 @@ private:
     }
 
     // "Menü" and an item: the code items most, "Beenden" rarely (half of it
-    // by Ctrl+Q, which no other event plays).
+    // by Ctrl+Q, which no other event plays), "Puzzle des Tages" half by
+    // Ctrl+T. The items keep their numbers; the day's is the last.
     Event Menu()
     {
-        static constexpr std::array<int, 7> weights{14, 24, 20, 6, 18, 12, 2};
-        int roll = Uniform(0, 95);
+        static constexpr std::array<int, 8> weights{14, 24, 20, 6, 18, 12, 2, 8};
+        int roll = Uniform(0, 103);
         int item = 0;
         while (roll >= weights[std::size_t(item)])
             roll -= weights[std::size_t(item++)];
         if (item == 6 && Chance(50))
             return Key(KeyRole::Quit, Path());
+        if (item == 7 && Chance(50))
+            return Key(KeyRole::Daily, Path());
         Event event;
         event.kind = Kind::Menu;
         const int how = Uniform(0, 99);
@@ -610,11 +613,11 @@ std::string Describe(const Event& event)
                " (seed " + std::to_string(event.at.Fx) + "/" + std::to_string(event.at.Fy) + ") on the clipboard";
     }
     case Kind::Menu: {
-        static constexpr std::array<const char*, 7> items{"Puzzle-Code kopieren", "Puzzle-Code eingeben…",
+        static constexpr std::array<const char*, 8> items{"Puzzle-Code kopieren", "Puzzle-Code eingeben…",
                                                           "Puzzle aus der Zwischenablage", "Puzzles drucken…",
-                                                          "Statistik", "Hilfe", "Beenden"};
+                                                          "Statistik", "Hilfe", "Beenden", "Puzzle des Tages"};
         const std::string how = event.via == Via::Space ? "Space on" : event.via == Via::Window ? "Alt+M for" : "a click on";
-        return how + " \"Menü\", item \"" + items[std::size_t(((event.at.C % 7) + 7) % 7)] + "\" by " +
+        return how + " \"Menü\", item \"" + items[std::size_t(((event.at.C % 8) + 8) % 8)] + "\" by " +
                (event.at.R % 2 == 0 ? "the arrows" : "a click") + " (choice " + std::to_string(event.which) + ", seed " +
                std::to_string(event.at.Fx) + "/" + std::to_string(event.at.Fy) + ")";
     }

@@ -84,7 +84,7 @@ struct Event {
     // left or top, -999..-1 from the right or bottom (-1 the last pixel),
     // 1000 and up thousandths of CellSize plus 1000. Code: Fx and Fy seed
     // the text. Menu: C is the item (0 copy, 1 enter a code, 2 paste, 3 print,
-    // 4 statistics, 5 help, 6 quit), R even chooses it by the arrows, odd by
+    // 4 statistics, 5 help, 6 quit, 7 the puzzle of the day), R even chooses it by the arrows, odd by
     // a click; Fx and Fy seed the text and place the click on "Menü". Via:
     // Widget clicks "Menü", Space presses Space on it, Window sends Alt+M.
     Where at;

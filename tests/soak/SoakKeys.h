@@ -29,6 +29,7 @@ enum class KeyRole : std::uint8_t {
     Copy,   // window-wide: the puzzle's code to the clipboard
     Paste,  // window-wide: the clipboard's text played as a code
     Quit,   // window-wide: closes the window
+    Daily,  // window-wide: today's puzzle of the day, or today's again when it is on the board unsolved
 };
 
 struct KeySpec {
@@ -41,7 +42,7 @@ struct KeySpec {
     int weight; // how often the generator plays it, out of the table's sum
 };
 
-inline constexpr std::array<KeySpec, 36> KeyTable{{
+inline constexpr std::array<KeySpec, 37> KeyTable{{
     {"left", Qt::Key_Left, Qt::NoModifier, KeyRole::Arrow, -1, 0, 12},
     {"right", Qt::Key_Right, Qt::NoModifier, KeyRole::Arrow, 1, 0, 12},
     {"up", Qt::Key_Up, Qt::NoModifier, KeyRole::Arrow, 0, -1, 12},
@@ -77,11 +78,12 @@ inline constexpr std::array<KeySpec, 36> KeyTable{{
     {"shift+up", Qt::Key_Up, Qt::ShiftModifier, KeyRole::EdgeMark, 0, -1, 3},
     {"shift+down", Qt::Key_Down, Qt::ShiftModifier, KeyRole::EdgeMark, 0, 1, 3},
     // Ctrl+V plays what the clipboard holds: mostly the code Ctrl+C put
-    // there, or what a code event pasted. Ctrl+Q closes the window: only the
-    // menu events play it, rarely.
+    // there, or what a code event pasted. Ctrl+Q closes the window and Ctrl+T
+    // plays the puzzle of the day: only the menu events play them.
     {"ctrl+c", Qt::Key_C, Qt::ControlModifier, KeyRole::Copy, 0, 0, 2},
     {"ctrl+v", Qt::Key_V, Qt::ControlModifier, KeyRole::Paste, 0, 0, 1},
     {"ctrl+q", Qt::Key_Q, Qt::ControlModifier, KeyRole::Quit, 0, 0, 0},
+    {"ctrl+t", Qt::Key_T, Qt::ControlModifier, KeyRole::Daily, 0, 0, 0},
 }};
 
 inline const KeySpec& KeyAt(int index)

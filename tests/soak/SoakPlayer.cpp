@@ -30,7 +30,9 @@
 #include <vector>
 
 #include "SoakCodes.h"
-#include "MainWindowProbe.h"
+#include "BoardParts.h"
+#include "ShownGame.h"
+#include "SolutionBoard.h"
 #include "ui/aids/Results.h"
 #include "ui/aids/StatisticsDialog.h"
 #include "ui/menu/CodeDialog.h"
@@ -52,8 +54,8 @@ QPoint PointIn(const QWidget* widget, int fx, int fy)
 }
 
 // The menu's items in its order, as a menu event names them.
-enum MenuItem { CopyItem, EnterItem, PasteItem, PrintItem, StatisticsItem, HelpItem, QuitItem, MenuItems };
-constexpr std::array<const char*, MenuItems> ItemNames{"CopyCode", "EnterCode", "PasteCode", "Print", "Statistics", "Help", "Quit"};
+enum MenuItem { CopyItem, EnterItem, PasteItem, PrintItem, StatisticsItem, HelpItem, QuitItem, DailyItem, MenuItems };
+constexpr std::array<const char*, MenuItems> ItemNames{"CopyCode", "EnterCode", "PasteCode", "Print", "Statistics", "Help", "Quit", "Daily"};
 
 // The widget of that class the application waits on, if it is up.
 template <class Modal>
@@ -162,8 +164,7 @@ QPoint Player::PicturePoint(const Where& at) const
 {
     if (at.Raw)
         return {at.C, at.R};
-    TMainWindowProbe probe(*window_);
-    const int size = probe.CellSize();
+    const int size = window_->CellLayout().CellSize;
     return {(at.C - 1) * size + at.Fx * size / 1000, (at.R - 1) * size + at.Fy * size / 1000};
 }
 
@@ -291,7 +292,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
     // desktop gives the activation back; the code keys and the menu are
     // played on the active window, as a user who clicks it first plays them.
     if ((event.kind == Kind::Code || event.kind == Kind::Menu ||
-         (event.kind == Kind::Key && KeyAt(event.which).role == KeyRole::Quit)) &&
+         (event.kind == Kind::Key && (KeyAt(event.which).role == KeyRole::Quit || KeyAt(event.which).role == KeyRole::Daily))) &&
         QApplication::activeWindow() != &w) {
         QApplication::setActiveWindow(&w);
         QCoreApplication::processEvents();
@@ -301,7 +302,7 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
         Mouse(path, w.boardView, QEvent::MouseButtonPress, button, PicturePoint(event.at));
         break;
     case Kind::EdgePress: {
-        const int size = TMainWindowProbe(w).CellSize();
+        const int size = w.CellLayout().CellSize;
         const auto offset = [size](int v) { return v >= 1000 ? (v - 1000) * size / 1000 : v >= 0 ? v : size + v; };
         const QPoint at((event.at.C - 1) * size + offset(event.at.Fx), (event.at.R - 1) * size + offset(event.at.Fy));
         Mouse(path, w.boardView, QEvent::MouseButtonPress, button, at);
@@ -379,12 +380,12 @@ void Player::Play(const Event& event, const std::function<void()>& before, const
 // The soak's own formatting of the numbers on the board.
 std::string Player::CurrentCode() const
 {
-    TMainWindowProbe probe(*window_);
     std::vector<int> numbers;
-    for (int r = 1; r <= probe.Rows(); ++r)
-        for (int c = 1; c <= probe.Cols(); ++c)
-            numbers.push_back(probe.Board()[std::size_t(c)][std::size_t(r)].Value);
-    return PlainCode(probe.Cols(), probe.Rows(), numbers);
+    const TPosition& position = ShownPosition(*window_);
+    for (int r = 1; r <= position.Rows; ++r)
+        for (int c = 1; c <= position.Cols; ++c)
+            numbers.push_back(position.Number({c, r}));
+    return PlainCode(position.Cols, position.Rows, numbers);
 }
 
 // A text on the clipboard, then Ctrl+V.
@@ -601,12 +602,11 @@ void Player::SendKey(Via via, const KeySpec& key)
 // The free dominoes of the generated tiling: both cells free on the board.
 std::vector<Player::Cells> Player::FreeTiles() const
 {
-    TMainWindowProbe probe(*window_);
-    const TBoard& board = probe.Board();
-    const TBoard& solution = probe.Solution();
+    const TBoard& board = ShownBoard(*window_);
+    const TBoard& solution = SolutionBoard(ShownGame(*window_).Puzzle());
     std::vector<Cells> fitting;
-    for (int c = 1; c <= probe.Cols(); ++c) {
-        for (int r = 1; r <= probe.Rows(); ++r) {
+    for (int c = 1; c <= ShownPosition(*window_).Cols; ++c) {
+        for (int r = 1; r <= ShownPosition(*window_).Rows; ++r) {
             const TCell& anchor = solution[std::size_t(c)][std::size_t(r)];
             if (anchor.DominoNo <= 0)
                 continue;
@@ -626,8 +626,7 @@ std::vector<Player::Cells> Player::FreeTiles() const
 void Player::GuidedKeys(const Event& event)
 {
     TMainWindow& w = *window_;
-    TMainWindowProbe probe(w);
-    const TBoardKeys& keys = probe.Keys();
+    const TBoardKeys& keys = BoardKeysOf(*window_);
     const Via path = event.via == Via::Window ? Via::Window : Via::Widget;
     if (path == Via::Window) {
         const KeySpec& step = KeyNamed(event.at.Fx < 700 ? "tab" : "shift+tab");

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,7 +41,11 @@
 #include "MessageRecorder.h"
 #include "SoakCodes.h"
 #include "SoakGenerated.h"
-#include "MainWindowProbe.h"
+#include "BoardParts.h"
+#include "ShownGame.h"
+#include "SolutionBoard.h"
+#include "ui/lists/ListEntries.h"
+#include "data/DailyArchive.h"
 #include "model/Generate.h"
 #include "model/History.h"
 #include "model/Labels.h"
@@ -49,6 +54,7 @@
 #include "ui/access/Announcer.h"
 #include "ui/input/BoardKeys.h"
 #include "ui/aids/EdgeMarksView.h"
+#include "ui/text/DailyTexts.h"
 #include "ui/text/HelpText.h"
 #include "ui/aids/Hint.h"
 #include "ui/aids/NumberHighlight.h"
@@ -166,28 +172,27 @@ std::vector<QString> Entries(const QListWidget& list)
 
 State Capture(TMainWindow& w, const MessageRecorder& recorder)
 {
-    TMainWindowProbe p(w);
     State s;
     s.itemIndex = w.sizeGroup->ItemIndex();
     s.levelIndex = w.levelGroup->ItemIndex();
     s.rating = w.ratingLabel->text();
-    s.cols = p.Cols();
-    s.rows = p.Rows();
-    s.cellSize = p.CellSize();
-    s.halfCell = p.HalfCell();
-    s.imageSize = p.BoardArea();
+    s.cols = ShownPosition(w).Cols;
+    s.rows = ShownPosition(w).Rows;
+    s.cellSize = w.CellLayout().CellSize;
+    s.halfCell = w.CellLayout().HalfCell;
+    s.imageSize = w.LaidOutFrom();
     s.picture = {w.boardView->Width(), w.boardView->Height()};
     if (w.boardView->HasCanvas())
         s.canvas = {w.boardView->Canvas().Width(), w.boardView->Canvas().Height()};
-    s.back = p.BackColor();
-    s.board = Flat(p.Board());
-    s.solution = Flat(p.Solution());
-    s.dominoes = p.Dominoes();
-    s.placed = p.Placed();
-    s.dragCol = p.DragCol();
-    s.dragRow = p.DragRow();
-    s.dragFrom = p.DragFrom();
-    s.dragTo = p.DragTo();
+    s.back = BoardBackground;
+    s.board = Flat(ShownBoard(w));
+    s.solution = Flat(SolutionBoard(ShownGame(w).Puzzle()));
+    s.dominoes = ShownGame(w).Set();
+    s.placed = ShownGame(w).Placed();
+    s.dragCol = w.Drag().Col;
+    s.dragRow = w.Drag().Row;
+    s.dragFrom = w.Drag().From;
+    s.dragTo = w.Drag().To;
     s.avail = Entries(*w.availableList);
     s.used = Entries(*w.usedList);
     s.usedTags.reserve(s.used.size());
@@ -195,15 +200,15 @@ State Capture(TMainWindow& w, const MessageRecorder& recorder)
         s.usedTags.push_back(w.usedList->Tag(i));
     s.selectedUsed = w.usedList->ItemIndex();
     s.messages = recorder.Texts;
-    const TBoardKeys& keys = p.Keys();
+    const TBoardKeys& keys = BoardKeysOf(w);
     s.cursorCol = keys.CursorCol();
     s.cursorRow = keys.CursorRow();
     s.pickCol = keys.PickCol();
     s.pickRow = keys.PickRow();
     s.boardFocus = w.boardView->hasFocus();
     s.cursorShown = keys.CursorShown();
-    s.marks = {p.Marks()->Marked(1), p.Marks()->Marked(2)};
-    const TEdgeMarks& edges = p.EdgeMarks();
+    s.marks = {NumberMarksOf(w).Marked(1), NumberMarksOf(w).Marked(2)};
+    const TEdgeMarks& edges = ShownPosition(w).EdgeMarks;
     s.edgeCols = edges.Cols();
     s.edgeRows = edges.Rows();
     for (const auto& [a, b] : edges.All())
@@ -1543,7 +1548,21 @@ struct Told {
     bool copied = false;  // the code went to the clipboard
     bool code = false;    // a code's puzzle was started
     bool refusedCode = false; // a pasted code was refused (its message box speaks)
+    std::optional<QDate> daily; // the puzzle of this day was started or told again
 };
+
+// "Donnerstag, 17. Dezember", from the calendar's own weekday.
+QString DaySaid(const QDate& date)
+{
+    static const QStringList weekdays{QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+                                      QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
+                                      QStringLiteral("Sonntag")};
+    static const QStringList months{QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
+                                    QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
+                                    QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
+                                    QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+    return QStringLiteral("%1, %2. %3").arg(weekdays[date.dayOfWeek() - 1]).arg(date.day()).arg(months[date.month() - 1]);
+}
 
 // The sentence as far as the judge knows it: all of it, or how it starts and ends.
 struct Sentence {
@@ -1566,6 +1585,9 @@ Sentence Expect(const Told& told, const State& was, const State& now)
 {
     if (told.copied)
         return {QStringLiteral("Puzzle-Code kopiert."), {}, {}};
+    if (told.daily)
+        return {QStringLiteral("Puzzle des Tages, %1: %2 x %3, %4.").arg(DaySaid(*told.daily)).arg(now.cols).arg(now.rows).arg(now.rating),
+                {}, {}};
     if (told.code)
         return {QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.").arg(now.cols).arg(now.rows).arg(now.rating), {}, {}};
     if (told.dealt)
@@ -1715,9 +1737,9 @@ struct Checker::Impl {
     std::vector<std::function<void()>> restore; // puts back the connections the judge took over
 
     Impl(TMainWindow& window, MessageRecorder& messages)
-        : w(window), recorder(messages), keys(TMainWindowProbe(window).Keys()), spoken(*window.findChild<TSpokenActions*>()),
+        : w(window), recorder(messages), keys(*window.findChild<TBoardKeys*>()), spoken(*window.findChild<TSpokenActions*>()),
           edgeView(*window.findChild<TEdgeMarksView*>()), hint(*window.findChild<TBoardHint*>()),
-          game(TMainWindowProbe(window).Game())
+          game(ShownGame(window))
     {
     }
 
@@ -1887,17 +1909,17 @@ struct Checker::Impl {
     // count, which is no independent judge.
     int Coverings(const State& after)
     {
-        TMainWindowProbe probe(w);
         int coverings = 0;
         if (after.rows <= 5) {
             std::vector<std::vector<int>> values(std::size_t(after.cols + 2), std::vector<int>(std::size_t(after.rows + 2), 0));
+            const TBoard solution = SolutionBoard(ShownGame(w).Puzzle());
             for (int c = 1; c <= after.cols; ++c)
                 for (int r = 1; r <= after.rows; ++r)
-                    values[std::size_t(c)][std::size_t(r)] = probe.Solution()[c][r].Value;
+                    values[std::size_t(c)][std::size_t(r)] = solution[c][r].Value;
             ForEachCovering(values, after.cols, after.rows, [&coverings](const Covering&) { return ++coverings >= 2; });
             return coverings;
         }
-        return RateDeal(probe.Solution(), after.cols, after.rows).Coverings;
+        return RateDeal(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows).Coverings;
     }
 
     // The label of a puzzle rated by its numbers alone: "mehrere Lösungen"
@@ -1920,7 +1942,6 @@ struct Checker::Impl {
     {
         static const QStringList names{QStringLiteral("Leicht"), QStringLiteral("Mittel"), QStringLiteral("Schwer"),
                                        QStringLiteral("Sehr schwer"), QStringLiteral("Extrem")};
-        TMainWindowProbe probe(w);
         const int level = after.levelIndex;
         // A level the generator does not make at this size is greyed, and never dealt.
         for (int i = 1; i < w.levelGroup->ItemCount(); ++i)
@@ -1932,7 +1953,7 @@ struct Checker::Impl {
         ++counts[level == 0 ? std::string("  dealt at random") : "  dealt at level " + Str(names.value(level - 1))];
         const int coverings = Coverings(after);
         if (after.rows > 5) {
-            const TRating rating = RateDeal(probe.Solution(), after.cols, after.rows);
+            const TRating rating = RateDeal(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows);
             if (coverings == 1 && level != 0 && rating.Level != static_cast<TLevel>(level))
                 Fail("rating", "RateDeal rates the level-" + std::to_string(level) + " deal as " +
                                    std::to_string(int(rating.Level)));
@@ -1956,8 +1977,7 @@ struct Checker::Impl {
         solvedThisPuzzle = solutionThisPuzzle = solvedUntold = false;
         chosenLevel = after.levelIndex;
         if (after.cols >= 1 && after.rows >= 1) {
-            TMainWindowProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
+            const std::string problem = GeneratedProblem(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail("new puzzle", "Solution is no generated puzzle: " + problem);
             JudgeRating(after);
@@ -2001,8 +2021,7 @@ struct Checker::Impl {
             Fail(rule, "the size group shows item " + std::to_string(after.itemIndex) + " for a code of " +
                            std::to_string(code.cols) + " x " + std::to_string(code.rows));
         if (after.cols == code.cols && after.rows == code.rows) {
-            TMainWindowProbe probe(w);
-            const std::string problem = GeneratedProblem(probe.Solution(), after.cols, after.rows, after.back);
+            const std::string problem = GeneratedProblem(SolutionBoard(ShownGame(w).Puzzle()), after.cols, after.rows, after.back);
             if (!problem.empty())
                 Fail(rule, "Solution is no covering of the code's numbers: " + problem);
             if (NumbersOf(after) != code.numbers)
@@ -2013,6 +2032,35 @@ struct Checker::Impl {
         }
         Expected e = NewPuzzle(s, after);
         e.state.levelIndex = static_cast<int>(LevelMadeAt(static_cast<TLevel>(chosenLevel), code.rows));
+        return e;
+    }
+
+    // "Puzzle des Tages" or Ctrl+T: today's code from the archive started as
+    // a code's puzzle is, its date kept in the game; today's puzzle on the
+    // board and still to play stays as it is, and is only told again.
+    Expected DailyJudged(const State& s, const State& after, const QDate& today, bool again)
+    {
+        const TDate date{today.year(), today.month(), today.day()};
+        if (again) {
+            ++counts["  day's puzzle told again"];
+            told.daily = today;
+            return {s, {}};
+        }
+        const std::optional<std::string> code = DailyArchive().CodeOf(date);
+        if (!code) {
+            Expected e{s, {}};
+            e.state.messages.push_back(DailyTexts::NoneToday(date, DailyArchive().First(), DailyArchive().Last()));
+            return e;
+        }
+        ++counts["  day's puzzle played"];
+        const CodeVerdict verdict = JudgeCode(*code);
+        if (!verdict.accepted)
+            Fail("daily", "the archive's code of today is refused: " + *code);
+        if (game.Daily() != date)
+            Fail("daily", "the game keeps no date or another after today's puzzle");
+        Expected e = CodeStarted("daily", s, after, verdict);
+        told.code = false;
+        told.daily = today;
         return e;
     }
 
@@ -2103,28 +2151,45 @@ struct Checker::Impl {
     }
 
     // Its columns, and rows that can be: a size and a level of the game,
-    // played at least as often as solved, solved at least as often as without help.
+    // played at least as often as solved, solved at least as often as without
+    // help. Once a day's puzzle was played, its row comes first, with the two
+    // streaks in columns of their own.
     void JudgeTable(TStatisticsDialog& dialog)
     {
-        static const QStringList headers{QStringLiteral("Größe"), QStringLiteral("Schwierigkeit"), QStringLiteral("Gespielt"),
-                                         QStringLiteral("Gelöst"), QStringLiteral("Ohne Hilfe"), QStringLiteral("Bestzeit"),
-                                         QStringLiteral("Median"), QStringLiteral("Serie")};
+        static const QStringList base{QStringLiteral("Größe"), QStringLiteral("Schwierigkeit"), QStringLiteral("Gespielt"),
+                                      QStringLiteral("Gelöst"), QStringLiteral("Ohne Hilfe"), QStringLiteral("Bestzeit"),
+                                      QStringLiteral("Median"), QStringLiteral("Serie")};
         static const QStringList sizes{QStringLiteral("5 x 4"), QStringLiteral("6 x 5"), QStringLiteral("7 x 6"),
                                        QStringLiteral("8 x 7"), QStringLiteral("9 x 8"), QStringLiteral("10 x 9")};
         static const QStringList levels{QStringLiteral("Zufall"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
                                         QStringLiteral("Schwer"), QStringLiteral("Sehr schwer"),
                                         QStringLiteral("Extrem")};
+        const QString dailyRow = QStringLiteral("Puzzle des Tages");
         const QTableWidget& table = *dialog.Table();
+        const auto text = [&](int r, int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); };
+        const bool daily = table.rowCount() > 0 && text(0, 1) == dailyRow;
+        QStringList headers = base;
+        if (daily)
+            headers << QStringLiteral("Tage in Folge") << QStringLiteral("Längste Serie");
         QStringList shown;
         for (int c = 0; c < table.columnCount(); ++c)
             shown << (table.horizontalHeaderItem(c) ? table.horizontalHeaderItem(c)->text() : QString());
         if (shown != headers)
             Fail("statistics", "the table's columns are " + Describe(shown));
         for (int r = 0; r < table.rowCount() && shown == headers; ++r) {
-            const auto text = [&](int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); };
-            if (!sizes.contains(text(0)) || !levels.contains(text(1)) || !(text(2).toInt() >= text(3).toInt()) ||
-                !(text(3).toInt() >= text(4).toInt()) || text(4).toInt() < 0 || text(2).toInt() < 1)
-                Fail("statistics", "the table's row " + std::to_string(r) + " reads " + Describe(TableTexts(table).mid(r * 8, 8)));
+            const auto at = [&](int c) { return text(r, c); };
+            const bool tallies = !(at(2).toInt() >= at(3).toInt()) || !(at(3).toInt() >= at(4).toInt()) ||
+                                at(4).toInt() < 0 || at(2).toInt() < 1;
+            const bool isDaily = daily && r == 0;
+            // The streaks: days solved in a row, never more than the days
+            // solved; the longest run at least the current one.
+            const bool streaks = !isDaily ? daily && (!at(8).isEmpty() || !at(9).isEmpty())
+                                          : !at(7).isEmpty() || at(8).toInt() < 0 || at(9).toInt() < at(8).toInt() ||
+                                                at(9).toInt() > at(3).toInt();
+            const bool names = isDaily ? at(0) != QStringLiteral("10 x 9") : !sizes.contains(at(0)) || !levels.contains(at(1));
+            if (tallies || streaks || names)
+                Fail("statistics", "the table's row " + std::to_string(r) + " reads " +
+                                       Describe(TableTexts(table).mid(r * headers.size(), headers.size())));
         }
         if (table.rowCount() == 0 && dialog.Note()->text() != QStringLiteral("Noch kein Puzzle gespielt."))
             Fail("statistics", "an empty table with the note \"" + Str(dialog.Note()->text()) + "\"");
@@ -2213,6 +2278,20 @@ struct Checker::Impl {
             ++counts["  code dialog left"];
             return Expected{s, {}};
         });
+        // "Puzzle des Tages" is called from here too: the size group's click
+        // that follows its size is part of the start.
+        auto* daily = w.findChild<QAction*>(QStringLiteral("Daily"));
+        QObject::disconnect(daily, &QAction::triggered, &w, &TMainWindow::PlayTodaysPuzzle);
+        connections.push_back(QObject::connect(daily, &QAction::triggered, daily, [this] {
+            const QDate today = QDate::currentDate();
+            const TDate date{today.year(), today.month(), today.day()};
+            const bool again = game.Daily() == date && !game.Complete() && !game.Facts().SolutionShown;
+            codeStarting = true;
+            Around("daily", [&] { w.PlayTodaysPuzzle(); },
+                   [this, today, again](const State& s, const State& after) { return DailyJudged(s, after, today, again); });
+            codeStarting = false;
+        }));
+        restore.push_back([this, daily] { QObject::connect(daily, &QAction::triggered, &w, &TMainWindow::PlayTodaysPuzzle); });
         command(menu->Print(), "print", [this](const State& s, const State&) { return PrintJudged(s); });
         command(w.findChild<QAction*>(QStringLiteral("Statistics")), "statistics", [](const State& s, const State&) { return Expected{s, {}}; });
         command(menu->Help(), "menu: Hilfe", [](const State& s, const State&) { return Help(s); });
@@ -2348,7 +2427,8 @@ struct Checker::Impl {
         const bool refused = now.messages.contains(NotAvailable) || told.hint || told.refusedCode;
         const bool changed = SnapOf(was) != SnapOf(now) || was.pickCol != now.pickCol || was.pickRow != now.pickRow ||
                              was.marks != now.marks;
-        const bool always = told.dealt || told.command || told.status || told.history != 0 || told.copied || told.code;
+        const bool always = told.dealt || told.command || told.status || told.history != 0 || told.copied || told.code ||
+                            told.daily.has_value();
         // A puzzle's first solve by a lay, before any solution was shown, adds
         // its time after the congratulation.
         const bool solved = !solvedThisPuzzle && !solutionThisPuzzle && told.history == 0 &&

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MessageRecorder.h"
+#include "ListInput.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -41,17 +42,16 @@ class AccessibleTest : public QObject {
 
     std::unique_ptr<ClockRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
 
     QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(window->boardView); }
     QAccessibleTableInterface* Table() { return Board()->tableInterface(); }
     // Row and column as on screen, 0-based, as the table counts them.
     QAccessibleInterface* CellAt(int c, int r) { return Table()->cellAt(r - 1, c - 1); }
-    int ChildOf(int c, int r) const { return (r - 1) * probe->Cols() + (c - 1); }
+    int ChildOf(int c, int r) const { return (r - 1) * ShownPosition(*window).Cols + (c - 1); }
     QString Expected(int c, int r)
     {
-        const TCell cell = probe->Board()[c][r];
+        const TCell cell = ShownBoard(*window)[c][r];
         return QString::number(cell.Value) + (cell.Occupied ? ", belegt" : ", frei");
     }
     std::vector<int> ChildrenWith(QAccessible::Event type) const
@@ -78,7 +78,6 @@ private slots:
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(11);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
@@ -86,7 +85,6 @@ private slots:
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -109,8 +107,8 @@ private slots:
         QCOMPARE(Table()->rowCount(), size + 4);
         QCOMPARE(Table()->columnCount(), size + 5);
         QCOMPARE(board->childCount(), (size + 4) * (size + 5));
-        for (int c = 1; c <= probe->Cols(); ++c)
-            for (int r = 1; r <= probe->Rows(); ++r) {
+        for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
                 QAccessibleInterface* cell = CellAt(c, r);
                 QVERIFY(cell);
                 QCOMPARE(cell->role(), QAccessible::Cell);
@@ -122,7 +120,7 @@ private slots:
                 QCOMPARE(board->child(ChildOf(c, r)), cell);
                 QCOMPARE(cell->parent(), board);
                 // Where the cell lies on the screen, for a reader that follows the pointer.
-                const TPoint shown = probe->Origin(c, r);
+                const TPoint shown = CellOrigin(*window, c, r);
                 const QPoint centre = window->boardView->mapToGlobal(QPoint(shown.X + 5, shown.Y + 5));
                 QCOMPARE(board->childAt(centre.x(), centre.y()), cell);
                 QVERIFY(cell->rect().contains(centre));
@@ -134,8 +132,8 @@ private slots:
             QCOMPARE(CellAt(1, 5)->text(QAccessible::Name), QStringLiteral("5, frei"));
             QCOMPARE(CellAt(6, 5)->text(QAccessible::Name), QStringLiteral("1, frei"));
         }
-        QVERIFY(!Table()->cellAt(probe->Rows(), 0));
-        QVERIFY(!Table()->cellAt(0, probe->Cols()));
+        QVERIFY(!Table()->cellAt(ShownPosition(*window).Rows, 0));
+        QVERIFY(!Table()->cellAt(0, ShownPosition(*window).Cols));
     }
 
     void namesFollowLayAndTakeOff_data()
@@ -161,9 +159,9 @@ private slots:
             Key(Qt::Key_Space);
             Key(Qt::Key_Down);
         } else {
-            DragCells(*window, *probe, 3, 2, 3, 3);
+            DragCells(*window, 3, 2, 3, 3);
         }
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QCOMPARE(CellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1, belegt"));
         QCOMPARE(CellAt(3, 3)->text(QAccessible::Name), QStringLiteral("5, belegt"));
         for (const QPoint at : {QPoint(3, 2), QPoint(3, 3)})
@@ -175,7 +173,7 @@ private slots:
         if (byKeys)
             Key(Qt::Key_Delete);
         else
-            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 3, 3));
         QCOMPARE(CellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1, frei"));
         QCOMPARE(CellAt(3, 3)->text(QAccessible::Name), QStringLiteral("5, frei"));
         QCOMPARE(CellAt(3, 2)->text(QAccessible::Description), QString());
@@ -198,8 +196,8 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(QString, description);
-        DragCells(*window, *probe, from.x(), from.y(), to.x(), to.y());
-        QCOMPARE(probe->Placed(), 1);
+        DragCells(*window, from.x(), from.y(), to.x(), to.y());
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QCOMPARE(CellAt(from.x(), from.y())->text(QAccessible::Description), description);
         QCOMPARE(CellAt(to.x(), to.y())->text(QAccessible::Description), description);
     }
@@ -207,25 +205,24 @@ private slots:
     // Every way the board changes renames exactly the cells that changed.
     void namesChangeByAnyMeans()
     {
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         sent.clear();
-        window->usedList->SetItemIndex(0);
-        window->UsedListClick();
+        ClickEntry(*window->usedList, 0);
         QCOMPARE(ChildrenWith(QAccessible::NameChanged), (std::vector<int>{ChildOf(1, 1), ChildOf(2, 1)}));
 
         sent.clear();
-        window->ShowSolution();
+        window->solutionButton->click();
         QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
         QCOMPARE(CellAt(6, 5)->text(QAccessible::Name), Expected(6, 5));
         QVERIFY(Expected(6, 5).endsWith(", belegt"));
 
         sent.clear();
-        window->ResetBoard();
+        window->resetButton->click();
         QCOMPARE(int(ChildrenWith(QAccessible::NameChanged).size()), 30);
         QVERIFY(CellAt(6, 5)->text(QAccessible::Name).endsWith(", frei"));
 
         sent.clear();
-        window->ResetBoard();
+        window->resetButton->click();
         QVERIFY(ChildrenWith(QAccessible::NameChanged).empty());
     }
 
@@ -257,10 +254,10 @@ private slots:
         }) << std::vector<int>{} << std::vector<int>{};
         // 1,1 and 1,2 take the domino; the mark goes, so 2,1 loses its description.
         QTest::newRow("lay over a mark") << markByMouse << Step([](AccessibleTest& t) {
-            DragCells(*t.window, *t.probe, 1, 1, 1, 2);
+            DragCells(*t.window, 1, 1, 1, 2);
         }) << std::vector<int>{0, 6} << std::vector<int>{0, 1, 6};
         QTest::newRow("lay") << nothing << Step([](AccessibleTest& t) {
-            DragCells(*t.window, *t.probe, 1, 1, 2, 1);
+            DragCells(*t.window, 1, 1, 2, 1);
         }) << std::vector<int>{0, 1} << std::vector<int>{0, 1};
         // The 5s: 1,1, 6,1, 4,2, 3,3, 4,3 and 1,5.
         QTest::newRow("number marked") << nothing << Step([](AccessibleTest& t) { t.Key(Qt::Key_5); })
@@ -337,20 +334,20 @@ private slots:
         window->sizeGroup->SetItemIndex(0);
         QVERIFY(Table()->selectedCells().isEmpty());
         for (const Sent& event : sent)
-            QVERIFY2(event.child < probe->Cols() * probe->Rows(), qPrintable(QString::number(event.child)));
+            QVERIFY2(event.child < ShownPosition(*window).Cols * ShownPosition(*window).Rows, qPrintable(QString::number(event.child)));
     }
 
     // A marked number is said with the cell, and the change is told.
     void markedNumbers()
     {
-        const int number = probe->Board()[1][1].Value;
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        const int number = ShownBoard(*window)[1][1].Value;
+        DragCells(*window, 1, 1, 2, 1);
         sent.clear();
         Key(Qt::Key_0 + number);
         std::vector<int> marked;
-        for (int r = 1; r <= probe->Rows(); ++r)
-            for (int c = 1; c <= probe->Cols(); ++c)
-                if (probe->Board()[c][r].Value == number) {
+        for (int r = 1; r <= ShownPosition(*window).Rows; ++r)
+            for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+                if (ShownBoard(*window)[c][r].Value == number) {
                     marked.push_back(ChildOf(c, r));
                     QCOMPARE(CellAt(c, r)->text(QAccessible::Name), Expected(c, r) + ", markiert");
                 } else {
@@ -370,7 +367,7 @@ private slots:
         QAccessibleInterface* used = QAccessible::queryAccessibleInterface(window->usedList);
         QCOMPARE(available->text(QAccessible::Name), QStringLiteral("Verfügbare Domino-Steine"));
         QCOMPARE(used->text(QAccessible::Name), QStringLiteral("Verwendete Domino-Steine"));
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         const std::string label = window->usedList->Text(0);
         // The entries keep their texts: the lists' own items, with the label as name.
         bool found = false;

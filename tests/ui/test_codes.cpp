@@ -35,12 +35,13 @@ const QString Small = QString::fromStdString(ValidCodes.front());
 const QString Large = QString::fromStdString(ValidCodes.back());
 
 // The tiling the window keeps as the puzzle's solution.
-std::vector<TPlacement> SolutionTiling(TMainWindowProbe& probe)
+std::vector<TPlacement> SolutionTiling(TMainWindow& window)
 {
     std::vector<TPlacement> tiling;
-    for (int c = 1; c <= probe.Cols(); ++c)
-        for (int r = 1; r <= probe.Rows(); ++r) {
-            const TCell cell = probe.Solution()[c][r];
+    const TBoard solution = SolutionBoard(ShownGame(window).Puzzle());
+    for (int c = 1; c <= ShownPosition(window).Cols; ++c)
+        for (int r = 1; r <= ShownPosition(window).Rows; ++r) {
+            const TCell cell = solution[c][r];
             if (cell.DominoNo > 0)
                 tiling.push_back({{c, r}, cell.Dir == 'H' ? TCellAt{c + 1, r} : TCellAt{c, r + 1}});
         }
@@ -56,7 +57,6 @@ class CodesTest : public QObject {
     QStringList said;
 
     TMainWindow& Window() { return *opened.window; }
-    TMainWindowProbe& Probe() { return *opened.probe; }
     QAction* Item(const char* name) { return Window().findChild<QAction*>(QString::fromLatin1(name)); }
 
 private slots:
@@ -77,10 +77,10 @@ private slots:
         QTest::keyClick(Window().boardView, Qt::Key_C, Qt::ControlModifier);
         const QString code = QGuiApplication::clipboard()->text();
         QVERIFY(code.startsWith(QStringLiteral("6x5:")));
-        QCOMPARE(CodeNumbers(code), BoardNumbers(Probe()));
+        QCOMPARE(CodeNumbers(code), BoardNumbers(Window()));
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle-Code kopiert.")});
         // Copying changes nothing of the game.
-        QCOMPARE(Probe().Placed(), 0);
+        QCOMPARE(ShownGame(Window()).Placed(), 0);
     }
 
     // Ctrl+V plays the code on the clipboard: its size in the group, the
@@ -104,12 +104,12 @@ private slots:
         QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         const QString plain = QString(code).remove(QRegularExpression(QStringLiteral("\\s"))).replace('X', 'x');
         const int rows = plain.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('x'), 1).toInt();
-        QCOMPARE(Probe().Rows(), rows);
-        QCOMPARE(Probe().Cols(), rows + 1);
+        QCOMPARE(ShownPosition(Window()).Rows, rows);
+        QCOMPARE(ShownPosition(Window()).Cols, rows + 1);
         QCOMPARE(Window().sizeGroup->ItemIndex(), rows - 4);
         QCOMPARE(Window().levelGroup->ItemIndex(), levelItem);
-        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(plain));
-        QVERIFY(IsCovering(SolutionTiling(Probe()), CodeNumbers(plain), rows + 1, rows));
+        QCOMPARE(BoardNumbers(Window()), CodeNumbers(plain));
+        QVERIFY(IsCovering(SolutionTiling(Window()), CodeNumbers(plain), rows + 1, rows));
         QCOMPARE(Window().availableList->Count(), rows * (rows + 1) / 2);
         QCOMPARE(Window().usedList->Count(), 0);
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: %1 x %2, %3.")
@@ -133,7 +133,7 @@ private slots:
         said.clear();
         QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle aus dem Code: 6 x 5, %1.").arg(Window().ratingLabel->text())});
-        QCOMPARE(Probe().Marks()->Marked(1), 0);
+        QCOMPARE(NumberMarksOf(Window()).Marked(1), 0);
         // A mark set on the new board is told again.
         said.clear();
         QTest::keyClick(Window().boardView, Qt::Key_3);
@@ -147,19 +147,19 @@ private slots:
         QGuiApplication::clipboard()->setText(Small);
         Item("PasteCode")->trigger();
         Covering found;
-        ForEachCovering(ShownValues(Probe()), 5, 4, [&](const Covering& covering) {
+        ForEachCovering(ShownValues(Window()), 5, 4, [&](const Covering& covering) {
             found = covering;
             return true;
         });
         QVERIFY(!found.empty());
         for (const Placement& p : found)
-            DragCells(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
+            DragCells(Window(), p.c1, p.r1, p.c2, p.r2);
         QCOMPARE(opened.messages->Texts, QStringList{QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!")});
         Window().solutionButton->click();
-        QCOMPARE(Probe().Placed(), 10);
+        QCOMPARE(ShownGame(Window()).Placed(), 10);
         for (int c = 1; c <= 5; ++c)
             for (int r = 1; r <= 4; ++r)
-                QCOMPARE(Probe().Board()[c][r].Dir, Probe().Solution()[c][r].Dir);
+                QCOMPARE(ShownBoard(Window())[c][r].Dir, SolutionBoard(ShownGame(Window()).Puzzle())[c][r].Dir);
     }
 
     // A bad code on the clipboard is named in a message; the board stays.
@@ -185,12 +185,12 @@ private slots:
     {
         QFETCH(QString, clipboard);
         QFETCH(QString, message);
-        const std::vector<std::int32_t> before = BoardNumbers(Probe());
+        const std::vector<std::int32_t> before = BoardNumbers(Window());
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(opened.messages->Texts, QStringList{message});
-        QCOMPARE(BoardNumbers(Probe()), before);
-        QCOMPARE(Probe().Rows(), 5);
+        QCOMPARE(BoardNumbers(Window()), before);
+        QCOMPARE(ShownPosition(Window()).Rows, 5);
         // The box speaks for itself.
         QVERIFY(said.isEmpty());
     }
@@ -225,12 +225,12 @@ private slots:
         QCOMPARE(said.mid(0, 3), faults);
         QCOMPARE(said.size(), 4);
         QVERIFY(said.last().startsWith(QStringLiteral("Puzzle aus dem Code: 10 x 9, ")));
-        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(Large));
+        QCOMPARE(BoardNumbers(Window()), CodeNumbers(Large));
     }
 
     void dialogCancelled()
     {
-        const std::vector<std::int32_t> before = BoardNumbers(Probe());
+        const std::vector<std::int32_t> before = BoardNumbers(Window());
         QTimer::singleShot(0, this, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 dialog->findChild<QLineEdit*>()->setText(Small);
@@ -238,7 +238,7 @@ private slots:
             }
         });
         Item("EnterCode")->trigger();
-        QCOMPARE(BoardNumbers(Probe()), before);
+        QCOMPARE(BoardNumbers(Window()), before);
         QVERIFY(said.isEmpty());
     }
 
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(info.waitForFinished(20000));
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
         // The game on the board is left as it was.
-        QCOMPARE(Probe().Rows(), 5);
+        QCOMPARE(ShownPosition(Window()).Rows, 5);
     }
 
     // For every size and level: the codes --generate prints, played as
@@ -348,14 +348,14 @@ private slots:
             const TCodeCheck check = ReadCode(code.toStdString());
             QVERIFY2(check.Accepted(), qPrintable(code));
             Window().StartFromCode(check);
-            QCOMPARE(Probe().Rows(), rows);
-            QCOMPARE(BoardNumbers(Probe()), CodeNumbers(code));
+            QCOMPARE(ShownPosition(Window()).Rows, rows);
+            QCOMPARE(BoardNumbers(Window()), CodeNumbers(code));
             if (!rating.isEmpty()) {
                 QCOMPARE(Window().ratingLabel->text(), rating);
                 QCOMPARE(Window().Rating().Coverings, 1);
             }
             // The solution is a covering by the plain check.
-            QVERIFY(IsCovering(SolutionTiling(Probe()), CodeNumbers(code), rows + 1, rows));
+            QVERIFY(IsCovering(SolutionTiling(Window()), CodeNumbers(code), rows + 1, rows));
         }
     }
 };

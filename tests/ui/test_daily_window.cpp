@@ -69,7 +69,6 @@ class DailyWindowTest : public QObject {
     QDate today;
 
     TMainWindow& Window() { return *opened.window; }
-    TMainWindowProbe& Probe() { return *opened.probe; }
     QAction* Item() { return Window().findChild<QAction*>(QStringLiteral("Daily")); }
 
     // The board is today's puzzle, started as a code's puzzle starts, and said so.
@@ -77,14 +76,14 @@ class DailyWindowTest : public QObject {
     {
         const QString code = ArchivedCode(today);
         QVERIFY(!code.isEmpty());
-        QCOMPARE(Probe().Cols(), 10);
-        QCOMPARE(Probe().Rows(), 9);
+        QCOMPARE(ShownPosition(Window()).Cols, 10);
+        QCOMPARE(ShownPosition(Window()).Rows, 9);
         QCOMPARE(Window().sizeGroup->ItemIndex(), 5);
         QCOMPARE(Window().levelGroup->ItemIndex(), levelItem);
-        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(code));
+        QCOMPARE(BoardNumbers(Window()), CodeNumbers(code));
         QCOMPARE(Window().ratingLabel->text(), WeekdayLevel(today));
-        QCOMPARE(Probe().Placed(), 0);
-        QVERIFY(Probe().Game().Daily() == TDate({today.year(), today.month(), today.day()}));
+        QCOMPARE(ShownGame(Window()).Placed(), 0);
+        QVERIFY(ShownGame(Window()).Daily() == TDate({today.year(), today.month(), today.day()}));
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle des Tages, %1: 10 x 9, %2.")
                                        .arg(GermanDay(today), WeekdayLevel(today))});
         QVERIFY(opened.messages->Texts.isEmpty());
@@ -140,14 +139,14 @@ private slots:
     void againKeepsTheGame()
     {
         Item()->trigger();
-        const Covering covering = CoveringOf(Probe());
+        const Covering covering = CoveringOf(Window());
         QVERIFY(!covering.empty());
         const Placement& first = covering.front();
-        LayByKeys(Window(), Probe(), first.c1, first.r1, first.c2, first.r2);
-        QCOMPARE(Probe().Placed(), 1);
+        LayByKeys(Window(), first.c1, first.r1, first.c2, first.r2);
+        QCOMPARE(ShownGame(Window()).Placed(), 1);
         said.clear();
         QTest::keyClick(Window().boardView, Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(Probe().Placed(), 1);
+        QCOMPARE(ShownGame(Window()).Placed(), 1);
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle des Tages, %1: 10 x 9, %2.")
                                        .arg(GermanDay(today), WeekdayLevel(today))});
     }
@@ -158,10 +157,10 @@ private slots:
     {
         QVERIFY(Window().StartDaily({2026, 12, 17}));
         QCOMPARE(said, QStringList{QStringLiteral("Puzzle des Tages, Donnerstag, 17. Dezember: 10 x 9, Schwer.")});
-        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(ArchivedCode(QDate(2026, 12, 17))));
+        QCOMPARE(BoardNumbers(Window()), CodeNumbers(ArchivedCode(QDate(2026, 12, 17))));
         said.clear();
         QVERIFY(!Window().StartDaily({2037, 1, 1}));
-        QVERIFY(Probe().Game().Daily() == TDate({2026, 12, 17}));
+        QVERIFY(ShownGame(Window()).Daily() == TDate({2026, 12, 17}));
         QVERIFY(said.isEmpty());
     }
 
@@ -170,9 +169,9 @@ private slots:
     void solvedWithItsDate()
     {
         Item()->trigger();
-        for (const Placement& p : CoveringOf(Probe()))
-            LayByKeys(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
-        QVERIFY(Probe().Game().Complete());
+        for (const Placement& p : CoveringOf(Window()))
+            LayByKeys(Window(), p.c1, p.r1, p.c2, p.r2);
+        QVERIFY(ShownGame(Window()).Complete());
         const QStringList lines = RecordFileLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(QStringLiteral(" size=10x9 ")), qPrintable(lines[0]));
@@ -181,10 +180,10 @@ private slots:
 
         QGuiApplication::clipboard()->setText(ArchivedCode(today));
         QTest::keyClick(Window().boardView, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(!Probe().Game().Daily());
-        QCOMPARE(BoardNumbers(Probe()), CodeNumbers(ArchivedCode(today)));
-        for (const Placement& p : CoveringOf(Probe()))
-            LayByKeys(Window(), Probe(), p.c1, p.r1, p.c2, p.r2);
+        QVERIFY(!ShownGame(Window()).Daily());
+        QCOMPARE(BoardNumbers(Window()), CodeNumbers(ArchivedCode(today)));
+        for (const Placement& p : CoveringOf(Window()))
+            LayByKeys(Window(), p.c1, p.r1, p.c2, p.r2);
         const QStringList after = RecordFileLines();
         QCOMPARE(after.size(), 2);
         QVERIFY2(!after[1].contains(QStringLiteral("daily")), qPrintable(after[1]));

@@ -20,18 +20,18 @@ namespace {
 const QStringList LevelNames{"Zufall", "Leicht", "Mittel", "Schwer", "Sehr schwer", "Extrem"};
 
 // Coverings of the shown numbers, counted to two.
-int CoveringsUpToTwo(TMainWindowProbe& probe)
+int CoveringsUpToTwo(TMainWindow& window)
 {
     int found = 0;
-    ForEachCovering(ShownValues(probe), probe.Cols(), probe.Rows(), [&found](const Covering&) { return ++found >= 2; });
+    ForEachCovering(ShownValues(window), ShownPosition(window).Cols, ShownPosition(window).Rows, [&found](const Covering&) { return ++found >= 2; });
     return found;
 }
 
 // Counts the new puzzles the game tells of from now on.
-std::shared_ptr<int> CountDeals(TMainWindowProbe& probe)
+std::shared_ptr<int> CountDeals(TMainWindow& window)
 {
     auto count = std::make_shared<int>(0);
-    probe.Game().Listen([count](const TGameChange& change) {
+    window.Session().Game().Listen([count](const TGameChange& change) {
         if (change.Kind == TChange::Dealt)
             ++*count;
     });
@@ -75,15 +75,12 @@ class DifficultyTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
 
     void Open(std::uint32_t seed)
     {
-        probe.reset();
         window.reset();
         random = std::make_unique<CountingRandom>(seed);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         // Without the window's time limit a seed gives the same puzzle on a
         // busy machine too.
         window->SetDealBudget(TDealBudget{});
@@ -91,24 +88,23 @@ class DifficultyTest : public QObject {
     QRadioButton* Level(int item) const { return window->levelGroup->Button(item); }
     void SelectSize(int item) { window->sizeGroup->Button(item)->click(); }
     // The whole set, each pair once, lies in the numbers of the board.
-    static bool IsWholeSet(TMainWindowProbe& p)
+    static bool IsWholeSet(TMainWindow& w)
     {
-        std::vector<int> count(static_cast<std::size_t>(p.Rows() + 1), 0);
-        for (int c = 1; c <= p.Cols(); ++c)
-            for (int r = 1; r <= p.Rows(); ++r) {
-                const int v = p.Board()[c][r].Value;
-                if (v < 1 || v > p.Rows())
+        std::vector<int> count(static_cast<std::size_t>(ShownPosition(w).Rows + 1), 0);
+        for (int c = 1; c <= ShownPosition(w).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(w).Rows; ++r) {
+                const int v = ShownBoard(w)[c][r].Value;
+                if (v < 1 || v > ShownPosition(w).Rows)
                     return false;
                 ++count[static_cast<std::size_t>(v)];
             }
-        return std::all_of(count.begin() + 1, count.end(), [&p](int n) { return n == p.Rows() + 1; });
+        return std::all_of(count.begin() + 1, count.end(), [&w](int n) { return n == ShownPosition(w).Rows + 1; });
     }
 
 private slots:
     void init() { Open(7); }
     void cleanup()
     {
-        probe.reset();
         window.reset();
     }
 
@@ -203,7 +199,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const std::shared_ptr<int> dealt = CountDeals(*probe);
+        const std::shared_ptr<int> dealt = CountDeals(*window);
         Level(checked)->setFocus(Qt::TabFocusReason);
         // Within the columns: down from the first, left from the top of the second, else up.
         QTest::keyClick(Level(checked), checked == 0 ? Qt::Key_Down : checked == 3 ? Qt::Key_Left : Qt::Key_Up);
@@ -230,20 +226,20 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, level);
         SelectSize(size);
-        const std::shared_ptr<int> dealt = CountDeals(*probe);
+        const std::shared_ptr<int> dealt = CountDeals(*window);
         const auto judge = [&](const char* after) {
             const QString where = QStringLiteral("after %1").arg(QLatin1String(after));
-            QCOMPARE(probe->Cols(), size + 5);
-            QCOMPARE(probe->Rows(), size + 4);
-            QVERIFY2(IsWholeSet(*probe), qPrintable(where));
-            QVERIFY2(CoveringsUpToTwo(*probe) == 1, qPrintable(where));
+            QCOMPARE(ShownPosition(*window).Cols, size + 5);
+            QCOMPARE(ShownPosition(*window).Rows, size + 4);
+            QVERIFY2(IsWholeSet(*window), qPrintable(where));
+            QVERIFY2(CoveringsUpToTwo(*window) == 1, qPrintable(where));
             QCOMPARE(window->ratingLabel->text(), LevelNames[level]);
             QCOMPARE(window->levelGroup->ItemIndex(), level);
             // The new puzzle is the one to play: numbers only, the set listed.
-            QCOMPARE(probe->Placed(), 0);
+            QCOMPARE(ShownGame(*window).Placed(), 0);
             QCOMPARE(Entries(*window->availableList), SortedLabels(size + 4));
             QCOMPARE(window->usedList->Count(), 0);
-            QCOMPARE(ValuesOf(probe->Solution(), probe->Cols(), probe->Rows()), ShownValues(*probe));
+            QCOMPARE(ValuesOf(SolutionBoard(ShownGame(*window).Puzzle()), ShownPosition(*window).Cols, ShownPosition(*window).Rows), ShownValues(*window));
         };
         Level(level)->click();
         QCOMPARE(*dealt, 1);
@@ -254,11 +250,11 @@ private slots:
         }
         QCOMPARE(*dealt, 4);
         // The checked item again, by a click or from code: nothing new.
-        const auto board = ShownValues(*probe);
+        const auto board = ShownValues(*window);
         Level(level)->click();
         window->levelGroup->SetItemIndex(level);
         QCOMPARE(*dealt, 4);
-        QCOMPARE(ShownValues(*probe), board);
+        QCOMPARE(ShownValues(*window), board);
     }
 
     // The level holds when the size changes, both ways, and back at "Zufall"
@@ -269,16 +265,16 @@ private slots:
         for (int size : {0, 1, 0}) {
             SelectSize(size);
             QCOMPARE(window->levelGroup->ItemIndex(), 2);
-            QCOMPARE(probe->Rows(), size + 4);
+            QCOMPARE(ShownPosition(*window).Rows, size + 4);
             QCOMPARE(window->ratingLabel->text(), QStringLiteral("Mittel"));
-            QCOMPARE(CoveringsUpToTwo(*probe), 1);
+            QCOMPARE(CoveringsUpToTwo(*window), 1);
         }
         SelectSize(5);
         QCOMPARE(window->levelGroup->ItemIndex(), 2);
-        QCOMPARE(probe->Rows(), 9);
+        QCOMPARE(ShownPosition(*window).Rows, 9);
         QCOMPARE(window->ratingLabel->text(), QStringLiteral("Mittel"));
         Level(0)->click();
-        QCOMPARE(probe->Rows(), 9);
+        QCOMPARE(ShownPosition(*window).Rows, 9);
         QCOMPARE(window->sizeGroup->ItemIndex(), 5);
         QVERIFY(LevelNames.contains(window->ratingLabel->text()) || window->ratingLabel->text() == "mehrere Lösungen" ||
                 window->ratingLabel->text() == "eine Lösung");
@@ -294,7 +290,7 @@ private slots:
                                                      {1, 4, 2, 1, 4, 2}, {5, 2, 2, 3, 1, 1}};
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 6; ++c)
-                QCOMPARE(probe->Board()[c][r].Value, rowsOf11[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+                QCOMPARE(ShownBoard(*window)[c][r].Value, rowsOf11[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
 
         const auto plainDeal = [](std::uint32_t seed, int rows, int& draws) {
             CountingRandom source(seed);
@@ -309,7 +305,7 @@ private slots:
             return ValuesOf(puzzle.Board, puzzle.Cols, puzzle.Rows);
         };
         int draws = 0;
-        QCOMPARE(ShownValues(*probe), plainDeal(11, 5, draws));
+        QCOMPARE(ShownValues(*window), plainDeal(11, 5, draws));
         QCOMPARE(random->Draws(), draws);
 
         Level(4)->click();
@@ -320,7 +316,7 @@ private slots:
                 CountingRandom source(seed);
                 window->SetRandom(source);
                 window->newPuzzleButton->click();
-                QCOMPARE(ShownValues(*probe), plainDeal(seed, size + 4, draws));
+                QCOMPARE(ShownValues(*window), plainDeal(seed, size + 4, draws));
                 QCOMPARE(source.Draws(), draws);
                 window->SetRandom(*random);
             }
@@ -336,7 +332,7 @@ private slots:
         for (int i = 0; i < 60; ++i) {
             window->newPuzzleButton->click();
             const QString text = window->ratingLabel->text();
-            if (CoveringsUpToTwo(*probe) == 2) {
+            if (CoveringsUpToTwo(*window) == 2) {
                 ++several;
                 QCOMPARE(text, QStringLiteral("mehrere Lösungen"));
             } else {
@@ -382,18 +378,18 @@ private slots:
     {
         SelectSize(0);
         window->SetDealBudget({1, 1, 0});
-        const std::shared_ptr<int> dealt = CountDeals(*probe);
+        const std::shared_ptr<int> dealt = CountDeals(*window);
         Level(4)->click();
         QCOMPARE(*dealt, 1);
-        QVERIFY(IsWholeSet(*probe));
+        QVERIFY(IsWholeSet(*window));
         QCOMPARE(window->levelGroup->ItemIndex(), 4);
         QCOMPARE(Entries(*window->availableList), SortedLabels(4));
         // Seed 7's deal here has several coverings: the rating says so.
-        QCOMPARE(CoveringsUpToTwo(*probe), 2);
+        QCOMPARE(CoveringsUpToTwo(*window), 2);
         QCOMPARE(window->ratingLabel->text(), QStringLiteral("mehrere Lösungen"));
         window->SetDealBudget(TDealBudget{});
         window->newPuzzleButton->click();
-        QCOMPARE(CoveringsUpToTwo(*probe), 1);
+        QCOMPARE(CoveringsUpToTwo(*window), 1);
         QCOMPARE(window->ratingLabel->text(), QStringLiteral("Sehr schwer"));
     }
 };

@@ -27,7 +27,6 @@ class EdgeMarksWindowTest : public QObject {
 
     OpenedWindow opened;
     TMainWindow* window = nullptr;
-    TMainWindowProbe* probe = nullptr;
     MessageRecorder* messages = nullptr;
     std::vector<QPoint> warps;
 
@@ -50,11 +49,10 @@ private slots:
     {
         QVERIFY(opened.Open(11));
         window = opened.window.get();
-        probe = opened.probe.get();
         messages = opened.messages.get();
         warps.clear();
         SetCursorObserver([this](int x, int y) { warps.emplace_back(x, y); });
-        QCOMPARE(probe->CellSize(), 102);
+        QCOMPARE(window->CellLayout().CellSize, 102);
     }
     void cleanup()
     {
@@ -88,12 +86,12 @@ private slots:
         QFETCH(bool, covered);
         QFETCH(Edges, expected);
         if (covered)
-            DragCells(*window, *probe, 3, 3, 4, 3);
-        CursorTo(*window, *probe, cursor.x(), cursor.y());
+            DragCells(*window, 3, 3, 4, 3);
+        CursorTo(*window, cursor.x(), cursor.y());
         const QImage canvas = window->boardView->Canvas().Image().copy();
         Key(key, Qt::ShiftModifier);
         QCOMPARE(Marks(), expected);
-        QCOMPARE(QPoint(probe->Keys().CursorCol(), probe->Keys().CursorRow()), cursor);
+        QCOMPARE(QPoint(BoardKeysOf(*window).CursorCol(), BoardKeysOf(*window).CursorRow()), cursor);
         // Drawn over the picture; the drawing surface is as it was.
         QCOMPARE(window->boardView->Canvas().Image(), canvas);
         // Again: the mark goes.
@@ -133,7 +131,7 @@ private slots:
         const GameState before = StateOf(*window);
         QTest::mousePress(window->boardView, Qt::MouseButton(button), {}, at);
         QCOMPARE(Marks(), expected);
-        QCOMPARE(probe->DragCol() > 0, drags);
+        QCOMPARE(window->Drag().Col > 0, drags);
         QCOMPARE(warps.size(), std::size_t(drags ? 1 : 0));
         QTest::mouseRelease(window->boardView, Qt::MouseButton(button), {}, at);
         // Nothing is laid by the press or its release, and nothing else changed.
@@ -146,7 +144,7 @@ private slots:
     // A right press near the edge of a domino takes it off, as before.
     void rightPressOnADomino()
     {
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         QTest::mousePress(window->boardView, Qt::RightButton, {}, QPoint(50, 97));
         QVERIFY(Marks().empty());
         QCOMPARE(window->Position().Laid.size(), std::size_t(0));
@@ -169,7 +167,7 @@ private slots:
     void followTheGame()
     {
         const auto mark = [this](int c, int r, int key) {
-            CursorTo(*window, *probe, c, r);
+            CursorTo(*window, c, r);
             Key(key, Qt::ShiftModifier);
         };
         mark(2, 2, Qt::Key_Right); // 2,2 | 3,2
@@ -178,7 +176,7 @@ private slots:
         const GameState marked = StateOf(*window);
         QCOMPARE(Marks().size(), std::size_t(3));
         // Laid over 2,2 and 2,1: both marks on 2,2 go, the far one stays.
-        DragCells(*window, *probe, 2, 1, 2, 2);
+        DragCells(*window, 2, 1, 2, 2);
         QCOMPARE(Marks(), (Edges{{{5, 4}, {6, 4}}}));
         const GameState laid = StateOf(*window);
         Chord(Qt::Key_Z, Qt::ControlModifier);
@@ -186,7 +184,7 @@ private slots:
         Chord(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(StateOf(*window), laid);
         // Taken off again, the marks it removed stay gone.
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 2, 2));
         QCOMPARE(Marks(), (Edges{{{5, 4}, {6, 4}}}));
         // A toggle is a step of its own.
         mark(1, 1, Qt::Key_Down);
@@ -208,7 +206,7 @@ private slots:
         // A new puzzle starts without marks and without their history.
         window->newPuzzleButton->click();
         QVERIFY(Marks().empty());
-        QCOMPARE(TMainWindowProbe(*window).Game().UndoSteps(), std::size_t(0));
+        QCOMPARE(ShownGame(*window).UndoSteps(), std::size_t(0));
     }
 
     // The bars lie over the picture, across the middle of their edge.

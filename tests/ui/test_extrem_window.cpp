@@ -40,7 +40,6 @@ class ExtremWindowTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
 
     QRadioButton* Level(int item) const { return window->levelGroup->Button(item); }
@@ -53,7 +52,7 @@ class ExtremWindowTest : public QObject {
     int CoveringsUpToTwo()
     {
         int found = 0;
-        ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&found](const Covering&) { return ++found >= 2; });
+        ForEachCovering(ShownValues(*window), ShownPosition(*window).Cols, ShownPosition(*window).Rows, [&found](const Covering&) { return ++found >= 2; });
         return found;
     }
 
@@ -63,7 +62,6 @@ private slots:
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<CountingRandom>(7);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         window->SetDealBudget(TDealBudget{});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -71,7 +69,6 @@ private slots:
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -89,7 +86,7 @@ private slots:
     {
         QFETCH(int, size);
         window->sizeGroup->Button(size)->click();
-        QCOMPARE(probe->Rows(), size + 4);
+        QCOMPARE(ShownPosition(*window).Rows, size + 4);
         QCOMPARE(window->levelGroup->ItemCount(), 6);
         QCOMPARE(Level(ExtremItem)->text(), QStringLiteral("Extrem"));
         QCOMPARE(Level(ExtremItem)->x(), Level(4)->x());
@@ -113,10 +110,10 @@ private slots:
         }
         // A click on a greyed item deals nothing.
         if (!made) {
-            const auto board = ShownValues(*probe);
+            const auto board = ShownValues(*window);
             QTest::mouseClick(Level(ExtremItem), Qt::LeftButton);
             QVERIFY(window->levelGroup->ItemIndex() != ExtremItem);
-            QCOMPARE(ShownValues(*probe), board);
+            QCOMPARE(ShownValues(*window), board);
         }
     }
 
@@ -128,7 +125,7 @@ private slots:
     {
         window->sizeGroup->Button(5)->click();
         if (!IsMadeAtSize(TLevel::Extrem, 8))
-            QVERIFY(!Level(ExtremItem)->isEnabled() || probe->Rows() == 9);
+            QVERIFY(!Level(ExtremItem)->isEnabled() || ShownPosition(*window).Rows == 9);
         Level(ExtremItem)->click();
         QCOMPARE(window->levelGroup->ItemIndex(), ExtremItem);
         QCOMPARE(CoveringsUpToTwo(), 1);
@@ -141,7 +138,7 @@ private slots:
         if (smaller < 0)
             QSKIP("every size makes \"Extrem\"");
         window->sizeGroup->Button(smaller)->click();
-        QCOMPARE(probe->Rows(), smaller + 4);
+        QCOMPARE(ShownPosition(*window).Rows, smaller + 4);
         QCOMPARE(window->levelGroup->ItemIndex(), 4);
         QVERIFY(!Level(ExtremItem)->isEnabled());
         QCOMPARE(window->ratingLabel->text(), QStringLiteral("Sehr schwer"));
@@ -178,7 +175,7 @@ private slots:
         QCOMPARE(window->ratingLabel->text(), QStringLiteral("Extrem"));
         Covering covering;
         int coverings = 0;
-        ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& found) {
+        ForEachCovering(ShownValues(*window), ShownPosition(*window).Cols, ShownPosition(*window).Rows, [&](const Covering& found) {
             covering = found;
             return ++coverings >= 2;
         });
@@ -191,7 +188,7 @@ private slots:
         };
         auto* button = window->findChild<QPushButton*>(QStringLiteral("hintButton"));
         QVERIFY(button);
-        const std::size_t dominoes = probe->Dominoes().size();
+        const std::size_t dominoes = ShownGame(*window).Set().size();
         int chains = 0;
         for (int i = 0; window->Position().Laid.size() < dominoes; ++i) {
             QVERIFY(i < 400);
@@ -229,8 +226,8 @@ private slots:
                     const QImage shown = window->boardView->grab().toImage();
                     QVERIFY(canvas == window->boardView->Canvas().Image());
                     const TNumberedCell& first = Hint().Numbered().front();
-                    const QPoint corner = CellCentre(*probe, first.Cell.Col, first.Cell.Row) -
-                                          QPoint(probe->CellSize() / 2 - 3, probe->CellSize() / 2 - 3);
+                    const QPoint corner = CellCentre(*window, first.Cell.Col, first.Cell.Row) -
+                                          QPoint(window->CellLayout().CellSize / 2 - 3, window->CellLayout().CellSize / 2 - 3);
                     QCOMPARE(QColor(shown.pixel(corner)), QColor(Qt::black));
                     // For a look at it: the window as it shows the chain, and its words.
                     if (const QString shot = qEnvironmentVariable("QUORVANE_CHAIN_SHOT"); !shot.isEmpty() && chains == 1) {
@@ -250,7 +247,7 @@ private slots:
             QCOMPARE(cells.size(), std::size_t(2));
             QVERIFY2(inCovering(cells[0], cells[1]), qPrintable(said));
             const std::size_t laid = window->Position().Laid.size();
-            DragCells(*window, *probe, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
+            DragCells(*window, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
             QCOMPARE(window->Position().Laid.size(), laid + 1);
         }
         QVERIFY(chains > 0);

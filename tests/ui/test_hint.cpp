@@ -44,23 +44,27 @@ class HintTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
     QPushButton* Button() { return window->findChild<QPushButton*>(QStringLiteral("hintButton")); }
     const TBoardHint& Hint() { return *HintOf(*window); }
     void PressKey(Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window->boardView, Qt::Key_H, modifiers); }
-    int UndoSteps() { return static_cast<int>(probe->Game().UndoSteps()); }
+    int UndoSteps() { return static_cast<int>(ShownGame(*window).UndoSteps()); }
     void Undo() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); }
-    // The game's own step, which the keys and a right press call.
-    bool ToggleMark(TCellAt a, TCellAt b) { return probe->Game().ToggleMark(a, b).Changed(); }
+    // A right press on the edge between two free cells sets or clears its mark.
+    bool ToggleMark(TCellAt a, TCellAt b)
+    {
+        const bool before = window->Position().EdgeMarks.Has(a, b);
+        ToggleMarkByMouse(*window, a, b);
+        return window->Position().EdgeMarks.Has(a, b) != before;
+    }
     // A press on a covered cell takes its domino off.
     bool TakeOff(TCellAt cell)
     {
         if (!window->Position().IsCovered(cell))
             return false;
-        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, cell.Col, cell.Row));
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*window, cell.Col, cell.Row));
         return !window->Position().IsCovered(cell);
     }
 
@@ -69,8 +73,8 @@ class HintTest : public QObject {
     {
         QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->boardView)->tableInterface();
         std::vector<TCellAt> cells;
-        for (int r = 1; r <= probe->Rows(); ++r)
-            for (int c = 1; c <= probe->Cols(); ++c) {
+        for (int r = 1; r <= ShownPosition(*window).Rows; ++r)
+            for (int c = 1; c <= ShownPosition(*window).Cols; ++c) {
                 const QString name = table->cellAt(r - 1, c - 1)->text(QAccessible::Name);
                 if (name.endsWith(QStringLiteral(", Tipp")))
                     cells.push_back({c, r});
@@ -98,7 +102,7 @@ class HintTest : public QObject {
     }
     void Lay(TPlacement p)
     {
-        DragCells(*window, *probe, p.Anchor.Col, p.Anchor.Row, p.Partner.Col, p.Partner.Row);
+        DragCells(*window, p.Anchor.Col, p.Anchor.Row, p.Partner.Col, p.Partner.Row);
         QVERIFY(window->Position().IsCovered(p.Anchor) && window->Position().IsCovered(p.Partner));
     }
     // A domino whose lay leaves a board no covering completes.
@@ -131,7 +135,7 @@ class HintTest : public QObject {
             const std::vector<TCellAt> cells = Hint().Hinted();
             if (cells.size() != 2)
                 return false;
-            DragCells(*window, *probe, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
+            DragCells(*window, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
         }
         return false;
     }
@@ -141,11 +145,9 @@ class HintTest : public QObject {
     }
     void Start(int size)
     {
-        probe.reset();
         window.reset();
         random = std::make_unique<CountingRandom>(11);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         if (size != window->sizeGroup->ItemIndex())
             window->sizeGroup->Button(size)->click();
         window->show();
@@ -164,7 +166,6 @@ private slots:
     void cleanup()
     {
         SetCursorObserver(nullptr);
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -272,7 +273,7 @@ private slots:
         const QImage plain = CanvasShown();
         QCOMPARE(shown.size(), plain.size());
         const qreal ratio = window->boardView->Canvas().Image().devicePixelRatio();
-        const int size = probe->CellSize();
+        const int size = window->CellLayout().CellSize;
         const TPoint a = CellOrigin(expected.Anchor, size);
         const TPoint b = CellOrigin(expected.Partner, size);
         const QRect cells = QRect(a.X, a.Y, size, size) | QRect(b.X, b.Y, size, size);
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(Shown() != CanvasShown());
 
         if (change == "lay hinted")
-            DragCells(*window, *probe, hinted[0].Col, hinted[0].Row, hinted[1].Col, hinted[1].Row);
+            DragCells(*window, hinted[0].Col, hinted[0].Row, hinted[1].Col, hinted[1].Row);
         else if (change == "lay other") {
             const TPlacement p = NextHidden();
             QVERIFY(!Hint().IsHinted(p.Anchor) || !Hint().IsHinted(p.Partner));
@@ -364,7 +365,7 @@ private slots:
         } else
             expected = {{5, 5}, {6, 5}};
         // Marks and the hint together: the hint's word comes last.
-        QTest::keyClick(window->boardView, Qt::Key(Qt::Key_0 + probe->Board()[expected.Anchor.Col][expected.Anchor.Row].Value));
+        QTest::keyClick(window->boardView, Qt::Key(Qt::Key_0 + ShownBoard(*window)[expected.Anchor.Col][expected.Anchor.Row].Value));
         PressKey();
         QCOMPARE(Sorted(NamedHinted()), Sorted({expected.Anchor, expected.Partner}));
     }
@@ -399,7 +400,7 @@ private slots:
         QCOMPARE(hinted.size(), std::size_t(2));
         GameState expected = before;
         for (const TCellAt cell : hinted)
-            expected.Cells[static_cast<std::size_t>((cell.Row - 1) * probe->Cols() + cell.Col - 1)].Name +=
+            expected.Cells[static_cast<std::size_t>((cell.Row - 1) * ShownPosition(*window).Cols + cell.Col - 1)].Name +=
                 QStringLiteral(", Tipp");
         QCOMPARE(StateOf(*window), expected);
         QCOMPARE(UndoSteps(), steps);
@@ -416,8 +417,8 @@ private slots:
     void wholeGameByHints()
     {
         Start(0);
-        QCOMPARE(probe->Cols(), 5);
-        const std::size_t dominoes = probe->Dominoes().size();
+        QCOMPARE(ShownPosition(*window).Cols, 5);
+        const std::size_t dominoes = ShownGame(*window).Set().size();
         int byMarks = 0;
         for (int i = 0; window->Position().Laid.size() < dominoes; ++i) {
             QVERIFY(i < 100);
@@ -436,7 +437,7 @@ private slots:
             }
             const std::vector<TCellAt> cells = NamedHinted();
             QCOMPARE(cells.size(), std::size_t(2));
-            DragCells(*window, *probe, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
+            DragCells(*window, cells[0].Col, cells[0].Row, cells[1].Col, cells[1].Row);
             QCOMPARE(window->Position().Laid.size(), laid + 1);
         }
         QVERIFY(byMarks > 0);
@@ -466,8 +467,8 @@ private slots:
         QCOMPARE(Hint().Proposed(), (std::vector<TPlacement>{{{2, 2}, {3, 2}}}));
         QVERIFY(!window->Position().EdgeMarks.Any());
 
-        for (int r = 1; r <= probe->Rows(); ++r)
-            for (int c = 1; c <= probe->Cols(); ++c) {
+        for (int r = 1; r <= ShownPosition(*window).Rows; ++r)
+            for (int c = 1; c <= ShownPosition(*window).Cols; ++c) {
                 QAccessibleInterface* cell = CellInterface({c, r});
                 const bool proof = Hint().IsProof({c, r});
                 QCOMPARE(cell->text(QAccessible::Name).endsWith(QStringLiteral(", Grund")), proof);
@@ -484,7 +485,7 @@ private slots:
         QCOMPARE(window->boardView->Canvas().Image(), canvasBefore);
         const QImage shown = Shown();
         const qreal ratio = window->boardView->Canvas().Image().devicePixelRatio();
-        const int size = probe->CellSize();
+        const int size = window->CellLayout().CellSize;
         const auto cellRect = [size](TCellAt cell) {
             const TPoint o = CellOrigin(cell, size);
             return QRect(o.X, o.Y, size, size);
@@ -601,7 +602,7 @@ private slots:
         Lay(NextHidden());
         const TPlacement wrong = DeadEndLay();
         QVERIFY(wrong.Anchor.Col > 0);
-        DragCells(*window, *probe, wrong.Anchor.Col, wrong.Anchor.Row, wrong.Partner.Col, wrong.Partner.Row);
+        DragCells(*window, wrong.Anchor.Col, wrong.Anchor.Row, wrong.Partner.Col, wrong.Partner.Row);
         QVERIFY(window->Position().IsCovered(wrong.Anchor));
         messages->Texts.clear();
         Button()->click();

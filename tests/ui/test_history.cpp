@@ -8,12 +8,13 @@
 
 #include "GameState.h"
 #include "MessageRecorder.h"
+#include "ListInput.h"
 #include "WindowFixture.h"
 #include "ui/aids/NumberHighlight.h"
 
 namespace {
 const QString Congratulation = QStringLiteral("Gratulation! Das Puzzle wurde korrekt gelöst!");
-using Action = std::function<void(TMainWindow&, TMainWindowProbe&)>;
+using Action = std::function<void(TMainWindow&)>;
 
 void KeyOnBoard(TMainWindow& window, int key) { QTest::keyClick(window.boardView, Qt::Key(key)); }
 
@@ -48,7 +49,6 @@ class HistoryTest : public QObject {
 
     std::unique_ptr<ClockRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
 
     QImage Surface() { return window->boardView->Canvas().Image().copy(); }
@@ -68,14 +68,12 @@ private slots:
         messages = std::make_unique<MessageRecorder>();
         random = std::make_unique<ClockRandom>(11);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -84,29 +82,28 @@ private slots:
     {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("lay by drag") << Action([](TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 4, 4, 4, 5); })
+        QTest::newRow("lay by drag") << Action([](TMainWindow& w) { DragCells(w, 4, 4, 4, 5); })
                                      << "usedList";
         // A radio button keeps the arrow keys to itself, not the shortcuts.
         QTest::newRow("lay by drag, size choice focused")
-            << Action([](TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 5, 1, 6, 1); }) << "sizeGroup";
-        QTest::newRow("lay by keys") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            CursorTo(w, p, 5, 4);
+            << Action([](TMainWindow& w) { DragCells(w, 5, 1, 6, 1); }) << "sizeGroup";
+        QTest::newRow("lay by keys") << Action([](TMainWindow& w) {
+            CursorTo(w, 5, 4);
             KeyOnBoard(w, Qt::Key_Space);
             KeyOnBoard(w, Qt::Key_Right);
         }) << "boardView";
-        QTest::newRow("take off by press") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 2, 1));
+        QTest::newRow("take off by press") << Action([](TMainWindow& w) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(w, 2, 1));
         }) << "newPuzzleButton";
-        QTest::newRow("take off by keys") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            CursorTo(w, p, 1, 1);
+        QTest::newRow("take off by keys") << Action([](TMainWindow& w) {
+            CursorTo(w, 1, 1);
             KeyOnBoard(w, Qt::Key_Delete);
         }) << "boardView";
-        QTest::newRow("take off by list click") << Action([](TMainWindow& w, TMainWindowProbe&) {
-            w.usedList->SetItemIndex(1);
-            w.UsedListClick();
+        QTest::newRow("take off by list click") << Action([](TMainWindow& w) {
+            ClickEntry(*w.usedList, 1);
         }) << "availableList";
-        QTest::newRow("reset") << Action([](TMainWindow& w, TMainWindowProbe&) { w.resetButton->click(); }) << "resetButton";
-        QTest::newRow("solution") << Action([](TMainWindow& w, TMainWindowProbe&) { w.solutionButton->click(); }) << "solutionButton";
+        QTest::newRow("reset") << Action([](TMainWindow& w) { w.resetButton->click(); }) << "resetButton";
+        QTest::newRow("solution") << Action([](TMainWindow& w) { w.solutionButton->click(); }) << "solutionButton";
     }
 
     // The whole state, and the picture, before and after each kind of change.
@@ -114,15 +111,15 @@ private slots:
     {
         QFETCH(Action, action);
         QFETCH(QString, focus);
-        DragCells(*window, *probe, 1, 1, 2, 1);
-        DragCells(*window, *probe, 3, 2, 3, 3);
+        DragCells(*window, 1, 1, 2, 1);
+        DragCells(*window, 3, 2, 3, 3);
         QWidget* focused = focus == "sizeGroup" ? window->sizeGroup->Button(1) : window->findChild<QWidget*>(focus);
         QVERIFY(focused);
         focused->setFocus(Qt::TabFocusReason);
 
         const GameState before = StateOf(*window);
         const QImage beforeSurface = Surface();
-        action(*window, *probe);
+        action(*window);
         const GameState after = StateOf(*window);
         const QImage afterSurface = Surface();
         QVERIFY(after != before);
@@ -141,9 +138,9 @@ private slots:
         // Two back reach the two laid dominoes' states, in order.
         Undo();
         Undo();
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         Undo();
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
         QCOMPARE(window->usedList->Count(), 0);
         QVERIFY(messages->Texts.isEmpty());
     }
@@ -162,18 +159,18 @@ private slots:
 
     void newChangeDropsRedo()
     {
-        DragCells(*window, *probe, 1, 1, 2, 1);
-        DragCells(*window, *probe, 3, 2, 3, 3);
+        DragCells(*window, 1, 1, 2, 1);
+        DragCells(*window, 3, 2, 3, 3);
         Undo();
-        DragCells(*window, *probe, 5, 4, 6, 4);
+        DragCells(*window, 5, 4, 6, 4);
         const GameState now = StateOf(*window);
         Redo();
         QCOMPARE(StateOf(*window), now);
         Undo();
         Undo();
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
         Undo();
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
     }
 
     void newPuzzleStartsNewHistory_data()
@@ -185,7 +182,7 @@ private slots:
     void newPuzzleStartsNewHistory()
     {
         QFETCH(bool, bySize);
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         if (bySize)
             window->sizeGroup->SetItemIndex(4);
         else
@@ -200,45 +197,45 @@ private slots:
     // Nothing that changes nothing is a step: a second reset leaves one step to undo.
     void noStepWithoutChange()
     {
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         window->resetButton->click();
         window->resetButton->click();
         Undo();
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
     }
 
     void undoDropsDragAndPick()
     {
-        DragCells(*window, *probe, 1, 1, 2, 1);
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 4, 4));
-        QTest::mouseMove(window->boardView, CellCentre(*probe, 4, 5));
+        DragCells(*window, 1, 1, 2, 1);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 4, 4));
+        QTest::mouseMove(window->boardView, CellCentre(*window, 4, 5));
         Undo();
-        QCOMPARE(probe->DragCol(), -1);
-        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 4, 5));
-        QCOMPARE(probe->Placed(), 0);
-        QVERIFY(!probe->Board()[4][4].Occupied);
+        QCOMPARE(window->Drag().Col, -1);
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 4, 5));
+        QCOMPARE(ShownGame(*window).Placed(), 0);
+        QVERIFY(!ShownBoard(*window)[4][4].Occupied);
 
-        DragCells(*window, *probe, 1, 1, 2, 1);
+        DragCells(*window, 1, 1, 2, 1);
         window->boardView->setFocus(Qt::TabFocusReason);
-        CursorTo(*window, *probe, 4, 4);
+        CursorTo(*window, 4, 4);
         KeyOnBoard(*window, Qt::Key_Space);
-        QVERIFY(probe->Keys().HasPick());
+        QVERIFY(BoardKeysOf(*window).HasPick());
         Undo();
-        QVERIFY(!probe->Keys().HasPick());
+        QVERIFY(!BoardKeysOf(*window).HasPick());
         KeyOnBoard(*window, Qt::Key_Down);
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
     }
 
     // A step back or forward that completes the board is congratulated as the last domino laid.
     void congratulationOnCompletingStep()
     {
         Covering covering;
-        ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& found) {
+        ForEachCovering(ShownValues(*window), ShownPosition(*window).Cols, ShownPosition(*window).Rows, [&](const Covering& found) {
             covering = found;
             return true;
         });
         for (const Placement& p : covering)
-            DragCells(*window, *probe, p.c1, p.r1, p.c2, p.r2);
+            DragCells(*window, p.c1, p.r1, p.c2, p.r2);
         QCOMPARE(messages->Texts, QStringList{Congratulation});
         Undo();
         QCOMPARE(messages->Texts.size(), 1);
@@ -246,7 +243,7 @@ private slots:
         QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
         window->resetButton->click();
         Undo();
-        QCOMPARE(probe->Placed(), 15);
+        QCOMPARE(ShownGame(*window).Placed(), 15);
         QCOMPARE(messages->Texts.size(), 3);
     }
 
@@ -272,37 +269,37 @@ private slots:
         QFETCH(QList<int>, congratulated);
         QCOMPARE(steps.size(), congratulated.size());
         window->sizeGroup->SetItemIndex(0);
-        QCOMPARE(probe->Cols(), 5);
-        QCOMPARE(probe->Rows(), 4);
+        QCOMPARE(ShownPosition(*window).Cols, 5);
+        QCOMPARE(ShownPosition(*window).Rows, 4);
         // The domino on cell 1,1, which always carries one on a whole board.
         Placement taken{1, 1, 0, 0};
         for (int i = 0; i < steps.size(); ++i) {
             switch (steps[i]) {
             case FinishByHand:
-                for (int c = 1; c <= probe->Cols(); ++c)
-                    for (int r = 1; r <= probe->Rows(); ++r) {
-                        const TCell cell = probe->Solution()[c][r];
+                for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+                    for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+                        const TCell cell = SolutionBoard(ShownGame(*window).Puzzle())[c][r];
                         if (cell.DominoNo > 0)
-                            DragCells(*window, *probe, c, r, cell.Dir == 'H' ? c + 1 : c, cell.Dir == 'H' ? r : r + 1);
+                            DragCells(*window, c, r, cell.Dir == 'H' ? c + 1 : c, cell.Dir == 'H' ? r : r + 1);
                     }
-                QCOMPARE(probe->Placed(), 10);
+                QCOMPARE(ShownGame(*window).Placed(), 10);
                 break;
             case ShowSolution:
                 window->solutionButton->click();
                 break;
             case TakeOffOne: {
-                const TCell cell = probe->Board()[taken.c1][taken.r1];
+                const TCell cell = ShownBoard(*window)[taken.c1][taken.r1];
                 QVERIFY(cell.Occupied);
                 taken.c2 = cell.Dir == 'H' ? 2 : 1;
                 taken.r2 = cell.Dir == 'H' ? 1 : 2;
-                QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
-                QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, taken.c1, taken.r1));
-                QVERIFY(!probe->Board()[taken.c1][taken.r1].Occupied);
+                QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, taken.c1, taken.r1));
+                QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*window, taken.c1, taken.r1));
+                QVERIFY(!ShownBoard(*window)[taken.c1][taken.r1].Occupied);
                 break;
             }
             case LayBackOne:
-                DragCells(*window, *probe, taken.c1, taken.r1, taken.c2, taken.r2);
-                QVERIFY(probe->Board()[taken.c1][taken.r1].Occupied);
+                DragCells(*window, taken.c1, taken.r1, taken.c2, taken.r2);
+                QVERIFY(ShownBoard(*window)[taken.c1][taken.r1].Occupied);
                 break;
             case StepUndo:
                 Undo();
@@ -344,14 +341,14 @@ private slots:
         QFETCH(int, ring);
         QFETCH(int, square);
         window->boardView->setFocus(Qt::TabFocusReason);
-        DragCells(*window, *probe, 3, 3, 4, 3);
+        DragCells(*window, 3, 3, 4, 3);
         window->boardView->setFocus(Qt::TabFocusReason);
         const QImage surface = Surface();
         const GameState state = StateOf(*window);
         for (const int key : keys)
             KeyOnBoard(*window, key);
-        QVERIFY(!probe->Keys().HasPick());
-        const TNumberHighlight& marks = *probe->Marks();
+        QVERIFY(!BoardKeysOf(*window).HasPick());
+        const TNumberHighlight& marks = NumberMarksOf(*window);
         QCOMPARE(marks.Marked(1), ring);
         QCOMPARE(marks.Marked(2), square);
         QCOMPARE(Surface(), surface);
@@ -364,11 +361,11 @@ private slots:
 
         // Each marked cell shows its mark on the screen, free or covered; no other cell does.
         const QImage shown = window->boardView->grab().toImage();
-        const int size = probe->CellSize();
-        for (int c = 1; c <= probe->Cols(); ++c)
-            for (int r = 1; r <= probe->Rows(); ++r) {
-                const TCell cell = probe->Board()[c][r];
-                const TPoint origin = probe->Origin(c, r);
+        const int size = window->CellLayout().CellSize;
+        for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+                const TCell cell = ShownBoard(*window)[c][r];
+                const TPoint origin = CellOrigin(*window, c, r);
                 const QPoint centre(origin.X + size / 2, origin.Y + size / 2);
                 const int expected = cell.Value == ring ? 1 : cell.Value == square ? 2 : 0;
                 QCOMPARE(MarkShown(shown, centre, size / 2 - 8), expected);
@@ -378,9 +375,9 @@ private slots:
     void newPuzzleClearsMarks()
     {
         KeyOnBoard(*window, Qt::Key_4);
-        QVERIFY(probe->Marks()->Any());
+        QVERIFY(NumberMarksOf(*window).Any());
         window->newPuzzleButton->click();
-        QVERIFY(!probe->Marks()->Any());
+        QVERIFY(!NumberMarksOf(*window).Any());
     }
 };
 

@@ -19,17 +19,14 @@ class KeysTest : public QObject {
 
     std::unique_ptr<ClockRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
     void Start(std::uint32_t seed)
     {
-        probe.reset();
         window.reset();
         random = std::make_unique<ClockRandom>(seed);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void Show()
     {
@@ -37,9 +34,9 @@ class KeysTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
     }
-    TBoardKeys& Keys() { return probe->Keys(); }
+    const TBoardKeys& Keys() { return BoardKeysOf(*window); }
     void Key(int key) { QTest::keyClick(window->boardView, Qt::Key(key)); }
-    void CursorTo(int c, int r) { ::CursorTo(*window, *probe, c, r); }
+    void CursorTo(int c, int r) { ::CursorTo(*window, c, r); }
     static int ArrowTowards(int c1, int r1, int c2, int r2)
     {
         if (c2 > c1)
@@ -75,7 +72,6 @@ private slots:
     void cleanup()
     {
         SetCursorObserver(nullptr);
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -96,34 +92,34 @@ private slots:
         QFETCH(QPoint, start);
         QFETCH(QPoint, end);
         const GameState byMouse =
-            AfterMouse(11, [&] { DragCells(*window, *probe, start.x(), start.y(), end.x(), end.y()); });
+            AfterMouse(11, [&] { DragCells(*window, start.x(), start.y(), end.x(), end.y()); });
         warps.clear();
 
         LayByKeys(start.x(), start.y(), end.x(), end.y());
 
         QCOMPARE(StateOf(*window), byMouse);
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QVERIFY(!Keys().HasPick());
         QCOMPARE(Keys().CursorCol(), end.x());
         QCOMPARE(Keys().CursorRow(), end.y());
         QVERIFY(warps.empty());
         QVERIFY(messages->Texts.isEmpty());
         // The mouse's drag state is the mouse's alone.
-        QCOMPARE(probe->DragCol(), 0);
+        QCOMPARE(window->Drag().Col, 0);
     }
 
     void refusedPairAsByMouse()
     {
         // Lay a domino, then find another free pair with its label.
         LayByKeys(1, 1, 2, 1);
-        const std::string laid = DominoLabel(probe->Board()[1][1].Value, probe->Board()[2][1].Value);
-        for (int c = 1; c <= probe->Cols(); ++c)
-            for (int r = 1; r <= probe->Rows(); ++r)
+        const std::string laid = DominoLabel(ShownBoard(*window)[1][1].Value, ShownBoard(*window)[2][1].Value);
+        for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(*window).Rows; ++r)
                 for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
                     const int c2 = c + step.x(), r2 = r + step.y();
-                    if (c2 > probe->Cols() || r2 > probe->Rows() || probe->Board()[c][r].Occupied ||
-                        probe->Board()[c2][r2].Occupied ||
-                        DominoLabel(probe->Board()[c][r].Value, probe->Board()[c2][r2].Value) != laid)
+                    if (c2 > ShownPosition(*window).Cols || r2 > ShownPosition(*window).Rows || ShownBoard(*window)[c][r].Occupied ||
+                        ShownBoard(*window)[c2][r2].Occupied ||
+                        DominoLabel(ShownBoard(*window)[c][r].Value, ShownBoard(*window)[c2][r2].Value) != laid)
                         continue;
                     const GameState before = StateOf(*window);
                     LayByKeys(c, r, c2, r2);
@@ -163,9 +159,9 @@ private slots:
         QFETCH(bool, onAnchor);
         const QPoint cell = onAnchor ? QPoint(3, 3) : QPoint(3, 4);
         const GameState byMouse = AfterMouse(11, [&] {
-            DragCells(*window, *probe, 3, 3, 3, 4);
-            DragCells(*window, *probe, 1, 1, 2, 1);
-            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, cell.x(), cell.y()));
+            DragCells(*window, 3, 3, 3, 4);
+            DragCells(*window, 1, 1, 2, 1);
+            QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, cell.x(), cell.y()));
         });
         LayByKeys(3, 3, 3, 4);
         LayByKeys(1, 1, 2, 1);
@@ -174,7 +170,7 @@ private slots:
         Key(key);
         // Colours differ from the mouse's game only if a draw differs: they must not.
         QCOMPARE(StateOf(*window), byMouse);
-        QCOMPARE(probe->DragCol(), -1);
+        QCOMPARE(window->Drag().Col, -1);
         QVERIFY(warps.empty());
     }
 
@@ -239,9 +235,9 @@ private slots:
     void newPuzzleSendsCursorHome()
     {
         CursorTo(4, 3);
-        window->ResetBoard();
+        window->resetButton->click();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(4, 3));
-        window->ShowSolution();
+        window->solutionButton->click();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(4, 3));
         CursorTo(6, 5);
         Key(Qt::Key_Space);
@@ -249,7 +245,7 @@ private slots:
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(1, 1));
         QVERIFY(!Keys().HasPick());
         CursorTo(4, 3);
-        window->NewPuzzle();
+        window->newPuzzleButton->click();
         QCOMPARE(QPoint(Keys().CursorCol(), Keys().CursorRow()), QPoint(1, 1));
     }
 
@@ -257,9 +253,9 @@ private slots:
     {
         CursorTo(2, 2);
         Key(Qt::Key_Space);
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 5, 5));
         QVERIFY(!Keys().HasPick());
-        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 5));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 5, 5));
     }
 
     // The cursor lies over the picture only while the board has the focus and a
@@ -273,7 +269,7 @@ private slots:
         QVERIFY(!Keys().CursorShown());
 
         // A click gives the board the focus, but no cursor.
-        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 3, 3));
         QVERIFY(window->boardView->hasFocus());
         QVERIFY(!Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), plain);
@@ -291,8 +287,8 @@ private slots:
         QVERIFY(Keys().CursorShown());
 
         // A press hides it until the next key.
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
-        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 3, 3));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 3, 3));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 3, 3));
         QVERIFY(!Keys().CursorShown());
         QCOMPARE(shownPixel(2, 2), plain);
         QCOMPARE(window->boardView->Canvas().Image(), surface);
@@ -338,14 +334,14 @@ private slots:
     {
         window->sizeGroup->SetItemIndex(0);
         Covering covering;
-        ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& found) {
+        ForEachCovering(ShownValues(*window), ShownPosition(*window).Cols, ShownPosition(*window).Rows, [&](const Covering& found) {
             covering = found;
             return true;
         });
         QCOMPARE(int(covering.size()), 10);
         for (const Placement& p : covering)
             LayByKeys(p.c2, p.r2, p.c1, p.r1);
-        QCOMPARE(probe->Placed(), 10);
+        QCOMPARE(ShownGame(*window).Placed(), 10);
         QCOMPARE(messages->Texts, QStringList{Congratulation});
         QVERIFY(warps.empty());
     }

@@ -187,10 +187,9 @@ private slots:
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         QVERIFY(opened.Open(11));
         TMainWindow& w = *opened.window;
-        TMainWindowProbe& p = *opened.probe;
         // 5 - 3 at the top left, then again across the third row's 3 and 5.
-        DragCells(w, p, 1, 1, 2, 1);
-        DragCells(w, p, 2, 3, 3, 3);
+        DragCells(w, 1, 1, 2, 1);
+        DragCells(w, 2, 3, 3, 3);
         QCOMPARE(opened.messages->Texts, QStringList{QStringLiteral("That domino is no longer available")});
     }
 
@@ -200,8 +199,7 @@ private slots:
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         QVERIFY(opened.Open(11));
         TMainWindow& w = *opened.window;
-        TMainWindowProbe& p = *opened.probe;
-        QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 2, 1); }),
+        QCOMPARE(Heard([&] { DragCells(w, 1, 1, 2, 1); }),
                  QStringList{"Domino 5–3 placed horizontally. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_S); }),
                  QStringList{"Row 1, column 1: 5, covered, domino 5–3 horizontal. 1 of 15 dominoes placed."});
@@ -210,7 +208,7 @@ private slots:
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }),
                  QStringList{"Redone: domino 5–3 placed. 1 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }), QStringList{"Nothing to redo."});
-        QCOMPARE(Heard([&] { DragCells(w, p, 1, 1, 1, 1); }), QStringList{"Domino 5–3 removed. 0 of 15 dominoes placed."});
+        QCOMPARE(Heard([&] { DragCells(w, 1, 1, 1, 1); }), QStringList{"Domino 5–3 removed. 0 of 15 dominoes placed."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),
                  QStringList{"Divider set between 5 and 3, row 1, column 1."});
         QCOMPARE(Heard([&] { QTest::keyClick(w.boardView, Qt::Key_Right, Qt::ShiftModifier); }),

@@ -21,17 +21,14 @@ class PlayTest : public QObject {
 
     std::unique_ptr<ClockRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
     std::unique_ptr<MessageRecorder> messages;
     std::vector<QPoint> warps;
 
     void Start(std::uint32_t seed, int sizeIndex = 1)
     {
-        probe.reset();
         window.reset();
         random = std::make_unique<ClockRandom>(seed);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
         if (sizeIndex != window->sizeGroup->ItemIndex())
             window->sizeGroup->SetItemIndex(sizeIndex);
     }
@@ -41,15 +38,15 @@ class PlayTest : public QObject {
     std::optional<std::pair<Placement, Placement>> FindTwinPairs()
     {
         std::vector<Placement> pairs;
-        for (int c = 1; c <= probe->Cols(); ++c)
-            for (int r = 1; r <= probe->Rows(); ++r) {
-                if (c < probe->Cols())
+        for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+                if (c < ShownPosition(*window).Cols)
                     pairs.push_back({c, r, c + 1, r});
-                if (r < probe->Rows())
+                if (r < ShownPosition(*window).Rows)
                     pairs.push_back({c, r, c, r + 1});
             }
         const auto label = [this](const Placement& p) {
-            return DominoLabel(probe->Board()[p.c1][p.r1].Value, probe->Board()[p.c2][p.r2].Value);
+            return DominoLabel(ShownBoard(*window)[p.c1][p.r1].Value, ShownBoard(*window)[p.c2][p.r2].Value);
         };
         for (const Placement& a : pairs)
             for (const Placement& b : pairs) {
@@ -63,11 +60,11 @@ class PlayTest : public QObject {
 
     void VerifyFree(int c, int r)
     {
-        const TCell cell = probe->Board()[c][r];
+        const TCell cell = ShownBoard(*window)[c][r];
         QVERIFY(!cell.Occupied);
         QCOMPARE(cell.DominoNo, 0);
         QCOMPARE(cell.Dir, ' ');
-        QCOMPARE(cell.Color, probe->BackColor());
+        QCOMPARE(cell.Color, BoardBackground);
     }
 
 private slots:
@@ -79,23 +76,24 @@ private slots:
         OpenedWindow opened;
         QVERIFY(opened.Open(11));
         TMainWindow& w = *opened.window;
-        TMainWindowProbe& p = *opened.probe;
         w.sizeGroup->SetItemIndex(5);
-        QCOMPARE(p.Cols(), 10);
+        QCOMPARE(ShownPosition(w).Cols, 10);
         w.boardView->setFocus(Qt::TabFocusReason);
         // Every overlay on: two number marks, the cursor, a mark between cells
         // and the hint's outline.
+        // The mark first: a key after the mouse shows the cursor again.
+        ToggleMarkByMouse(w, {9, 9}, {10, 9});
+        QVERIFY(ShownPosition(w).EdgeMarks.Has({9, 9}, {10, 9}));
         QTest::keyClick(w.boardView, Qt::Key_1);
         QTest::keyClick(w.boardView, Qt::Key_2);
-        QVERIFY(p.Marks()->Any());
-        QVERIFY(p.Keys().CursorShown());
-        QVERIFY(p.Game().ToggleMark({9, 9}, {10, 9}).Changed());
+        QVERIFY(NumberMarksOf(w).Any());
+        QVERIFY(BoardKeysOf(w).CursorShown());
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("hintButton")), Qt::LeftButton);
         QVERIFY(!HintOf(w)->Hinted().empty());
         const TCellAt anchor{1, 1};
-        const TCellAt partner = PartnerOfAnchor(anchor, p.Solution()[1][1].Dir);
-        const QPoint from = CellCentre(p, anchor.Col, anchor.Row);
-        const QPoint to = CellCentre(p, partner.Col, partner.Row);
+        const TCellAt partner = PartnerOfAnchor(anchor, SolutionBoard(ShownGame(w).Puzzle())[1][1].Dir);
+        const QPoint from = CellCentre(w, anchor.Col, anchor.Row);
+        const QPoint to = CellCentre(w, partner.Col, partner.Row);
 
         const long atStart = PositionBuilds();
         QTest::mousePress(w.boardView, Qt::LeftButton, {}, from);
@@ -109,13 +107,13 @@ private slots:
         }
         QCOMPARE(PositionBuilds(), atStart);
         QTest::mouseRelease(w.boardView, Qt::LeftButton, {}, to);
-        QCOMPARE(p.Placed(), 1);
+        QCOMPARE(ShownGame(w).Placed(), 1);
         QCOMPARE(PositionBuilds(), atStart + 1);
         QCOMPARE(w.Position().Laid.size(), std::size_t(1));
 
         // A release on the start cell lays nothing: no change, no position.
         const long afterLay = PositionBuilds();
-        const QPoint free = CellCentre(p, 5, 5);
+        const QPoint free = CellCentre(w, 5, 5);
         QTest::mousePress(w.boardView, Qt::LeftButton, {}, free);
         QTest::mouseRelease(w.boardView, Qt::LeftButton, {}, free + QPoint(2, 2));
         QCOMPARE(PositionBuilds(), afterLay);
@@ -132,7 +130,6 @@ private slots:
     void cleanup()
     {
         SetCursorObserver(nullptr);
-        probe.reset();
         window.reset();
         messages.reset();
     }
@@ -158,16 +155,16 @@ private slots:
         QFETCH(char, dir);
         QFETCH(QPoint, anchorCell);
         QFETCH(QPoint, partnerCell);
-        const int anchorValue = probe->Board()[anchorCell.x()][anchorCell.y()].Value;
-        const int partnerValue = probe->Board()[partnerCell.x()][partnerCell.y()].Value;
+        const int anchorValue = ShownBoard(*window)[anchorCell.x()][anchorCell.y()].Value;
+        const int partnerValue = ShownBoard(*window)[partnerCell.x()][partnerCell.y()].Value;
         const std::string label = DominoLabel(anchorValue, partnerValue);
         int position = -1;
         QVERIFY(FindLabel(*window->availableList, label, position));
 
-        DragCells(*window, *probe, start.x(), start.y(), end.x(), end.y());
+        DragCells(*window, start.x(), start.y(), end.x(), end.y());
 
-        const TCell anchor = probe->Board()[anchorCell.x()][anchorCell.y()];
-        const TCell partner = probe->Board()[partnerCell.x()][partnerCell.y()];
+        const TCell anchor = ShownBoard(*window)[anchorCell.x()][anchorCell.y()];
+        const TCell partner = ShownBoard(*window)[partnerCell.x()][partnerCell.y()];
         QVERIFY(anchor.Occupied && partner.Occupied);
         QCOMPARE(anchor.Dir, dir);
         QCOMPARE(partner.Dir, dir);
@@ -181,18 +178,18 @@ private slots:
         QCOMPARE(window->availableList->Count(), 15);
         QCOMPARE(Entries(*window->usedList), std::vector<std::string>{label});
         QCOMPARE(window->usedList->Tag(0), ListTag(5, anchorCell.x(), anchorCell.y()));
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         // The drag state still names the start cell.
-        QCOMPARE(probe->DragCol(), start.x());
-        QCOMPARE(probe->DragRow(), start.y());
+        QCOMPARE(window->Drag().Col, start.x());
+        QCOMPARE(window->Drag().Row, start.y());
         // The pointer was sent near the start cell's centre.
-        const QPoint centre = CellCentre(*probe, start.x(), start.y());
+        const QPoint centre = CellCentre(*window, start.x(), start.y());
         QCOMPARE(warps.size(), std::size_t(1));
         QCOMPARE(warps.front(), QPoint(window->Left() + window->boardView->Left() + centre.x() + 8,
                                        window->Top() + window->boardView->Top() + centre.y() - 20));
         // Painted in a colour of its own.
-        QVERIFY(anchor.Color != probe->BackColor());
-        const TPoint anchorAt = probe->Origin(anchorCell.x(), anchorCell.y());
+        QVERIFY(anchor.Color != BoardBackground);
+        const TPoint anchorAt = CellOrigin(*window, anchorCell.x(), anchorCell.y());
         QCOMPARE(Pixel(*window, anchorAt.X + 4, anchorAt.Y + 4), ToQColor(anchor.Color));
         QVERIFY(messages->Texts.isEmpty());
     }
@@ -215,24 +212,25 @@ private slots:
     void pressOutsideThePicture()
     {
         QFETCH(QPoint, at);
-        DragCells(*window, *probe, 6, 2, 6, 3);
-        DragCells(*window, *probe, 1, 2, 1, 3);
-        const TBoard board = probe->Board();
+        DragCells(*window, 6, 2, 6, 3);
+        DragCells(*window, 1, 2, 1, 3);
+        const TBoard board = ShownBoard(*window);
         const std::vector<std::string> available = Entries(*window->availableList);
         const std::vector<std::string> used = Entries(*window->usedList);
-        const int dragCol = probe->DragCol();
-        const int dragRow = probe->DragRow();
+        const int dragCol = window->Drag().Col;
+        const int dragRow = window->Drag().Row;
         warps.clear();
 
-        window->BoardMouseDown(TMouseButton::mbRight, 0, at.x(), at.y());
+        QTest::mousePress(window->boardView, Qt::RightButton, {}, at);
 
-        QCOMPARE(probe->Board(), board);
+        QCOMPARE(ShownBoard(*window), board);
         QCOMPARE(Entries(*window->availableList), available);
         QCOMPARE(Entries(*window->usedList), used);
-        QCOMPARE(probe->Placed(), 2);
-        QCOMPARE(probe->DragCol(), dragCol);
-        QCOMPARE(probe->DragRow(), dragRow);
+        QCOMPARE(ShownGame(*window).Placed(), 2);
+        QCOMPARE(window->Drag().Col, dragCol);
+        QCOMPARE(window->Drag().Row, dragRow);
         QVERIFY(warps.empty());
+        QTest::mouseRelease(window->boardView, Qt::RightButton, {}, at);
     }
 
     void removeByPress_data()
@@ -249,24 +247,24 @@ private slots:
         QFETCH(QPoint, partnerCell);
         QFETCH(bool, pressAnchor);
         const std::vector<std::string> before = Entries(*window->availableList);
-        DragCells(*window, *probe, 2, 2, partnerCell.x(), partnerCell.y());
-        QCOMPARE(probe->Placed(), 1);
+        DragCells(*window, 2, 2, partnerCell.x(), partnerCell.y());
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         const QPoint pressed = pressAnchor ? QPoint(2, 2) : partnerCell;
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, pressed.x(), pressed.y()));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, pressed.x(), pressed.y()));
         VerifyFree(2, 2);
         VerifyFree(partnerCell.x(), partnerCell.y());
         QCOMPARE(Entries(*window->availableList), before);
         QCOMPARE(window->usedList->Count(), 0);
-        QCOMPARE(probe->Placed(), 0);
-        QCOMPARE(probe->DragCol(), -1);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
+        QCOMPARE(window->Drag().Col, -1);
         // Repainted: no trace of the domino's colour.
-        QCOMPARE(Pixel(*window, probe->Origin(2, 2).X + 4, probe->Origin(2, 2).Y + 4),
-                 ToQColor(probe->BackColor()));
+        QCOMPARE(Pixel(*window, CellOrigin(*window, 2, 2).X + 4, CellOrigin(*window, 2, 2).Y + 4),
+                 ToQColor(BoardBackground));
         // A move with the button held after a removal draws no line.
-        QTest::mouseMove(window->boardView, CellCentre(*probe, 5, 4));
-        QVERIFY(!BlackNear(*window, CellCentre(*probe, 4, 3).x(), CellCentre(*probe, 4, 3).y() + 25));
-        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 5, 4));
-        QCOMPARE(probe->Placed(), 0);
+        QTest::mouseMove(window->boardView, CellCentre(*window, 5, 4));
+        QVERIFY(!BlackNear(*window, CellCentre(*window, 4, 3).x(), CellCentre(*window, 4, 3).y() + 25));
+        QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 5, 4));
+        QCOMPARE(ShownGame(*window).Placed(), 0);
     }
 
     void refusedRelease_data()
@@ -292,20 +290,20 @@ private slots:
         QFETCH(QPoint, onLine);
         QFETCH(bool, repaints);
         // Cover (2, 3) and (2, 4) first, for the release on a covered cell.
-        DragCells(*window, *probe, 2, 3, 2, 4);
-        const TBoard board = probe->Board();
+        DragCells(*window, 2, 3, 2, 4);
+        const TBoard board = ShownBoard(*window);
         const std::vector<std::string> available = Entries(*window->availableList);
         const std::vector<std::string> used = Entries(*window->usedList);
 
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 2, 2));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 2, 2));
         QTest::mouseMove(window->boardView, end);
         QVERIFY(BlackNear(*window, onLine.x(), onLine.y()));
         QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, end);
 
-        QCOMPARE(probe->Board(), board);
+        QCOMPARE(ShownBoard(*window), board);
         QCOMPARE(Entries(*window->availableList), available);
         QCOMPARE(Entries(*window->usedList), used);
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QVERIFY(messages->Texts.isEmpty());
         // A repaint wipes the drag line; without one it stays on the picture.
         QCOMPARE(!BlackNear(*window, onLine.x(), onLine.y()), repaints);
@@ -320,14 +318,14 @@ private slots:
         }
         QVERIFY2(twins, "no game with two neighbouring pairs of the same numbers");
         const auto [first, second] = *twins;
-        DragCells(*window, *probe, first.c1, first.r1, first.c2, first.r2);
-        QCOMPARE(probe->Placed(), 1);
-        const TBoard board = probe->Board();
+        DragCells(*window, first.c1, first.r1, first.c2, first.r2);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
+        const TBoard board = ShownBoard(*window);
         const std::vector<std::string> available = Entries(*window->availableList);
         const std::vector<std::string> used = Entries(*window->usedList);
 
-        const QPoint from = CellCentre(*probe, second.c1, second.r1);
-        const QPoint to = CellCentre(*probe, second.c2, second.r2);
+        const QPoint from = CellCentre(*window, second.c1, second.r1);
+        const QPoint to = CellCentre(*window, second.c2, second.r2);
         const QPoint middle = (from + to) / 2;
         QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
         QTest::mouseMove(window->boardView, to);
@@ -335,10 +333,10 @@ private slots:
         QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, to);
 
         QCOMPARE(messages->Texts, QStringList{NotAvailable});
-        QCOMPARE(probe->Board(), board);
+        QCOMPARE(ShownBoard(*window), board);
         QCOMPARE(Entries(*window->availableList), available);
         QCOMPARE(Entries(*window->usedList), used);
-        QCOMPARE(probe->Placed(), 1);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QVERIFY(!BlackNear(*window, middle.x(), middle.y()));
     }
 
@@ -354,10 +352,10 @@ private slots:
         std::optional<Covering> other;
         for (std::uint32_t seed = 1; seed < 300 && !other; ++seed) {
             Start(seed, sizeIndex);
-            ForEachCovering(ShownValues(*probe), probe->Cols(), probe->Rows(), [&](const Covering& covering) {
+            ForEachCovering(ShownValues(*window), ShownPosition(*window).Cols, ShownPosition(*window).Rows, [&](const Covering& covering) {
                 for (const Placement& p : covering)
-                    if (probe->Solution()[p.c1][p.r1].Dir != (p.c2 > p.c1 ? 'H' : 'V') ||
-                        probe->Solution()[p.c1][p.r1].DominoNo == 0) {
+                    if (SolutionBoard(ShownGame(*window).Puzzle())[p.c1][p.r1].Dir != (p.c2 > p.c1 ? 'H' : 'V') ||
+                        SolutionBoard(ShownGame(*window).Puzzle())[p.c1][p.r1].DominoNo == 0) {
                         other = covering;
                         return true;
                     }
@@ -371,30 +369,30 @@ private slots:
         SetMessageHook([&](const QString& text) {
             messages->Texts << text;
             const Placement& last = other->back();
-            const TCell anchor = probe->Board()[last.c1][last.r1];
-            const TPoint anchorAt = probe->Origin(last.c1, last.r1);
+            const TCell anchor = ShownBoard(*window)[last.c1][last.r1];
+            const TPoint anchorAt = CellOrigin(*window, last.c1, last.r1);
             paintedBeforeMessage = Pixel(*window, anchorAt.X + 4, anchorAt.Y + 4) == ToQColor(anchor.Color) &&
-                                   anchor.Color != probe->BackColor();
+                                   anchor.Color != BoardBackground;
         });
         for (std::size_t i = 0; i < other->size(); ++i) {
             QCOMPARE(messages->Texts.size(), 0);
             const Placement& p = (*other)[i];
             // Every other domino is dragged backwards, from partner to anchor.
             if (i % 2)
-                DragCells(*window, *probe, p.c2, p.r2, p.c1, p.r1);
+                DragCells(*window, p.c2, p.r2, p.c1, p.r1);
             else
-                DragCells(*window, *probe, p.c1, p.r1, p.c2, p.r2);
+                DragCells(*window, p.c1, p.r1, p.c2, p.r2);
         }
         QCOMPARE(messages->Texts, QStringList{Congratulation});
         QVERIFY(paintedBeforeMessage);
-        QCOMPARE(probe->Placed(), int(probe->Dominoes().size()));
-        QCOMPARE(Entries(*window->availableList), std::vector<std::string>(probe->Dominoes().size(), BlankEntry));
+        QCOMPARE(ShownGame(*window).Placed(), int(ShownGame(*window).Set().size()));
+        QCOMPARE(Entries(*window->availableList), std::vector<std::string>(ShownGame(*window).Set().size(), BlankEntry));
 
         // Taken off and laid again, the last domino is congratulated again.
         const Placement& last = other->back();
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, last.c2, last.r2));
-        QCOMPARE(probe->Placed(), int(probe->Dominoes().size()) - 1);
-        DragCells(*window, *probe, last.c1, last.r1, last.c2, last.r2);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, last.c2, last.r2));
+        QCOMPARE(ShownGame(*window).Placed(), int(ShownGame(*window).Set().size()) - 1);
+        DragCells(*window, last.c1, last.r1, last.c2, last.r2);
         QCOMPARE(messages->Texts, (QStringList{Congratulation, Congratulation}));
     }
 
@@ -406,7 +404,7 @@ private slots:
         const std::string label = window->usedList->Text(2);
         const int c = TagColumn(5, tag);
         const int r = TagRow(5, tag);
-        const char dir = probe->Board()[c][r].Dir;
+        const char dir = ShownBoard(*window)[c][r].Dir;
         const int c2 = dir == 'H' ? c + 1 : c;
         const int r2 = dir == 'H' ? r : r + 1;
 
@@ -424,29 +422,29 @@ private slots:
         QVERIFY(!FindLabel(*window->usedList, label, found));
         QCOMPARE(window->usedList->ItemIndex(), -1);
         // The shown solution counts as every domino laid, so one is missing now.
-        QCOMPARE(probe->Placed(), n - 1);
-        QCOMPARE(probe->DragCol(), -1);
+        QCOMPARE(ShownGame(*window).Placed(), n - 1);
+        QCOMPARE(window->Drag().Col, -1);
         QVERIFY(warps.empty());
 
         // Laid again, it blanks the same entry and is listed in its place.
-        DragCells(*window, *probe, c2, r2, c, r);
+        DragCells(*window, c2, r2, c, r);
         expected[2] = BlankEntry;
         QCOMPARE(Entries(*window->availableList), expected);
         QCOMPARE(Entries(*window->usedList), SortedLabels(5));
         QCOMPARE(window->usedList->Tag(2), tag);
-        QCOMPARE(probe->Board()[c][r].DominoNo, 3);
+        QCOMPARE(ShownBoard(*window)[c][r].DominoNo, 3);
         // Laid back, the board is whole again, as after the last domino laid by hand.
-        QCOMPARE(probe->Placed(), n);
+        QCOMPARE(ShownGame(*window).Placed(), n);
         QCOMPARE(messages->Texts, QStringList{Congratulation});
     }
 
     void clickWithNothingSelected()
     {
         window->solutionButton->click();
-        const TBoard board = probe->Board();
+        const TBoard board = ShownBoard(*window);
         window->usedList->SetItemIndex(-1);
-        window->UsedListClick();
-        QCOMPARE(probe->Board(), board);
+        ClickBelowEntries(*window->usedList);
+        QCOMPARE(ShownBoard(*window), board);
         QCOMPARE(window->usedList->Count(), 15);
     }
 
@@ -475,7 +473,7 @@ private slots:
         TListBox& list = *window->usedList;
         const int n = list.Count();
         const std::string label = list.Text(2);
-        const TBoard board = probe->Board();
+        const TBoard board = ShownBoard(*window);
         const QPoint at = pressOn >= 0 ? list.visualItemRect(list.item(pressOn)).center()
                                        : list.visualItemRect(list.item(n - 1)).center() + QPoint(0, 2 * list.ItemHeight);
         QCOMPARE(list.itemAt(at) ? list.row(list.itemAt(at)) : -1, pressOn);
@@ -489,7 +487,7 @@ private slots:
             QCOMPARE(window->availableList->Text(2), label);
         } else {
             QCOMPARE(list.Count(), n);
-            QCOMPARE(probe->Board(), board);
+            QCOMPARE(ShownBoard(*window), board);
             // The next left click on the entry still takes its domino off.
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
             QCOMPARE(list.Count(), n - 1);
@@ -506,26 +504,26 @@ private slots:
     void otherButtons()
     {
         QFETCH(Qt::MouseButton, button);
-        const QPoint from = CellCentre(*probe, 2, 2);
-        const QPoint to = CellCentre(*probe, 3, 2);
+        const QPoint from = CellCentre(*window, 2, 2);
+        const QPoint to = CellCentre(*window, 3, 2);
         QTest::mousePress(window->boardView, button, {}, from);
-        QCOMPARE(probe->DragCol(), 2);
+        QCOMPARE(window->Drag().Col, 2);
         QCOMPARE(warps.size(), std::size_t(1));
         QTest::mouseMove(window->boardView, to);
         QVERIFY(!BlackNear(*window, (from.x() + to.x()) / 2, from.y()));
-        QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y()}));
+        QCOMPARE(window->Drag().To, (TPoint{from.x(), from.y()}));
         QTest::mouseRelease(window->boardView, button, {}, to);
-        QCOMPARE(probe->Placed(), 1);
-        QCOMPARE(probe->Board()[2][2].Dir, 'H');
+        QCOMPARE(ShownGame(*window).Placed(), 1);
+        QCOMPARE(ShownBoard(*window)[2][2].Dir, 'H');
     }
 
     void dragLineFollowsMouse()
     {
-        const QPoint from = CellCentre(*probe, 3, 3);
+        const QPoint from = CellCentre(*window, 3, 3);
         QTest::mousePress(window->boardView, Qt::LeftButton, {}, from);
         QTest::mouseMove(window->boardView, from + QPoint(0, 90));
         QVERIFY(BlackNear(*window, from.x(), from.y() + 70));
-        QCOMPARE(probe->DragTo(), (TPoint{from.x(), from.y() + 90}));
+        QCOMPARE(window->Drag().To, (TPoint{from.x(), from.y() + 90}));
         QTest::mouseMove(window->boardView, from + QPoint(90, 0));
         QVERIFY(BlackNear(*window, from.x() + 70, from.y()));
         QVERIFY(!BlackNear(*window, from.x(), from.y() + 70));
@@ -535,10 +533,10 @@ private slots:
     void lineFromCornerBeforeAnyPress()
     {
         // Before any press on the board the line starts at the picture's corner.
-        window->BoardMouseMove(ssLeft, 200, 200);
+        SendMouse(*window, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(200, 200));
         QVERIFY(BlackNear(*window, 100, 100));
-        window->BoardMouseUp(TMouseButton::mbLeft, 0, 200, 200);
-        QCOMPARE(probe->Placed(), 0);
+        SendMouse(*window, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(200, 200));
+        QCOMPARE(ShownGame(*window).Placed(), 0);
         QVERIFY(!BlackNear(*window, 100, 100));
     }
 
@@ -553,20 +551,20 @@ private slots:
     {
         QFETCH(QPoint, startCell);
         window->sizeGroup->SetItemIndex(5);
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, startCell.x(), startCell.y()));
-        QCOMPARE(probe->DragCol(), startCell.x());
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, startCell.x(), startCell.y()));
+        QCOMPARE(window->Drag().Col, startCell.x());
         // The button is still held while the keyboard picks the smallest board.
         window->sizeGroup->SetItemIndex(0);
-        QCOMPARE(probe->Cols(), 5);
+        QCOMPARE(ShownPosition(*window).Cols, 5);
         QTest::mouseMove(window->boardView, QPoint(400, 300));
         for (const QPoint end : {QPoint(400, 300), QPoint(1, 1), QPoint(609, 487)})
-            window->BoardMouseUp(TMouseButton::mbLeft, 0, end.x(), end.y());
+            SendMouse(*window, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, end);
         QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(300, 200));
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
         QCOMPARE(window->usedList->Count(), 0);
         for (int c = 1; c <= 5; ++c)
             for (int r = 1; r <= 4; ++r)
-                QVERIFY(!probe->Board()[c][r].Occupied);
+                QVERIFY(!ShownBoard(*window)[c][r].Occupied);
     }
 };
 

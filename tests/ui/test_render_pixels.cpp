@@ -17,67 +17,68 @@
 #include <QTest>
 #include <memory>
 
+#include "ListInput.h"
 #include "WindowFixture.h"
 #include "ui/window/NumberColor.h"
 
 namespace {
 constexpr std::uint32_t Seed = 20240611;
 
-// What the player did before the picture is read, driven through the window's
-// own handlers so that every repaint takes the path of real play.
+// What the player did before the picture is read, played by input to the window
+// so that every repaint takes the path of real play.
 struct Scenario {
     const char* name;
     int sizeIndex;
-    void (*play)(TMainWindow&, TMainWindowProbe&);
+    void (*play)(TMainWindow&);
 };
 
-void PressCell(TMainWindow& window, TMainWindowProbe& probe, int c, int r)
+// The left button pressed on a cell and held.
+void PressCell(TMainWindow& window, int c, int r)
 {
-    const QPoint at = CellCentre(probe, c, r);
-    window.BoardMouseDown(TMouseButton::mbLeft, ssLeft, at.x(), at.y());
+    QTest::mousePress(window.boardView, Qt::LeftButton, {}, CellCentre(window, c, r));
 }
 
+// The pointer moved, the button still held.
 void MoveTo(TMainWindow& window, QPoint to)
 {
-    window.BoardMouseMove(ssLeft, to.x(), to.y());
+    QTest::mouseMove(window.boardView, to);
 }
 
 const Scenario Scenarios[] = {
-    {"solution-5x4", 0, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
-    {"solution-6x5", 1, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
-    {"solution-7x6", 2, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
-    {"solution-8x7", 3, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
-    {"solution-9x8", 4, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
-    {"solution-10x9", 5, [](TMainWindow& w, TMainWindowProbe&) { w.ShowSolution(); }},
+    {"solution-5x4", 0, [](TMainWindow& w) { w.solutionButton->click(); }},
+    {"solution-6x5", 1, [](TMainWindow& w) { w.solutionButton->click(); }},
+    {"solution-7x6", 2, [](TMainWindow& w) { w.solutionButton->click(); }},
+    {"solution-8x7", 3, [](TMainWindow& w) { w.solutionButton->click(); }},
+    {"solution-9x8", 4, [](TMainWindow& w) { w.solutionButton->click(); }},
+    {"solution-10x9", 5, [](TMainWindow& w) { w.solutionButton->click(); }},
     // A new puzzle: numbers only, on the board colour.
-    {"numbers-6x5", 1, [](TMainWindow&, TMainWindowProbe&) {}},
-    {"numbers-10x9", 5, [](TMainWindow&, TMainWindowProbe&) {}},
+    {"numbers-6x5", 1, [](TMainWindow&) {}},
+    {"numbers-10x9", 5, [](TMainWindow&) {}},
     // The solution, then one domino taken off by a press and another through
     // the used list: the board colour must cover both rectangles without a trace.
     {"takeoff-8x7", 3,
-     [](TMainWindow& w, TMainWindowProbe& p) {
-         w.ShowSolution();
-         PressCell(w, p, 3, 3);
-         w.usedList->SetItemIndex(0);
-         w.UsedListClick();
+     [](TMainWindow& w) {
+         w.solutionButton->click();
+         ClickCell(w, 3, 3);
+         ClickEntry(*w.usedList, 0);
      }},
     // Two moves of a drag on numbers only: the second wipes the first line in the
     // board colour over the freshly drawn board, then draws the new one.
     {"drag-6x5", 1,
-     [](TMainWindow& w, TMainWindowProbe& p) {
-         PressCell(w, p, 2, 2);
-         MoveTo(w, CellCentre(p, 3, 3) + QPoint(5, -9));
-         MoveTo(w, CellCentre(p, 3, 2) + QPoint(-7, 4));
+     [](TMainWindow& w) {
+         PressCell(w, 2, 2);
+         MoveTo(w, CellCentre(w, 3, 3) + QPoint(5, -9));
+         MoveTo(w, CellCentre(w, 3, 2) + QPoint(-7, 4));
      }},
     // A drag from a cell freed on the solved board, across its neighbours.
     {"drag-9x8", 4,
-     [](TMainWindow& w, TMainWindowProbe& p) {
-         w.ShowSolution();
-         PressCell(w, p, 4, 4);
-         QVERIFY(!p.Board()[4][4].Occupied);
-         PressCell(w, p, 4, 4);
-         MoveTo(w, CellCentre(p, 5, 5));
-         MoveTo(w, CellCentre(p, 5, 4) + QPoint(11, 3));
+     [](TMainWindow& w) {
+         w.solutionButton->click();
+         ClickCell(w, 4, 4);
+         QVERIFY(!ShownBoard(w)[4][4].Occupied);
+         PressCell(w, 4, 4);
+         MoveTo(w, CellCentre(w, 5, 5));
+         MoveTo(w, CellCentre(w, 5, 4) + QPoint(11, 3));
      }},
 };
 
@@ -128,13 +129,13 @@ QString GoldenDir()
 
 // The text box of every number drawn in white, in image pixels: white as the
 // picture shows it (no domino and not the board is pure white).
-QRegion WhiteNumberBoxes(TMainWindowProbe& probe, const QImage& drawn)
+QRegion WhiteNumberBoxes(TMainWindow& window, const QImage& drawn)
 {
     const int k = qRound(drawn.devicePixelRatio());
     QRegion boxes;
-    for (int c = 1; c <= probe.Cols(); ++c)
-        for (int r = 1; r <= probe.Rows(); ++r) {
-            const QRect box = NumberBox(probe.Origin(c, r), probe.CellSize(), k);
+    for (int c = 1; c <= ShownPosition(window).Cols; ++c)
+        for (int r = 1; r <= ShownPosition(window).Rows; ++r) {
+            const QRect box = NumberBox(CellOrigin(window, c, r), window.CellLayout().CellSize, k);
             if (HasPixel(drawn, box, qRgb(255, 255, 255)))
                 boxes += box;
         }
@@ -152,7 +153,6 @@ class RenderPixelsTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
 
     const QImage& Drawn() { return window->boardView->Canvas().Image(); }
 
@@ -168,11 +168,9 @@ private slots:
     {
         random = std::make_unique<CountingRandom>(Seed);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
     }
 
@@ -188,8 +186,8 @@ private slots:
         QFETCH(int, scenario);
         const Scenario& s = Scenarios[scenario];
         window->sizeGroup->SetItemIndex(s.sizeIndex);
-        QCOMPARE(probe->Cols(), s.sizeIndex + 5);
-        s.play(*window, *probe);
+        QCOMPARE(ShownPosition(*window).Cols, s.sizeIndex + 5);
+        s.play(*window);
         if (QTest::currentTestFailed())
             return;
 
@@ -213,7 +211,7 @@ private slots:
             QVERIFY2(!earlier.isNull(), before.constData());
             earlier = earlier.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(earlier.size(), drawn.size());
-            const QRegion allowed = WhiteNumberBoxes(*probe, drawn);
+            const QRegion allowed = WhiteNumberBoxes(*window, drawn);
             int changed = 0;
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
@@ -309,20 +307,20 @@ private slots:
         // Dark, light, and either side of the grey crossover, in turn.
         const int bytes[] = {0, 163, 53, 54};
         std::vector<int> script;
-        const int dominoes = probe->Cols() * probe->Rows() / 2;
+        const int dominoes = ShownPosition(*window).Cols * ShownPosition(*window).Rows / 2;
         for (int d = 0; d < dominoes; ++d)
             for (int b = 0; b < 3; ++b)
                 script.push_back(bytes[d % 4]);
         ScriptedRandom scripted(script);
         window->SetRandom(scripted);
-        window->ShowSolution();
+        window->solutionButton->click();
         // One domino off, so that two cells show a free cell's number.
-        PressCell(*window, *probe, 1, 1);
+        ClickCell(*window, 1, 1);
         QCOMPARE(scripted.Ranges(), std::vector<int>(static_cast<std::size_t>(3 * dominoes), 164));
 
         const QImage& image = Drawn();
         const int k = qRound(image.devicePixelRatio());
-        QCOMPARE(probe->CellSize(), 102);
+        QCOMPARE(window->CellLayout().CellSize, 102);
         const QRgb white = QColor(Qt::white).rgb();
         const QRgb black = QColor(Qt::black).rgb();
         // The baseline, 40 + 18 pixels below a cell's corner: the ink of a
@@ -333,20 +331,20 @@ private slots:
         // The domino taken off was the first coloured: cell 1,1 is always an anchor.
         int coloured = 1;
         int whites = 0;
-        for (int c = 1; c <= probe->Cols(); ++c)
-            for (int r = 1; r <= probe->Rows(); ++r) {
-                const TCell cell = probe->Board()[c][r];
+        for (int c = 1; c <= ShownPosition(*window).Cols; ++c)
+            for (int r = 1; r <= ShownPosition(*window).Rows; ++r) {
+                const TCell cell = ShownBoard(*window)[c][r];
                 if (cell.DominoNo > 0) {
                     const TColor byte = static_cast<TColor>(bytes[coloured++ % 4] + 64);
                     QCOMPARE(cell.Color, byte * 0x010101);
                 }
                 const bool free = !cell.Occupied;
-                QCOMPARE(free, cell.Color == probe->BackColor());
+                QCOMPARE(free, cell.Color == BoardBackground);
                 const bool dark = !free && (cell.Color == 0x404040 || cell.Color == 0x757575);
                 whites += dark;
                 const QByteArray where = QStringLiteral("cell %1,%2 on %3").arg(c).arg(r).arg(cell.Color, 6, 16).toUtf8();
                 // The text's box, 44 pixels right of and 40 below the cell's corner.
-                const TPoint at = probe->Origin(c, r);
+                const TPoint at = CellOrigin(*window, c, r);
                 const QRect box(k * (at.X + 44), k * (at.Y + 40), k * 13, k * 22);
                 QCOMPARE(NumberBox(at, 102, k), box);
                 int inWhite = 0, inBlack = 0;

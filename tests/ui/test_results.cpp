@@ -96,7 +96,6 @@ class ResultsTest : public QObject {
 
     OpenedWindow opened;
     TMainWindow* window = nullptr;
-    TMainWindowProbe* probe = nullptr;
     std::int64_t now = 0;
     QStringList heard;
 
@@ -113,7 +112,6 @@ class ResultsTest : public QObject {
         if (!opened.Open(seed))
             return false;
         window = opened.window.get();
-        probe = opened.probe.get();
         window->SetTimeSource([this] { return now; });
         connect(window->findChild<TAnnouncer*>(), &TAnnouncer::Announced, this,
                 [this](const QString& sentence) { heard << sentence; });
@@ -131,15 +129,15 @@ class ResultsTest : public QObject {
     void SolveByKeys(std::int64_t milliseconds)
     {
         const std::int64_t dealt = now;
-        const Covering covering = CoveringOf(*probe);
+        const Covering covering = CoveringOf(*window);
         QVERIFY(!covering.empty());
         for (std::size_t i = 0; i < covering.size(); ++i) {
             if (i + 1 == covering.size())
                 now = dealt + milliseconds;
             const Placement& p = covering[i];
-            LayByKeys(*window, *probe, p.c1, p.r1, p.c2, p.r2);
+            LayByKeys(*window, p.c1, p.r1, p.c2, p.r2);
         }
-        QVERIFY(probe->Game().Complete());
+        QVERIFY(ShownGame(*window).Complete());
     }
 
 private slots:
@@ -205,8 +203,8 @@ private slots:
 
     void resetKeepsItRunningANewPuzzleStartsIt()
     {
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         now += 5000;
         window->resetButton->click();
         now += 1000;
@@ -263,9 +261,9 @@ private slots:
     // closes: the time waits for that, or it would be cut short.
     void theTimeIsToldOnceTheWindowIsActiveAgain()
     {
-        const Covering covering = CoveringOf(*probe);
+        const Covering covering = CoveringOf(*window);
         for (std::size_t i = 0; i + 1 < covering.size(); ++i)
-            LayByKeys(*window, *probe, covering[i].c1, covering[i].r1, covering[i].c2, covering[i].r2);
+            LayByKeys(*window, covering[i].c1, covering[i].r1, covering[i].c2, covering[i].r2);
         now += 30'000;
         // The box still has the activation when it returns.
         QWidget box;
@@ -273,7 +271,7 @@ private slots:
         QApplication::setActiveWindow(&box);
         QTRY_VERIFY(!window->isActiveWindow());
         const Placement& last = covering.back();
-        LayByKeys(*window, *probe, last.c1, last.r1, last.c2, last.r2);
+        LayByKeys(*window, last.c1, last.r1, last.c2, last.r2);
         QCOMPARE(opened.messages->Texts, QStringList{Congratulation});
         QCOMPARE(heard.last(), QStringLiteral("Gelegt. Alle 10 Steine liegen."));
         QTest::qWait(1200);
@@ -291,14 +289,14 @@ private slots:
     // A game resumed at the next start goes on with its time and its help.
     void aResumedGameKeepsItsTimeAndHelp()
     {
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         QTest::keyClick(window->boardView, Qt::Key_H);
         now += 65'000;
         // Standing still, the clock has told the game its time, which the file keeps.
         QApplication::setActiveWindow(nullptr);
         QTRY_VERIFY(!window->isActiveWindow());
-        const TGameRecord record = probe->Game().Record();
+        const TGameRecord record = ShownGame(*window).Record();
         QCOMPARE(record.Facts.ElapsedMs, 65'000);
         opened.Close();
 
@@ -325,20 +323,20 @@ private slots:
 
     void theSolutionStopsTheClockAndSolvesNothing()
     {
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         now += 42'000;
         window->solutionButton->click();
         now += 10'000;
         QCOMPARE(ClockShows(), QStringLiteral("0:42"));
         // A domino of the solution off and back on: congratulated, not solved.
-        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
-        const TLaidDomino* none = probe->Game().Position().DominoOn({1, 1});
+        QTest::mouseClick(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 1, 1));
+        const TLaidDomino* none = ShownGame(*window).Position().DominoOn({1, 1});
         QVERIFY(!none);
-        QCOMPARE(probe->Game().Placed(), 9);
+        QCOMPARE(ShownGame(*window).Placed(), 9);
         heard.clear();
-        const TCellAt partner = probe->Solution()[1][1].Dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2};
-        LayByKeys(*window, *probe, 1, 1, partner.Col, partner.Row);
+        const TCellAt partner = SolutionBoard(ShownGame(*window).Puzzle())[1][1].Dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2};
+        LayByKeys(*window, 1, 1, partner.Col, partner.Row);
         QCOMPARE(opened.messages->Texts, QStringList{Congratulation});
         QCOMPARE(heard.last(), QStringLiteral("Gelegt. Alle 10 Steine liegen."));
         QVERIFY(heard.filter(QStringLiteral("Gelöst")).isEmpty());
@@ -359,8 +357,8 @@ private slots:
     // a kill after it loses nothing, and closing the window adds none.
     void theShownSolutionIsRecordedAtOnce()
     {
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         now += 5'000;
         window->solutionButton->click();
         const QStringList line{QStringLiteral("size=5x4 level=zufall ms=5000 solved=0 hint=0 undo=0")};
@@ -371,9 +369,9 @@ private slots:
 
     void theHintAndUndoAreRecorded()
     {
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
-        LayByKeys(*window, *probe, covering[1].c1, covering[1].r1, covering[1].c2, covering[1].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        LayByKeys(*window, covering[1].c1, covering[1].r1, covering[1].c2, covering[1].r2);
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         // Nothing left to take back: no undo used.
@@ -410,8 +408,8 @@ private slots:
         QVERIFY(WithStatistics(*window, [&](TStatisticsDialog& dialog) {
             QCOMPARE(TableOf(dialog), QList<QStringList>{expected.front()});
         }));
-        const Covering covering = CoveringOf(*probe);
-        LayByKeys(*window, *probe, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
+        const Covering covering = CoveringOf(*window);
+        LayByKeys(*window, covering[0].c1, covering[0].r1, covering[0].c2, covering[0].r2);
         QVERIFY(WithStatistics(*window, [&](TStatisticsDialog& dialog) {
             QCOMPARE(TableOf(dialog), expected);
             QVERIFY(dialog.Note()->isHidden());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ListInput.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Record(QAccessibleEvent* event)
 }
 } // namespace
 
-using Action = std::function<void(TMainWindow&, TMainWindowProbe&)>;
+using Action = std::function<void(TMainWindow&)>;
 Q_DECLARE_METATYPE(Action)
 
 namespace {
@@ -50,12 +51,12 @@ void WindowKey(TMainWindow& w, int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(&w, Qt::Key(key), modifiers);
 }
 // The domino 5 - 3 across the first two cells of the top row.
-void LayTopLeft(TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 1, 1, 2, 1); }
-void Nothing(TMainWindow&, TMainWindowProbe&) {}
-QPoint EdgeOfTopLeft(TMainWindowProbe& p, int inside)
+void LayTopLeft(TMainWindow& w) { DragCells(w, 1, 1, 2, 1); }
+void Nothing(TMainWindow&) {}
+QPoint EdgeOfTopLeft(TMainWindow& w, int inside)
 {
     // Just left of the edge between cells 1,1 and 2,1, halfway down.
-    return {p.CellSize() - 1 - inside, p.HalfCell()};
+    return {w.CellLayout().CellSize - 1 - inside, w.CellLayout().HalfCell};
 }
 } // namespace
 
@@ -64,7 +65,6 @@ class SpokenTest : public QObject {
 
     OpenedWindow opened;
     TMainWindow* window = nullptr;
-    TMainWindowProbe* probe = nullptr;
     MessageRecorder* messages = nullptr;
 
 private slots:
@@ -78,9 +78,8 @@ private slots:
     {
         QVERIFY(opened.Open(11));
         window = opened.window.get();
-        probe = opened.probe.get();
         messages = opened.messages.get();
-        QCOMPARE(probe->Board()[1][1].Value, 5);
+        QCOMPARE(ShownBoard(*window)[1][1].Value, 5);
     }
     void cleanup() { opened.Close(); }
 
@@ -93,198 +92,197 @@ private slots:
         const QString laid = QStringLiteral("Stein 5 - 3 gelegt, waagerecht. 1 von 15 Steinen liegt.");
         const QString takenOff = QStringLiteral("Stein 5 - 3 weggenommen. 0 von 15 Steinen liegen.");
         const QString dropped = QStringLiteral("Wahl der 5 aufgehoben.");
-        const auto pick = [](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Space); };
+        const auto pick = [](TMainWindow& w) { Key(w, Qt::Key_Space); };
 
         QTest::newRow("pick by space") << Action(Nothing) << Action(pick) << QStringList{"5 gewählt."};
-        QTest::newRow("pick by return") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("pick by return") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Return);
         }) << QStringList{"5 gewählt."};
         QTest::newRow("drop by space") << Action(pick) << Action(pick) << QStringList{dropped};
-        QTest::newRow("drop by escape") << Action(pick) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("drop by escape") << Action(pick) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Escape);
         }) << QStringList{dropped};
-        QTest::newRow("drop by a press on a free cell") << Action(pick) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 3, 1));
+        QTest::newRow("drop by a press on a free cell") << Action(pick) << Action([](TMainWindow& w) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(w, 3, 1));
         }) << QStringList{dropped};
 
         QTest::newRow("lay by drag") << Action(Nothing) << Action(LayTopLeft) << QStringList{laid};
-        QTest::newRow("lay by drag, upright") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            DragCells(w, p, 1, 2, 1, 1);
+        QTest::newRow("lay by drag, upright") << Action(Nothing) << Action([](TMainWindow& w) {
+            DragCells(w, 1, 2, 1, 1);
         }) << QStringList{"Stein 5 - 3 gelegt, senkrecht. 1 von 15 Steinen liegt."};
         // The cursor then rests on the domino, and the reader reads its cell.
-        QTest::newRow("lay by keys") << Action(pick) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("lay by keys") << Action(pick) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Right);
         }) << QStringList{"Gelegt. 1 von 15 Steinen liegt."};
-        QTest::newRow("lay by drag with a pick") << Action(pick) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            DragCells(w, p, 3, 2, 3, 3);
+        QTest::newRow("lay by drag with a pick") << Action(pick) << Action([](TMainWindow& w) {
+            DragCells(w, 3, 2, 3, 3);
         }) << QStringList{"Stein 5 - 1 gelegt, senkrecht. 1 von 15 Steinen liegt."};
 
-        QTest::newRow("take off by press") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 2, 1));
+        QTest::newRow("take off by press") << Action(LayTopLeft) << Action([](TMainWindow& w) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(w, 2, 1));
         }) << QStringList{takenOff};
         for (const int key : {int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Space), int(Qt::Key_Return)})
             QTest::addRow("take off by key %x", key)
-                << Action(LayTopLeft) << Action([key](TMainWindow& w, TMainWindowProbe&) { Key(w, key); }) << QStringList{takenOff};
-        QTest::newRow("take off by list click") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe&) {
-            w.usedList->SetItemIndex(0);
-            w.UsedListClick();
+                << Action(LayTopLeft) << Action([key](TMainWindow& w) { Key(w, key); }) << QStringList{takenOff};
+        QTest::newRow("take off by list click") << Action(LayTopLeft) << Action([](TMainWindow& w) {
+            ClickEntry(*w.usedList, 0);
         }) << QStringList{takenOff};
-        QTest::newRow("take off with a pick") << Action([pick](TMainWindow& w, TMainWindowProbe& p) {
-            LayTopLeft(w, p);
+        QTest::newRow("take off with a pick") << Action([pick](TMainWindow& w) {
+            LayTopLeft(w);
             Key(w, Qt::Key_Down);
-            pick(w, p);
-        }) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 1, 1));
+            pick(w);
+        }) << Action([](TMainWindow& w) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(w, 1, 1));
         }) << QStringList{takenOff};
 
-        QTest::newRow("undo a lay") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("undo a lay") << Action(LayTopLeft) << Action([](TMainWindow& w) {
             WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
         }) << QStringList{"Rückgängig: Stein 5 - 3 wieder weggenommen. 0 von 15 Steinen liegen."};
         for (const auto& [name, key, modifiers] :
              {std::tuple{"redo by ctrl+y", Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)},
               std::tuple{"redo by ctrl+shift+z", Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}})
-            QTest::newRow(name) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-                LayTopLeft(w, p);
+            QTest::newRow(name) << Action([](TMainWindow& w) {
+                LayTopLeft(w);
                 WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
-            }) << Action([key = key, modifiers = modifiers](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, key, modifiers); })
+            }) << Action([key = key, modifiers = modifiers](TMainWindow& w) { WindowKey(w, key, modifiers); })
                                 << QStringList{"Wiederholt: Stein 5 - 3 wieder gelegt. 1 von 15 Steinen liegt."};
-        QTest::newRow("undo a take-off") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            LayTopLeft(w, p);
+        QTest::newRow("undo a take-off") << Action([](TMainWindow& w) {
+            LayTopLeft(w);
             Key(w, Qt::Key_Delete);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+        }) << Action([](TMainWindow& w) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
                                          << QStringList{"Rückgängig: Stein 5 - 3 wieder gelegt. 1 von 15 Steinen liegt."};
-        QTest::newRow("undo a reset") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            LayTopLeft(w, p);
+        QTest::newRow("undo a reset") << Action([](TMainWindow& w) {
+            LayTopLeft(w);
             w.resetButton->click();
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+        }) << Action([](TMainWindow& w) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
                                       << QStringList{"Rückgängig: Zurücksetzen. 1 von 15 Steinen liegt."};
-        QTest::newRow("undo the solution") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            LayTopLeft(w, p);
+        QTest::newRow("undo the solution") << Action([](TMainWindow& w) {
+            LayTopLeft(w);
             w.solutionButton->click();
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+        }) << Action([](TMainWindow& w) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
                                            << QStringList{"Rückgängig: Lösung. 1 von 15 Steinen liegt."};
-        QTest::newRow("redo the solution") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("redo the solution") << Action([](TMainWindow& w) {
             w.solutionButton->click();
             WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, Qt::Key_Y, Qt::ControlModifier); })
+        }) << Action([](TMainWindow& w) { WindowKey(w, Qt::Key_Y, Qt::ControlModifier); })
                                            << QStringList{"Wiederholt: Lösung. Alle 15 Steine liegen."};
-        QTest::newRow("nothing to undo") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("nothing to undo") << Action(Nothing) << Action([](TMainWindow& w) {
             WindowKey(w, Qt::Key_Z, Qt::ControlModifier);
         }) << QStringList{"Nichts rückgängig zu machen."};
-        QTest::newRow("nothing to redo") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("nothing to redo") << Action(LayTopLeft) << Action([](TMainWindow& w) {
             WindowKey(w, Qt::Key_Y, Qt::ControlModifier);
         }) << QStringList{"Nichts zu wiederholen."};
 
-        QTest::newRow("mark a number") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("mark a number") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_3);
         }) << QStringList{"3 markiert, 6 Felder."};
-        QTest::newRow("unmark it") << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_3); })
-                                   << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_3); })
+        QTest::newRow("unmark it") << Action([](TMainWindow& w) { Key(w, Qt::Key_3); })
+                                   << Action([](TMainWindow& w) { Key(w, Qt::Key_3); })
                                    << QStringList{"Markierung der 3 aufgehoben."};
-        QTest::newRow("a third number") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("a third number") << Action([](TMainWindow& w) {
             Key(w, Qt::Key_3);
             Key(w, Qt::Key_5);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_1); }) << QStringList{"1 markiert, 6 Felder."};
-        QTest::newRow("clear both by 0") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        }) << Action([](TMainWindow& w) { Key(w, Qt::Key_1); }) << QStringList{"1 markiert, 6 Felder."};
+        QTest::newRow("clear both by 0") << Action([](TMainWindow& w) {
             Key(w, Qt::Key_3);
             Key(w, Qt::Key_5);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_0); }) << QStringList{"Alle Markierungen aufgehoben."};
-        QTest::newRow("clear one by escape") << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_3); })
-                                             << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Escape); })
+        }) << Action([](TMainWindow& w) { Key(w, Qt::Key_0); }) << QStringList{"Alle Markierungen aufgehoben."};
+        QTest::newRow("clear one by escape") << Action([](TMainWindow& w) { Key(w, Qt::Key_3); })
+                                             << Action([](TMainWindow& w) { Key(w, Qt::Key_Escape); })
                                              << QStringList{"Markierung der 3 aufgehoben."};
 
-        QTest::newRow("reset") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe&) { w.resetButton->click(); })
+        QTest::newRow("reset") << Action(LayTopLeft) << Action([](TMainWindow& w) { w.resetButton->click(); })
                                << QStringList{"Zurückgesetzt. 0 von 15 Steinen liegen."};
-        QTest::newRow("solution") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) { w.solutionButton->click(); })
+        QTest::newRow("solution") << Action(Nothing) << Action([](TMainWindow& w) { w.solutionButton->click(); })
                                   << QStringList{"Lösung gezeigt. Alle 15 Steine liegen."};
-        QTest::newRow("new puzzle, marks and a pick with it") << Action([pick](TMainWindow& w, TMainWindowProbe& p) {
+        QTest::newRow("new puzzle, marks and a pick with it") << Action([pick](TMainWindow& w) {
             Key(w, Qt::Key_3);
-            pick(w, p);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { w.newPuzzleButton->click(); })
+            pick(w);
+        }) << Action([](TMainWindow& w) { w.newPuzzleButton->click(); })
                                                              << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
-        QTest::newRow("another size") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("another size") << Action(Nothing) << Action([](TMainWindow& w) {
             QTest::mouseClick(w.sizeGroup->Button(2), Qt::LeftButton);
         }) << QStringList{"Neues Puzzle: 7 x 6, 21 Steine, mehrere Lösungen."};
         // A level deals at once, and the rating is said with the new puzzle.
-        QTest::newRow("a level") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("a level") << Action(Nothing) << Action([](TMainWindow& w) {
             QTest::mouseClick(w.levelGroup->Button(3), Qt::LeftButton);
         }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Schwer."};
-        QTest::newRow("a level by an arrow") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("a level by an arrow") << Action(Nothing) << Action([](TMainWindow& w) {
             w.levelGroup->Button(0)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w.levelGroup->Button(0), Qt::Key_Down);
         }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Leicht."};
-        QTest::newRow("another size at a level") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("another size at a level") << Action([](TMainWindow& w) {
             QTest::mouseClick(w.levelGroup->Button(4), Qt::LeftButton);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        }) << Action([](TMainWindow& w) {
             QTest::mouseClick(w.sizeGroup->Button(5), Qt::LeftButton);
         }) << QStringList{"Neues Puzzle: 10 x 9, 45 Steine, Sehr schwer."};
-        QTest::newRow("new puzzle at a level") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("new puzzle at a level") << Action([](TMainWindow& w) {
             QTest::mouseClick(w.levelGroup->Button(2), Qt::LeftButton);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { w.newPuzzleButton->click(); })
+        }) << Action([](TMainWindow& w) { w.newPuzzleButton->click(); })
                                                 << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, Mittel."};
-        QTest::newRow("back to Zufall") << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("back to Zufall") << Action([](TMainWindow& w) {
             QTest::mouseClick(w.levelGroup->Button(2), Qt::LeftButton);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        }) << Action([](TMainWindow& w) {
             QTest::mouseClick(w.levelGroup->Button(0), Qt::LeftButton);
         }) << QStringList{"Neues Puzzle: 6 x 5, 15 Steine, mehrere Lösungen."};
 
-        QTest::newRow("status on a free cell") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("status on a free cell") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_S);
         }) << QStringList{"Zeile 1, Spalte 1: 5, frei. 0 von 15 Steinen liegen."};
-        QTest::newRow("status on a domino") << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            DragCells(w, p, 3, 3, 3, 2);
+        QTest::newRow("status on a domino") << Action([](TMainWindow& w) {
+            DragCells(w, 3, 3, 3, 2);
             Key(w, Qt::Key_Right);
             Key(w, Qt::Key_Right);
             Key(w, Qt::Key_Down);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_S); })
+        }) << Action([](TMainWindow& w) { Key(w, Qt::Key_S); })
                                             << QStringList{"Zeile 2, Spalte 3: 1, belegt, Stein 5 - 1 senkrecht. 1 von 15 Steinen liegt."};
 
-        QTest::newRow("edge mark by keys") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("edge mark by keys") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Right, Qt::ShiftModifier);
         }) << QStringList{"Trennstrich zwischen 5 und 3 gesetzt, Zeile 1, Spalte 1."};
-        QTest::newRow("edge mark removed") << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
-                                           << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
+        QTest::newRow("edge mark removed") << Action([](TMainWindow& w) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
+                                           << Action([](TMainWindow& w) { Key(w, Qt::Key_Down, Qt::ShiftModifier); })
                                            << QStringList{"Trennstrich zwischen 5 und 3 entfernt, Zeile 1, Spalte 1."};
-        QTest::newRow("edge mark by a right press") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mouseClick(w.boardView, Qt::RightButton, {}, EdgeOfTopLeft(p, 0));
+        QTest::newRow("edge mark by a right press") << Action(Nothing) << Action([](TMainWindow& w) {
+            QTest::mouseClick(w.boardView, Qt::RightButton, {}, EdgeOfTopLeft(w, 0));
         }) << QStringList{"Trennstrich zwischen 5 und 3 gesetzt, Zeile 1, Spalte 1."};
-        QTest::newRow("undo an edge mark") << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
-                                           << Action([](TMainWindow& w, TMainWindowProbe&) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
+        QTest::newRow("undo an edge mark") << Action([](TMainWindow& w) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
+                                           << Action([](TMainWindow& w) { WindowKey(w, Qt::Key_Z, Qt::ControlModifier); })
                                            << QStringList{"Rückgängig: Trennstrich. 0 von 15 Steinen liegen."};
 
         // Nothing changes, so nothing is said.
-        QTest::newRow("arrow against the edge") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("arrow against the edge") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Up);
         }) << QStringList{};
-        QTest::newRow("escape with nothing") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("escape with nothing") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Escape);
         }) << QStringList{};
-        QTest::newRow("0 with no marks") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_0); })
+        QTest::newRow("0 with no marks") << Action(Nothing) << Action([](TMainWindow& w) { Key(w, Qt::Key_0); })
                                          << QStringList{};
-        QTest::newRow("a number beyond the board") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("a number beyond the board") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_9);
         }) << QStringList{};
-        QTest::newRow("a press that starts a drag") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(p, 3, 1));
-            QTest::mouseMove(w.boardView, CellCentre(p, 4, 2));
+        QTest::newRow("a press that starts a drag") << Action(Nothing) << Action([](TMainWindow& w) {
+            QTest::mousePress(w.boardView, Qt::LeftButton, {}, CellCentre(w, 3, 1));
+            QTest::mouseMove(w.boardView, CellCentre(w, 4, 2));
         }) << QStringList{};
-        QTest::newRow("edge mark at the board's edge") << Action(Nothing) << Action([](TMainWindow& w, TMainWindowProbe&) {
+        QTest::newRow("edge mark at the board's edge") << Action(Nothing) << Action([](TMainWindow& w) {
             Key(w, Qt::Key_Left, Qt::ShiftModifier);
         }) << QStringList{};
-        QTest::newRow("edge mark onto a domino") << Action([](TMainWindow& w, TMainWindowProbe& p) { DragCells(w, p, 2, 1, 3, 1); })
-                                                 << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
+        QTest::newRow("edge mark onto a domino") << Action([](TMainWindow& w) { DragCells(w, 2, 1, 3, 1); })
+                                                 << Action([](TMainWindow& w) { Key(w, Qt::Key_Right, Qt::ShiftModifier); })
                                                  << QStringList{};
         // The message box says it; the reader reads the box.
-        QTest::newRow("refused lay by drag") << Action(LayTopLeft) << Action([](TMainWindow& w, TMainWindowProbe& p) {
-            DragCells(w, p, 2, 3, 3, 3);
+        QTest::newRow("refused lay by drag") << Action(LayTopLeft) << Action([](TMainWindow& w) {
+            DragCells(w, 2, 3, 3, 3);
         }) << QStringList{};
-        QTest::newRow("refused lay by keys") << Action([pick](TMainWindow& w, TMainWindowProbe& p) {
-            LayTopLeft(w, p);
+        QTest::newRow("refused lay by keys") << Action([pick](TMainWindow& w) {
+            LayTopLeft(w);
             Key(w, Qt::Key_Down);
             Key(w, Qt::Key_Down);
             Key(w, Qt::Key_Right);
-            pick(w, p);
-        }) << Action([](TMainWindow& w, TMainWindowProbe&) { Key(w, Qt::Key_Right); }) << QStringList{};
+            pick(w);
+        }) << Action([](TMainWindow& w) { Key(w, Qt::Key_Right); }) << QStringList{};
     }
 
     void actions()
@@ -292,12 +290,12 @@ private slots:
         QFETCH(Action, setup);
         QFETCH(Action, action);
         QFETCH(QStringList, expected);
-        setup(*window, *probe);
+        setup(*window);
         // What the set-up said, a dropped pick included, is said before the action.
         QCoreApplication::processEvents();
         heard.clear();
         messages->Texts.clear();
-        action(*window, *probe);
+        action(*window);
         QCoreApplication::processEvents();
         QCOMPARE(heard, expected);
         const bool refused = QString::fromLatin1(QTest::currentDataTag()).startsWith("refused");
@@ -329,7 +327,7 @@ private slots:
     void undoToTheSolution()
     {
         window->solutionButton->click();
-        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*probe, 1, 1));
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, CellCentre(*window, 1, 1));
         const QString label = heard.back().section(QLatin1Char(' '), 1, 3);
         heard.clear();
         messages->Texts.clear();

@@ -14,13 +14,12 @@ class WindowTest : public QObject {
 
     std::unique_ptr<CountingRandom> random;
     std::unique_ptr<TMainWindow> window;
-    std::unique_ptr<TMainWindowProbe> probe;
 
     void SelectSize(int index) { window->sizeGroup->Button(index)->click(); }
-    int DrawsFor(void (TMainWindow::*command)())
+    int DrawsFor(QAbstractButton* button)
     {
         const int before = random->Draws();
-        (window.get()->*command)();
+        button->click();
         return random->Draws() - before;
     }
 
@@ -29,11 +28,9 @@ private slots:
     {
         random = std::make_unique<CountingRandom>(7);
         window = std::make_unique<TMainWindow>(random.get());
-        probe = std::make_unique<TMainWindowProbe>(*window);
     }
     void cleanup()
     {
-        probe.reset();
         window.reset();
     }
 
@@ -42,24 +39,24 @@ private slots:
         QCOMPARE(TheMainWindow, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(window->sizeGroup->ItemIndex(), 1);
-        QCOMPARE(probe->Cols(), 6);
-        QCOMPARE(probe->Rows(), 5);
-        QCOMPARE(probe->CellSize(), 102);
+        QCOMPARE(ShownPosition(*window).Cols, 6);
+        QCOMPARE(ShownPosition(*window).Rows, 5);
+        QCOMPARE(window->CellLayout().CellSize, 102);
         QCOMPARE(window->boardView->size(), QSize(612, 510));
-        QCOMPARE(probe->BoardArea(), (TPoint{613, 529}));
-        QCOMPARE(probe->BackColor(), TColor(0xF0FFFF));
+        QCOMPARE(window->LaidOutFrom(), (TPoint{613, 529}));
+        QCOMPARE(BoardBackground, TColor(0xF0FFFF));
         QCOMPARE(Entries(*window->availableList), SortedLabels(5));
         QCOMPARE(window->usedList->Count(), 0);
-        QCOMPARE(probe->Placed(), 0);
-        QCOMPARE(probe->DragCol(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
+        QCOMPARE(window->Drag().Col, 0);
         // The canvas keeps the laid-out size although the picture shrank.
         QCOMPARE(window->boardView->Canvas().Width(), 613);
         QCOMPARE(window->boardView->Canvas().Height(), 529);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                QVERIFY(!probe->Board()[c][r].Occupied);
-                QCOMPARE(probe->Board()[c][r].Value, probe->Solution()[c][r].Value);
-                QVERIFY(probe->Board()[c][r].Value >= 1 && probe->Board()[c][r].Value <= 5);
+                QVERIFY(!ShownBoard(*window)[c][r].Occupied);
+                QCOMPARE(ShownBoard(*window)[c][r].Value, SolutionBoard(ShownGame(*window).Puzzle())[c][r].Value);
+                QVERIFY(ShownBoard(*window)[c][r].Value >= 1 && ShownBoard(*window)[c][r].Value <= 5);
             }
     }
 
@@ -206,15 +203,15 @@ private slots:
     {
         window->boardView->move(300, 40);
         SelectSize(5);
-        QCOMPARE(probe->Cols(), 10);
-        QCOMPARE(probe->Rows(), 9);
-        QCOMPARE(probe->CellSize(), 58);
+        QCOMPARE(ShownPosition(*window).Cols, 10);
+        QCOMPARE(ShownPosition(*window).Rows, 9);
+        QCOMPARE(window->CellLayout().CellSize, 58);
         QCOMPARE(window->boardView->size(), QSize(580, 522));
         QCOMPARE(window->availableList->Count(), 45);
         QCOMPARE(window->boardView->pos(), QPoint(300, 40));
         SelectSize(0);
         // Laid out from 613 x 529 again, not from the 580 x 522 just left.
-        QCOMPARE(probe->CellSize(), 122);
+        QCOMPARE(window->CellLayout().CellSize, 122);
         QCOMPARE(window->boardView->size(), QSize(610, 488));
         QCOMPARE(Entries(*window->availableList), SortedLabels(4));
         QCOMPARE(window->boardView->pos(), QPoint(300, 40));
@@ -223,9 +220,10 @@ private slots:
     void sameSizeStartsNothing()
     {
         // A domino on the board, which no new puzzle would leave.
-        const TPlacement first = probe->Game().Puzzle().Tiling.front();
-        QVERIFY(probe->Game().Lay(first.Anchor, first.Partner).Changed());
-        const auto laid = [&] { return probe->Board()[first.Anchor.Col][first.Anchor.Row].Occupied; };
+        const TPlacement first = ShownGame(*window).Puzzle().Tiling.front();
+        LayByMouse(*window, first);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
+        const auto laid = [&] { return ShownBoard(*window)[first.Anchor.Col][first.Anchor.Row].Occupied; };
         window->sizeGroup->Button(1)->click();
         QVERIFY(laid());
         window->sizeGroup->SetItemIndex(1);
@@ -237,77 +235,77 @@ private slots:
     void commandsLeaveDragState()
     {
         // A drag from cell (3, 2), the button held and the pointer moved on.
-        const TPoint from = probe->Origin(3, 2);
-        window->BoardMouseDown(TMouseButton::mbLeft, ssLeft, from.X + 51, from.Y + 51);
-        window->BoardMouseMove(ssLeft, 17, 23);
-        QCOMPARE(probe->DragCol(), 3);
-        QCOMPARE(probe->DragRow(), 2);
-        QCOMPARE(probe->DragFrom(), (TPoint{from.X + 51, from.Y + 51}));
-        QCOMPARE(probe->DragTo(), (TPoint{17, 23}));
+        const TPoint from = CellOrigin(*window, 3, 2);
+        QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(from.X + 51, from.Y + 51));
+        QTest::mouseMove(window->boardView, QPoint(17, 23));
+        QCOMPARE(window->Drag().Col, 3);
+        QCOMPARE(window->Drag().Row, 2);
+        QCOMPARE(window->Drag().From, (TPoint{from.X + 51, from.Y + 51}));
+        QCOMPARE(window->Drag().To, (TPoint{17, 23}));
         window->newPuzzleButton->click();
         window->solutionButton->click();
         window->resetButton->click();
         SelectSize(3);
-        QCOMPARE(probe->DragCol(), 3);
-        QCOMPARE(probe->DragRow(), 2);
-        QCOMPARE(probe->DragFrom(), (TPoint{from.X + 51, from.Y + 51}));
-        QCOMPARE(probe->DragTo(), (TPoint{17, 23}));
+        QCOMPARE(window->Drag().Col, 3);
+        QCOMPARE(window->Drag().Row, 2);
+        QCOMPARE(window->Drag().From, (TPoint{from.X + 51, from.Y + 51}));
+        QCOMPARE(window->Drag().To, (TPoint{17, 23}));
     }
 
     void solution()
     {
         // Three dominoes laid by the player first.
-        const std::vector<TPlacement> tiling = probe->Game().Puzzle().Tiling;
+        const std::vector<TPlacement> tiling = ShownGame(*window).Puzzle().Tiling;
         for (int k = 0; k < 3; ++k)
-            QVERIFY(probe->Game().Lay(tiling[k].Anchor, tiling[k].Partner).Changed());
-        QCOMPARE(probe->Placed(), 3);
+            LayByMouse(*window, tiling[k]);
+        QCOMPARE(ShownGame(*window).Placed(), 3);
         window->solutionButton->click();
         const int n = 15;
         QCOMPARE(Entries(*window->availableList), std::vector<std::string>(n, std::string()));
         QCOMPARE(Entries(*window->usedList), SortedLabels(5));
         // Every domino lies on the board: the count says so, whatever it was.
-        QCOMPARE(probe->Placed(), n);
+        QCOMPARE(ShownGame(*window).Placed(), n);
         for (int k = 0; k < n; ++k) {
             const int tag = window->usedList->Tag(k);
-            const TCell anchor = probe->Board()[TagColumn(5, tag)][TagRow(5, tag)];
+            const TCell anchor = ShownBoard(*window)[TagColumn(5, tag)][TagRow(5, tag)];
             QVERIFY(anchor.Occupied);
             QCOMPARE(anchor.DominoNo, k + 1);
             QCOMPARE(DominoLabel(anchor.Half1, anchor.Half2), window->usedList->Text(k));
         }
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell cell = probe->Board()[c][r];
+                const TCell cell = ShownBoard(*window)[c][r];
                 QVERIFY(cell.Occupied);
-                QCOMPARE(cell.Dir, probe->Solution()[c][r].Dir);
-                QVERIFY(cell.Color != probe->BackColor());
+                QCOMPARE(cell.Dir, SolutionBoard(ShownGame(*window).Puzzle())[c][r].Dir);
+                QVERIFY(cell.Color != BoardBackground);
             }
         // Pressed again: the same tiling, every domino coloured afresh.
-        const TBoard first = probe->Board();
-        QCOMPARE(DrawsFor(&TMainWindow::ShowSolution), 3 * n);
+        const TBoard first = ShownBoard(*window);
+        QCOMPARE(DrawsFor(window->solutionButton), 3 * n);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r)
-                QCOMPARE(probe->Board()[c][r].Dir, first[c][r].Dir);
+                QCOMPARE(ShownBoard(*window)[c][r].Dir, first[c][r].Dir);
     }
 
     void resetAfterSolution()
     {
         window->solutionButton->click();
         // One of them taken off again: the reset leaves none, whatever the count.
-        probe->Game().TakeOff({1, 1});
-        QCOMPARE(probe->Placed(), 14);
+        ClickCell(*window, 1, 1);
+        QCOMPARE(ShownGame(*window).Placed(), 14);
         window->resetButton->click();
-        QCOMPARE(probe->Placed(), 0);
+        QCOMPARE(ShownGame(*window).Placed(), 0);
         QCOMPARE(Entries(*window->availableList), SortedLabels(5));
         QCOMPARE(window->usedList->Count(), 0);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell cell = probe->Board()[c][r];
+                const TCell cell = ShownBoard(*window)[c][r];
                 QVERIFY(!cell.Occupied);
                 QCOMPARE(cell.DominoNo, 0);
-                QCOMPARE(cell.Value, probe->Solution()[c][r].Value);
-                QCOMPARE(cell.Color, probe->BackColor());
+                QCOMPARE(cell.Value, SolutionBoard(ShownGame(*window).Puzzle())[c][r].Value);
+                QCOMPARE(cell.Color, BoardBackground);
                 // The numbers stand on the background again.
-                QCOMPARE(Pixel(*window, probe->Origin(c, r).X + 4, probe->Origin(c, r).Y + 4), ToQColor(probe->BackColor()));
+                QCOMPARE(Pixel(*window, CellOrigin(*window, c, r).X + 4, CellOrigin(*window, c, r).Y + 4), ToQColor(BoardBackground));
             }
     }
 
@@ -366,13 +364,13 @@ private slots:
         // board; the picture shows it.
         ScriptedRandom scripted({0, 163, 100});
         window->SetRandom(scripted);
-        const char dir = probe->Solution()[1][1].Dir;
-        DragCells(*window, *probe, 1, 1, dir == 'H' ? 2 : 1, dir == 'H' ? 1 : 2);
-        QCOMPARE(probe->Placed(), 1);
+        const char dir = SolutionBoard(ShownGame(*window).Puzzle())[1][1].Dir;
+        DragCells(*window, 1, 1, dir == 'H' ? 2 : 1, dir == 'H' ? 1 : 2);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
         QCOMPARE(scripted.Ranges().front(), 164);
-        const TCell anchor = probe->Board()[1][1];
+        const TCell anchor = ShownBoard(*window)[1][1];
         QCOMPARE(anchor.Color, TColor(0x40E3A4));
-        const TCell partner = dir == 'H' ? probe->Board()[2][1] : probe->Board()[1][2];
+        const TCell partner = dir == 'H' ? ShownBoard(*window)[2][1] : ShownBoard(*window)[1][2];
         QCOMPARE(partner.Color, TColor(0x40E3A4));
         QCOMPARE(Pixel(*window, 5, 5), QColor(0xA4, 0xE3, 0x40));
     }
@@ -386,7 +384,7 @@ private slots:
         };
         window->solutionButton->click();
         redraw();
-        const TBoard coloured = probe->Board();
+        const TBoard coloured = ShownBoard(*window);
         const QImage picture = window->boardView->Canvas().Image();
         const int before = random->Draws();
         // A stain the redraw must cover: the picture is drawn anew, not kept.
@@ -396,7 +394,7 @@ private slots:
         QVERIFY(canvas.Image() != picture);
         redraw();
         QCOMPARE(random->Draws(), before);
-        QCOMPARE(probe->Board(), coloured);
+        QCOMPARE(ShownBoard(*window), coloured);
         QCOMPARE(window->boardView->Canvas().Image(), picture);
     }
 
@@ -412,13 +410,14 @@ private slots:
         QFETCH(char, dir);
         QFETCH(QPoint, lastInside);
         SelectSize(5);
-        QCOMPARE(probe->CellSize(), 58);
+        QCOMPARE(window->CellLayout().CellSize, 58);
         // A grey domino: each colour channel drawn as 0x40, lifted by 0x40.
         ScriptedRandom grey({64, 64, 64});
         window->SetRandom(grey);
-        QVERIFY(probe->Game().Lay({1, 1}, dir == 'H' ? TCellAt{2, 1} : TCellAt{1, 2}).Changed());
-        QCOMPARE(probe->Board()[1][1].Color, TColor(0x808080));
-        const QColor back = ToQColor(probe->BackColor());
+        DragCells(*window, 1, 1, dir == 'H' ? 2 : 1, dir == 'H' ? 1 : 2);
+        QCOMPARE(ShownGame(*window).Placed(), 1);
+        QCOMPARE(ShownBoard(*window)[1][1].Color, TColor(0x808080));
+        const QColor back = ToQColor(BoardBackground);
         // Outlined in black two pixels wide, stopping two pixels short of the cells' edges.
         QCOMPARE(Pixel(*window, lastInside.x(), lastInside.y()), QColor(Qt::black));
         QCOMPARE(Pixel(*window, lastInside.x() - 1, lastInside.y() - 1), QColor(Qt::black));
@@ -435,12 +434,12 @@ private slots:
         const int before = random->Draws();
         window->resetButton->click();
         QCOMPARE(random->Draws(), before);
-        const QColor back = ToQColor(probe->BackColor());
+        const QColor back = ToQColor(BoardBackground);
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 5; ++r) {
-                const TCell cell = probe->Board()[c][r];
-                QCOMPARE(cell.Color, probe->BackColor());
-                const TPoint at = probe->Origin(c, r);
+                const TCell cell = ShownBoard(*window)[c][r];
+                QCOMPARE(cell.Color, BoardBackground);
+                const TPoint at = CellOrigin(*window, c, r);
                 QCOMPARE(Pixel(*window, at.X + 4, at.Y + 4), back);
                 QCOMPARE(Pixel(*window, at.X + 96, at.Y + 96), back);
             }
@@ -454,7 +453,7 @@ private slots:
         const int h = canvas.TextHeight(QStringLiteral("0"));
         const int dx = (102 - w) / 2;
         const int dy = (102 - h) / 2;
-        const QColor back = ToQColor(probe->BackColor());
+        const QColor back = ToQColor(BoardBackground);
         bool inkSeen = false;
         for (int x = 0; x < 102; ++x)
             for (int y = 0; y < 102; ++y) {
@@ -484,16 +483,16 @@ private slots:
         } counter(&paints);
         window->boardView->installEventFilter(&counter);
         // A press queued before the command must wait until the command is done.
-        const QPoint centre = CellCentre(*probe, 2, 2);
+        const QPoint centre = CellCentre(*window, 2, 2);
         QCoreApplication::postEvent(window->boardView,
                                     new QMouseEvent(QEvent::MouseButtonPress, centre, window->boardView->mapToGlobal(centre),
                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        window->NewPuzzle();
-        QCOMPARE(probe->DragCol(), 0);
+        window->newPuzzleButton->click();
+        QCOMPARE(window->Drag().Col, 0);
         // ... yet the new board was on the screen before the command returned.
         QVERIFY(paints >= 1);
         QCoreApplication::processEvents();
-        QCOMPARE(probe->DragCol(), 2);
+        QCOMPARE(window->Drag().Col, 2);
         window->boardView->removeEventFilter(&counter);
     }
 };

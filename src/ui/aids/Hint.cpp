@@ -121,6 +121,9 @@ std::vector<QRect> TBoardHint::KeptInView(const THint& hint) const
         cells.push_back(mark.Anchor);
         cells.push_back(mark.Partner);
     }
+    // The chain's numbered cells, which its sentences are read against.
+    for (const TLink& link : hint.Chain)
+        cells.insert(cells.end(), link.Cells.begin(), link.Cells.end());
     // The cells the sentence names beside those it outlines.
     for (const TCellAt cell : {hint.Step.Cell, hint.DeadEnd.Cell, hint.EmptyCell, hint.TryCell, hint.Step.EmptyCell,
                                hint.Mark.Anchor, hint.Mark.Partner})

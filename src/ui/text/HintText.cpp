@@ -175,6 +175,49 @@ QString Wall(const TPosition& position, const TLink& link)
                     position, link.Cell);
 }
 
+// Why a step of the chain rules its placements out, in the trial's
+// "would": the rule's reason, before the placements (after them for parity,
+// whose reason is what laying the one placement would do).
+QString RuledOutBecause(const TPosition& position, const TLink& link)
+{
+    switch (link.Rule) {
+    case TRule::PairCoversCell:
+        return WithCell(QCoreApplication::translate("Hint", "Jeder Platz von Stein %4 deckte dann die %1 in Zeile %2, Spalte %3."),
+                        position, link.Cell)
+            .arg(Label(link.Pair));
+    case TRule::CellUsesPair:
+        return WithCell(QCoreApplication::translate("Hint",
+                                                    "Die %1 in Zeile %2, Spalte %3 könnte dann nur zu Stein %4 gehören."),
+                        position, link.Cell)
+            .arg(Label(link.Pair));
+    case TRule::Parity:
+        if (link.About.size() == 1)
+            return WithCell(QCoreApplication::translate("Hint", "Sonst hätte die %1 in Zeile %2, Spalte %3 keinen Partner mehr."),
+                            position, link.About.front());
+        return QCoreApplication::translate("Hint", "Sonst hätten %n Felder nur noch untereinander Partner, eine ungerade Zahl.",
+                                           nullptr, static_cast<int>(link.About.size()));
+    case TRule::Set: {
+        if (link.About.size() != link.Pairs.size() || (link.About.size() != 2 && link.About.size() != 3))
+            return {};
+        QString sentence =
+            link.About.size() == 2
+                ? QCoreApplication::translate(
+                      "Hint", "Die %1 in Zeile %2, Spalte %3 und die %4 in Zeile %5, Spalte %6 könnten dann nur zu den "
+                              "Steinen %7 und %8 gehören, jede zu einem eigenen.")
+                : QCoreApplication::translate(
+                      "Hint", "Die %1 in Zeile %2, Spalte %3, die %4 in Zeile %5, Spalte %6 und die %7 in Zeile %8, "
+                              "Spalte %9 könnten dann nur zu den Steinen %10, %11 und %12 gehören, jede zu einem eigenen.");
+        for (const TCellAt cell : link.About)
+            sentence = WithCell(sentence, position, cell);
+        for (const TDomino& pair : link.Pairs)
+            sentence = sentence.arg(Label(pair));
+        return sentence;
+    }
+    default:
+        return {};
+    }
+}
+
 // One sentence per link of the chain, numbered as the cells over the board
 // are; the inner assumption's links indented under it.
 QString Chain(const TPosition& position, const std::vector<TLink>& chain)
@@ -201,6 +244,11 @@ QString Chain(const TPosition& position, const std::vector<TLink>& chain)
             for (const TPlacement& placement : link.Placements)
                 gone << QCoreApplication::translate("Hint", "Stein %1 könnte nicht mehr %2 liegen.")
                             .arg(Label(position, placement), Place(placement));
+            const QString why = RuledOutBecause(position, link);
+            if (link.Rule == TRule::Parity)
+                gone << why;
+            else if (!why.isEmpty())
+                gone.prepend(why);
             sentence = gone.join(QLatin1Char(' '));
             break;
         }
