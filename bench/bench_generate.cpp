@@ -1,6 +1,6 @@
 // New puzzles at each level: 100 per level on 10 x 9 and 5 x 4, each from a
 // fresh seed, timed from the tiling to the finished deal as the window makes
-// them ("Extrem" a tenth as many, at the sizes it is made). Then the rating
+// them ("Extrem" a tenth as many, at every size it is offered at). Then the rating
 // of whole 10 x 9 puzzles: random deals of today (mostly several coverings)
 // and generated ones with one covering; and on "Extrem" puzzles the hint at
 // every step of a game played by hints, and the rating.
@@ -83,10 +83,12 @@ int main(int argc, char** argv)
     const int puzzles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     std::vector<std::vector<std::int32_t>> unique10x9;
     std::vector<std::vector<std::int32_t>> extrem10x9;
-    for (const std::int32_t rows : {9, 4}) {
+    // The levels up to "Sehr schwer" on 10 x 9 and 5 x 4, "Extrem" at every
+    // size it is offered at.
+    for (const std::int32_t rows : {9, 8, 7, 6, 5, 4}) {
         for (const TLevelInfo& info : RuledLevels) {
             const TLevel level = info.Id;
-            if (!IsMadeAtSize(level, rows))
+            if (!IsMadeAtSize(level, rows) || (level != TLevel::Extrem && rows != 9 && rows != 4))
                 continue;
             // "Extrem" takes seconds a puzzle: a tenth as many.
             const int count = level == TLevel::Extrem ? std::max(1, puzzles / 10) : puzzles;

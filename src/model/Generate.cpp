@@ -212,7 +212,10 @@ struct THardness {
     TLevel Level = TLevel::None;
 };
 
-THardness Measure(const TCandidateGrid& grid, const TEdgeBits& tiling, int limit)
+// The candidates of first are tried first in each round; refuted gains the
+// candidates the rounds ruled out.
+THardness Measure(const TCandidateGrid& grid, const TEdgeBits& tiling, int limit, const TEdgeBits& first,
+                  TEdgeBits& refuted)
 {
     THardness hardness;
     TCandidates state(grid);
@@ -228,7 +231,8 @@ THardness Measure(const TCandidateGrid& grid, const TEdgeBits& tiling, int limit
     hardness.Removals = std::numeric_limits<int>::max();
     for (;;) {
         TEdgeBits removed;
-        const int removals = CountAssumptionRemovals(state, limit, &removed, tiling);
+        const int removals = CountAssumptionRemovals(state, limit, &removed, tiling, first);
+        refuted |= removed;
         hardness.Removals = std::min(hardness.Removals, removals);
         if (removals == 0)
             break;
@@ -266,7 +270,10 @@ bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
     for (int d = 0; d < dominoes; ++d)
         (deal.Partner[d] == deal.Anchor[d] + 1 ? tiling.Across : tiling.Down) |= CellBit(deal.Anchor[d]);
     grid.SetNumbers(deal.Numbers);
-    THardness current = Measure(grid, tiling, std::numeric_limits<int>::max() - 1);
+    // What the last kept deal's rounds ruled out is mostly ruled out again
+    // after a swap: tried first, it brings a round over its limit soon.
+    TEdgeBits refuted;
+    THardness current = Measure(grid, tiling, std::numeric_limits<int>::max() - 1, {}, refuted);
     if (!current.Beyond)
         return false;
     for (int step = 0, stale = 0; step < ClimbStepsPerDomino * dominoes && stale < StaleClimbStepsPerDomino * dominoes;
@@ -276,7 +283,8 @@ bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
         grid.SetNumbers(deal.Numbers);
         // One change in three may lose a little, so the climb gets off a ledge.
         const int slack = random.Next(3) == 0 ? 2 : 0;
-        const THardness next = Measure(grid, tiling, current.Removals + 2);
+        TEdgeBits nextRefuted;
+        const THardness next = Measure(grid, tiling, current.Removals + 2, refuted, nextRefuted);
         if (next.Known && next.Level == TLevel::Extrem) {
             WriteDeal(puzzle, deal);
             return true;
@@ -285,6 +293,7 @@ bool Climb(TPuzzle& puzzle, TCandidateGrid& grid)
             if (next.Removals < current.Removals)
                 stale = 0;
             current = next;
+            refuted = nextRefuted;
             continue;
         }
         Undo(deal, back);

@@ -521,7 +521,8 @@ bool Reason(TCandidates& state, TLevel highest, int* topSteps)
     }
 }
 
-int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed, const TEdgeBits& kept)
+int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed, const TEdgeBits& kept,
+                            const TEdgeBits& first)
 {
     const TLevel below = LevelBelow(LevelOf(TRule::Assumption));
     const TEdgeBits& live = state.Live();
@@ -530,21 +531,23 @@ int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* remo
     // A domino a trial that got through laid is not ruled out (TWitnesses).
     TEdgeBits safe = kept;
     TCandidates trial = state;
-    for (TCellBits all = live.Across | live.Down; all != 0; all &= all - 1) {
-        const int anchor = LowestCell(all);
-        for (const bool across : {true, false}) {
-            if (!HasCell(across ? live.Across : live.Down, anchor) || HasCell(across ? safe.Across : safe.Down, anchor))
-                continue;
-            if (!RefutedBy(state, trial, anchor, across, below, TRule::Assumption, found)) {
-                safe |= trial.DecidedEdges();
-                continue;
+    for (const TEdgeBits& part : {live & first, live & ~first})
+        for (TCellBits all = part.Across | part.Down; all != 0; all &= all - 1) {
+            const int anchor = LowestCell(all);
+            for (const bool across : {true, false}) {
+                if (!HasCell(across ? part.Across : part.Down, anchor) ||
+                    HasCell(across ? safe.Across : safe.Down, anchor))
+                    continue;
+                if (!RefutedBy(state, trial, anchor, across, below, TRule::Assumption, found)) {
+                    safe |= trial.DecidedEdges();
+                    continue;
+                }
+                if (removed != nullptr)
+                    *removed |= EdgeOf(anchor, across);
+                if (++count > limit)
+                    return count;
             }
-            if (removed != nullptr)
-                *removed |= EdgeOf(anchor, across);
-            if (++count > limit)
-                return count;
         }
-    }
     return count;
 }
 

@@ -75,8 +75,11 @@ bool Reason(TCandidates& state, TLevel highest, int* topSteps = nullptr);
 // level gets stuck (for the generator). Stops counting above limit; with
 // removed, adds the candidates ruled out (all of them up to the limit).
 // kept: candidates known to lie in a covering (the generator's tiling), which
-// no rule rules out, so they are not tried.
-int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed = nullptr, const TEdgeBits& kept = {});
+// no rule rules out, so they are not tried; first: candidates tried before
+// the others (those likely ruled out, so that a count over the limit stops
+// soon).
+int CountAssumptionRemovals(const TCandidates& state, int limit, TEdgeBits* removed = nullptr, const TEdgeBits& kept = {},
+                            const TEdgeBits& first = {});
 
 // The lowest level whose rules lay every domino of the state (None when
 // none does, also for a contradictory one).
