@@ -1,4 +1,5 @@
 #include "SoakStepLog.h"
+#include "model/Date.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,9 +69,11 @@ std::string FormatPuzzle(const TPuzzleData& puzzle)
     for (const TPlacement& p : puzzle.Tiling)
         tiling += (tiling.empty() ? "" : ";") + std::to_string(p.Anchor.Col) + "," + std::to_string(p.Anchor.Row) +
                   (p.Anchor.Row == p.Partner.Row ? "H" : "V");
+    // A day's puzzle keeps its date: the same numbers played as a code are
+    // another game.
     return std::to_string(puzzle.Rows) + " " + std::to_string(int(puzzle.Level)) + " " +
            std::to_string(puzzle.Rating.Coverings) + " " + std::to_string(int(puzzle.Rating.Level)) + " " + numbers +
-           " " + tiling;
+           " " + tiling + (puzzle.Daily ? " daily " + WriteDate(*puzzle.Daily) : std::string());
 }
 
 bool ParsePuzzle(const std::string& text, TPuzzleData& puzzle)
@@ -97,6 +100,16 @@ bool ParsePuzzle(const std::string& text, TPuzzleData& puzzle)
             return false;
         p.Partner = PartnerOfAnchor(p.Anchor, dir);
         puzzle.Tiling.push_back(p);
+    }
+    puzzle.Daily.reset();
+    std::string word;
+    std::string date;
+    if (in >> word) {
+        if (word != "daily" || !(in >> date))
+            return false;
+        puzzle.Daily = ReadDate(date);
+        if (!puzzle.Daily)
+            return false;
     }
     return true;
 }
