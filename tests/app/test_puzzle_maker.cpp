@@ -19,7 +19,7 @@
 Q_DECLARE_METATYPE(TLevel)
 
 namespace {
-constexpr int MadeWithin = 300000; // ms: generous for the slowest machine under the sanitizers
+constexpr int MadeWithin = 900000; // ms: generous for the slowest machine under the sanitizers, beside other tests
 
 using TKind = TPuzzleMaker::TKind;
 

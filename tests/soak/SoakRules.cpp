@@ -219,6 +219,9 @@ State Capture(TMainWindow& w, const MessageRecorder& recorder)
         s.reasoned = hint->Proof();
         for (const TPlacement& mark : hint->Proposed())
             s.reasoned.insert(s.reasoned.end(), {mark.Anchor, mark.Partner});
+        // An assumption's chain numbers its cells in the order it is read.
+        for (const TNumberedCell& numbered : hint->Numbered())
+            s.reasoned.push_back(numbered.Cell);
     }
     return s;
 }
