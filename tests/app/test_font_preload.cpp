@@ -73,7 +73,10 @@ private slots:
         without.start(QString::fromLocal8Bit(ThisProgram), {QString::fromLatin1(WithoutPreload)});
         QVERIFY(without.waitForFinished(60000));
         QCOMPARE(without.exitCode(), 0);
-        const QString expected = QString::fromUtf8(without.readAllStandardOutput()).trimmed();
+        // A Windows child's printf ends its lines with "\r\n".
+        const QString expected = QString::fromUtf8(without.readAllStandardOutput())
+                                     .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                     .trimmed();
         QVERIFY2(expected.count(QLatin1Char('\n')) == 5, qPrintable(expected));
 
         TFontPreload preload;
