@@ -20,6 +20,8 @@
 #include "model/Puzzle.h"
 #include "model/Rules.h"
 
+#include "PlayHint.h"
+
 namespace {
 
 void Shape(TPuzzle& puzzle, std::int32_t rows)
@@ -149,12 +151,7 @@ int main(int argc, char** argv)
             const auto start = std::chrono::steady_clock::now();
             const THint hint = FindHint(position);
             hints.push_back(Millis(start, std::chrono::steady_clock::now()));
-            if (hint.Kind == THintKind::Lay)
-                LayDomino(position, hint.Domino);
-            else if (hint.Kind == THintKind::Marks)
-                for (const TPlacement& mark : hint.ProposedMarks)
-                    position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
-            else
+            if (!PlayHint(position, hint))
                 break;
         }
     }

@@ -29,6 +29,8 @@
 #include "model/Rules.h"
 #include "model/Hint.h"
 
+#include "PlayHint.h"
+
 namespace {
 
 struct TPlayed {
@@ -217,12 +219,7 @@ void ExtremGames(const char* path)
                 deep.push_back(best);
                 links.push_back(static_cast<double>(hint.Chain.size()));
             }
-            if (hint.Kind == THintKind::Lay)
-                LayDomino(position, hint.Domino);
-            else if (hint.Kind == THintKind::Marks)
-                for (const TPlacement& mark : hint.ProposedMarks)
-                    position.EdgeMarks.Toggle(mark.Anchor, mark.Partner);
-            else
+            if (!PlayHint(position, hint))
                 break;
         }
         unfinished += position.FreeCells() > 0 ? 1 : 0;
